@@ -14,7 +14,9 @@ bool isSpaceChar(unsigned long c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool isDigitChar(unsigned long c) { return c >= '0' && c <= '9'; }
+bool isDigitChar(unsigned long c) {
+    return c >= '0' && c <= '9';
+}
 
 // Scans the grammar over any character type and hands the ASCII body to from_chars.
 template <typename Char>
@@ -100,10 +102,18 @@ std::string toCharsText(double value, std::chars_format format, int precision) {
 
 }  // namespace
 
-NumberPrefix readNumberPrefix(std::string_view text) { return readPrefix(text); }
-NumberPrefix readNumberPrefix(std::wstring_view text) { return readPrefix(text); }
-double readNumber(std::string_view text) { return readPrefix(text).value; }
-double readNumber(std::wstring_view text) { return readPrefix(text).value; }
+NumberPrefix readNumberPrefix(std::string_view text) {
+    return readPrefix(text);
+}
+NumberPrefix readNumberPrefix(std::wstring_view text) {
+    return readPrefix(text);
+}
+double readNumber(std::string_view text) {
+    return readPrefix(text).value;
+}
+double readNumber(std::wstring_view text) {
+    return readPrefix(text).value;
+}
 
 std::string formatFixed(double value, int decimals) {
     if (decimals < 0) {
@@ -132,7 +142,9 @@ std::string formatExponent(double value) {
 std::wstring formatFixedWide(double value, int decimals) {
     return widenAscii(formatFixed(value, decimals));
 }
-std::wstring formatExponentWide(double value) { return widenAscii(formatExponent(value)); }
+std::wstring formatExponentWide(double value) {
+    return widenAscii(formatExponent(value));
+}
 
 std::wstring widenAscii(std::string_view text) {
     return std::wstring(text.begin(), text.end());

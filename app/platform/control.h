@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "resources/resource_types.h"
+
+namespace tallimer::platform {
+
+using resources::ControlKind;
+using resources::Rect;
+
+struct ListItem {
+    std::wstring text;
+    std::intptr_t data = 0;
+};
+
+// A calendar date and time of day, as a date picker holds it.
+struct DateTime {
+    int year = 2000;
+    int month = 1;  // 1..12
+    int day = 1;    // 1..31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    friend bool operator==(const DateTime&, const DateTime&) = default;
+};
+
+struct FontSpec {
+    std::wstring face;
+    int height = 0;  // layout pixels; negative means character height as on the device
+    int weight = 400;
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+// Everything the program can know about one control of an open dialog. Backends draw from it;
+// the screens change it only through Dialog.
+struct Control {
+    int id = 0;
+    ControlKind kind = ControlKind::Static;
+    unsigned styles = 0;
+    std::wstring text;
+    std::vector<ListItem> items;  // drop-down lists, list boxes and tabs
+    int selection = -1;           // -1: none
+    bool checked = false;
+    bool visible = true;
+    bool enabled = true;
+    bool pressed = false;  // image buttons: drawn in the pressed state
+    Rect rect;
+    FontSpec font;
+    DateTime date;
+    int spinPosition = 0;
+    int spinLower = 0;
+    int spinUpper = 100;
+    int buddy = 0;   // spinner: the edit box it is attached to
+    int bitmap = 0;  // Picture and ImageButton: the bitmap shown
+    int group = 0;   // radio buttons of one group share a number
+};
+
+}  // namespace tallimer::platform
