@@ -1,0 +1,184 @@
+#pragma once
+
+// Resource numbers of the dialogs, controls, menus, commands, strings and bitmaps. Stored
+// nowhere, but every screen, test and driver script addresses things by these numbers, so they
+// never change.
+
+namespace tallimer::resources {
+
+// --- Dialogs ---
+inline constexpr int kDlgConverter = 154;
+inline constexpr int kDlgCustomEditor = 163;
+inline constexpr int kDlgCurrencyEditor = 164;
+inline constexpr int kDlgAbout = 165;
+inline constexpr int kDlgGeneralSettings = 166;
+inline constexpr int kDlgUpdateSettings = 167;
+inline constexpr int kDlgTabOrder = 168;
+inline constexpr int kDlgClothing = 604;
+inline constexpr int kDlgDates = 605;
+inline constexpr int kDlgRoman = 619;
+inline constexpr int kDlgAreaCodes = 620;
+inline constexpr int kDlgTips = 621;
+inline constexpr int kDlgVatEditor = 626;
+
+// --- Menu bars ---
+inline constexpr int kMenuBarOld = 169;       // with toolbar and Conversions menu
+inline constexpr int kMenuBarWm5 = 643;       // View and Menu, no toolbar
+inline constexpr int kMenuBarDone = 647;      // one button: Done (command 1)
+inline constexpr int kMenuBarOkCancel = 648;  // OK (command 1) and Cancel (command 2)
+
+// --- Strings ---
+inline constexpr int kStrFile = 32798;
+inline constexpr int kStrEdit = 32801;
+inline constexpr int kStrConversions = 32819;
+inline constexpr int kStrView = 32835;
+inline constexpr int kStrMenu = 32836;
+
+// --- Bitmaps and icon ---
+inline constexpr int kIconApp = 128;
+inline constexpr int kBmpToolbarMono = 157;
+inline constexpr int kBmpToolbarColour = 158;
+inline constexpr int kBmpLogo = 610;
+inline constexpr int kBmpPinUp = 611;
+inline constexpr int kBmpToInputUp = 612;
+inline constexpr int kBmpToCalculatorUp = 613;
+inline constexpr int kBmpPinDown = 614;
+inline constexpr int kBmpToInputDown = 615;
+inline constexpr int kBmpToCalculatorDown = 616;
+inline constexpr int kBmpPinnedUp = 617;
+inline constexpr int kBmpPinnedDown = 618;
+inline constexpr int kBmpMemory = 623;
+inline constexpr int kBmpBackspaceDown = 624;
+inline constexpr int kBmpBackspaceUp = 625;
+inline constexpr int kBmpTipsUp = 628;
+inline constexpr int kBmpRomanUp = 629;
+inline constexpr int kBmpDatesUp = 630;
+inline constexpr int kBmpClothingUp = 631;
+inline constexpr int kBmpAreaCodesUp = 632;
+inline constexpr int kBmpAreaCodesDown = 633;
+inline constexpr int kBmpClothingDown = 635;
+inline constexpr int kBmpDatesDown = 636;
+inline constexpr int kBmpRomanDown = 637;
+inline constexpr int kBmpTipsDown = 638;
+inline constexpr int kBmpShowKeypadUp = 639;
+inline constexpr int kBmpHideKeypadUp = 640;
+inline constexpr int kBmpShowKeypadDown = 641;
+inline constexpr int kBmpHideKeypadDown = 642;
+inline constexpr int kBmpPanelPortrait = 644;
+inline constexpr int kBmpPanelLandscape = 645;
+
+// --- Commands: dialog results and the single-command menu bars ---
+inline constexpr int kCmdOk = 1;  // also "Done"
+inline constexpr int kCmdCancel = 2;
+
+// --- Commands of the converter screen's menus, toolbar and buttons ---
+inline constexpr int kCmdConversionsTitle = 500;  // the title item of the Conversions popup
+inline constexpr int kCmdFirstConversion = 501;   // 501 + j: tab position j
+inline constexpr int kCmdExit = 32771;
+inline constexpr int kCmdSwapUnits = 32772;
+inline constexpr int kCmdDecimalToFraction = 32773;
+inline constexpr int kCmdEditCustom = 32778;
+inline constexpr int kCmdEditCurrency = 32779;
+inline constexpr int kCmdAbout = 32781;
+inline constexpr int kCmdPasteToCalculator = 32782;
+inline constexpr int kCmdPasteToInput = 32783;
+inline constexpr int kCmdCopyFromCalculator = 32784;
+inline constexpr int kCmdCopyFromOutput = 32785;
+inline constexpr int kCmdCopyAll = 32786;
+inline constexpr int kCmdGeneralSettings = 32791;
+inline constexpr int kCmdTabOrder = 32792;
+inline constexpr int kCmdUpdateSettings = 32793;
+inline constexpr int kCmdUpdateCurrency = 32795;
+inline constexpr int kCmdFileMenu = 32796;
+inline constexpr int kCmdEditMenu = 32799;
+inline constexpr int kCmdConversionsMenu = 32817;
+inline constexpr int kCmdHelp = 32821;
+inline constexpr int kCmdClothing = 32825;
+inline constexpr int kCmdDates = 32826;
+inline constexpr int kCmdRoman = 32828;
+inline constexpr int kCmdAreaCodes = 32829;
+inline constexpr int kCmdTips = 32830;
+inline constexpr int kCmdEditVat = 32831;
+inline constexpr int kCmdViewMenu = 32833;
+inline constexpr int kCmdMainMenu = 32834;
+
+// --- Controls of the converter screen (dialog 154) ---
+inline constexpr int kTabs = 1000;
+inline constexpr int kCategoryPicker = 1194;  // the tabs as a drop-down (new layout, landscape)
+inline constexpr int kSourcePicker = 1039;
+inline constexpr int kTargetPicker = 1038;
+inline constexpr int kValueBox = 1029;
+inline constexpr int kResult = 1035;
+inline constexpr int kCustomTarget = 1074;  // Custom: the target unit, in place of 1038
+inline constexpr int kVatPicker = 1163;
+inline constexpr int kVatResult = 1162;
+inline constexpr int kNote = 1036;
+inline constexpr int kPortraitNote = 1192;  // the note in the new layout on a portrait screen
+inline constexpr int kPortraitNote2 = 1193;
+inline constexpr int kFromGroup = 1027;
+inline constexpr int kToGroup = 1028;
+inline constexpr int kFromLabel = 1164;
+inline constexpr int kToLabel = 1165;
+inline constexpr int kFromUnitLabel = 1166;
+inline constexpr int kToUnitLabel = 1167;
+inline constexpr int kPanelPicture = 1191;    // new layout: the converter panel bitmap
+inline constexpr int kConverterPanel = 1203;  // classic layout: the coloured converter panel
+inline constexpr int kKeypadPanel = 1234;     // square screens: the frame behind the keypad
+
+inline constexpr int kDatesButton = 1145;
+inline constexpr int kClothingButton = 1146;
+inline constexpr int kTipsButton = 1147;
+inline constexpr int kRomanButton = 1148;
+inline constexpr int kAreaCodesButton = 1149;
+inline constexpr int kNoteButton = 1150;
+inline constexpr int kDatesImage = 1195;
+inline constexpr int kClothingImage = 1196;
+inline constexpr int kTipsImage = 1197;
+inline constexpr int kRomanImage = 1198;
+inline constexpr int kAreaCodesImage = 1199;
+inline constexpr int kHideKeypad = 1200;
+inline constexpr int kShowKeypad = 1201;
+
+// --- The calculator keypad ---
+inline constexpr int kDisplay = 1041;
+inline constexpr int kMemoryIndicator = 1178;
+inline constexpr int kKey7 = 1002;
+inline constexpr int kKey8 = 1003;
+inline constexpr int kKey9 = 1004;
+inline constexpr int kKeyDivide = 1005;
+inline constexpr int kKeySqrt = 1006;
+inline constexpr int kKeyToInput = 1007;  // image key: display to the value box
+inline constexpr int kKey4 = 1008;
+inline constexpr int kKey5 = 1009;
+inline constexpr int kKey6 = 1010;
+inline constexpr int kKeyMultiply = 1011;
+inline constexpr int kKeyNegate = 1012;
+inline constexpr int kKey1 = 1013;
+inline constexpr int kKey2 = 1014;
+inline constexpr int kKey3 = 1015;
+inline constexpr int kKeySubtract = 1016;
+inline constexpr int kKeyReciprocal = 1017;
+inline constexpr int kKey0 = 1018;
+inline constexpr int kKeyPoint = 1019;
+inline constexpr int kKeyPercent = 1020;
+inline constexpr int kKeyAdd = 1021;
+inline constexpr int kKeyEquals = 1022;
+inline constexpr int kKeyClear = 1023;
+inline constexpr int kKeyClearEntry = 1024;
+inline constexpr int kKeyToCalculator = 1025;  // image key: result to the calculator
+inline constexpr int kKeyMemoryClear = 1026;
+inline constexpr int kKeyMemoryRecall = 1030;
+inline constexpr int kKeyMemoryAdd = 1031;
+inline constexpr int kKeyMemorySubtract = 1032;
+inline constexpr int kKeyBackspace = 1033;  // image key
+inline constexpr int kKeyPin = 1144;        // image key
+
+// --- Controls of the About box (dialog 165) ---
+inline constexpr int kAboutIcon = 1301;
+inline constexpr int kAboutLogo = 1302;
+inline constexpr int kAboutProduct = 1303;
+inline constexpr int kAboutVersion = 1304;
+inline constexpr int kAboutMaker = 1305;
+inline constexpr int kAboutWeb = 1306;
+
+}  // namespace tallimer::resources
