@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdio>
+
+#include "core/category_id.h"
+#include "core/conversion_data.h"
+
+namespace tallimer {
+
+// One conversion applied to many value texts.
+struct BatchJob {
+    CategoryId category = kNoCategory;
+    int sourceIndex = 0;
+    int targetIndex = 0;
+    int precision = 5;
+    bool useCommas = false;
+    const ConversionData* data = nullptr;  // null: no Custom or Currency data
+};
+
+// Reads value texts from in, one a line ("\n" or "\r\n"), and writes one result line each to
+// out. A last line without a line break still counts. Returns false when reading or writing
+// failed.
+bool convertBatch(const BatchJob& job, std::FILE* in, std::FILE* out);
+
+}  // namespace tallimer

@@ -1,0 +1,172 @@
+#include "cli/command_line.h"
+
+namespace tallimer {
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool looksLikeOption(std::string_view arg) {
+    return arg.size() >= 2 && arg[0] == '-' && !isDigit(arg[1]) && arg[1] != '.';
+}
+
+// A whole number from 2 to 5 and nothing else.
+std::optional<int> readPrecision(std::string_view text) {
+    if (text.size() != 1 || !isDigit(text[0])) {
+        return std::nullopt;
+    }
+    const int precision = text[0] - '0';
+    if (precision < kMinPrecision || precision > kMaxPrecision) {
+        return std::nullopt;
+    }
+    return precision;
+}
+
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+class Parser {
+  public:
+    explicit Parser(std::span<const std::string_view> args) : args_(args) {}
+
+    CommandLineParse run() {
+        std::vector<std::string_view> positionals;
+        bool optionsEnded = false;
+        for (next_ = 0; next_ < args_.size();) {
+            const std::string_view arg = args_[next_++];
+            if (!optionsEnded && arg == "--") {
+                optionsEnded = true;
+            } else if (optionsEnded || !looksLikeOption(arg)) {
+                positionals.push_back(arg);
+            } else if (!takeOption(arg)) {
+                return failure();
+            }
+        }
+        if (result_.options.showHelp) {
+            result_.ok = true;
+            return result_;
+        }
+        if (result_.options.listRequested) {
+            if (positionals.size() > 1) {
+                error_ = "--list takes at most one category";
+                return failure();
+            }
+            if (!positionals.empty()) {
+                result_.options.listCategory = std::string(positionals.front());
+            }
+            result_.ok = true;
+            return result_;
+        }
+        if (positionals.size() != 3) {
+            error_ = positionals.empty()
+                         ? "expected VALUE FROM TO"
+                         : "expected VALUE FROM TO, got " + std::to_string(positionals.size()) +
+                               " argument" + (positionals.size() == 1 ? "" : "s");
+            return failure();
+        }
+        result_.options.value = positionals[0];
+        result_.options.fromUnit = positionals[1];
+        result_.options.toUnit = positionals[2];
+        result_.ok = true;
+        return result_;
+    }
+
+  private:
+    // Splits "--name=value" and "-xvalue"; returns false with error_ set on a bad option.
+    bool takeOption(std::string_view arg) {
+        std::string_view name = arg;
+        std::optional<std::string_view> attached;
+        if (arg.starts_with("--")) {
+            const std::size_t equals = arg.find('=');
+            if (equals != std::string_view::npos) {
+                name = arg.substr(0, equals);
+                attached = arg.substr(equals + 1);
+            }
+        } else if (arg.size() > 2) {
+            name = arg.substr(0, 2);
+            attached = arg.substr(2);
+        }
+        TlmOptions& options = result_.options;
+
+        if (name == "-c" || name == "--category") {
+            const std::optional<std::string_view> value = optionValue(name, attached);
+            if (!value) {
+                return false;
+            }
+            options.category = std::string(*value);
+            return true;
+        }
+        if (name == "-p" || name == "--precision") {
+            const std::optional<std::string_view> value = optionValue(name, attached);
+            if (!value) {
+                return false;
+            }
+            options.precision = readPrecision(*value);
+            if (!options.precision) {
+                error_ = "precision must be a whole number from 2 to 5, not " + quoted(*value);
+                return false;
+            }
+            return true;
+        }
+        if (name == "--list" && attached) {
+            options.listRequested = true;
+            options.listCategory = std::string(*attached);
+            return true;
+        }
+        if (attached) {
+            error_ = "option " + std::string(name) + " takes no value";
+            if (!arg.starts_with("--")) {
+                error_ = "unknown option " + quoted(arg);
+            }
+            return false;
+        }
+        if (name == "-h" || name == "--help") {
+            options.showHelp = true;
+        } else if (name == "--list") {
+            options.listRequested = true;
+        } else if (name == "--commas") {
+            options.useCommas = true;
+        } else if (name == "--no-commas") {
+            options.useCommas = false;
+        } else if (name == "-v" || name == "--verbose") {
+            options.verbose = true;
+        } else {
+            error_ = "unknown option " + quoted(arg);
+            return false;
+        }
+        return true;
+    }
+
+    std::optional<std::string_view> optionValue(std::string_view name,
+                                                std::optional<std::string_view> attached) {
+        if (attached) {
+            return attached;
+        }
+        if (next_ >= args_.size()) {
+            error_ = "option " + std::string(name) + " needs a value";
+            return std::nullopt;
+        }
+        return args_[next_++];
+    }
+
+    CommandLineParse failure() {
+        CommandLineParse failed;
+        failed.error = error_;
+        return failed;
+    }
+
+    std::span<const std::string_view> args_;
+    std::size_t next_ = 0;
+    std::string error_;
+    CommandLineParse result_;
+};
+
+}  // namespace
+
+CommandLineParse parseCommandLine(std::span<const std::string_view> args) {
+    return Parser(args).run();
+}
+
+}  // namespace tallimer

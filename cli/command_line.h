@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallimer {
+
+// What the tlm command line asks for. Unset optional settings fall back to the stored or
+// built-in defaults, which the caller supplies.
+struct TlmOptions {
+    bool showHelp = false;
+    bool listRequested = false;
+    std::optional<std::string> listCategory;  // --list CATEGORY
+    std::optional<std::string> category;      // -c / --category, name or short label
+    std::optional<int> precision;             // -p / --precision, 2..5
+    std::optional<bool> useCommas;            // --commas / --no-commas, the last one wins
+    bool verbose = false;                     // -v / --verbose: also print the note line
+    std::string value;                        // VALUE; "-" reads values from standard input
+    std::string fromUnit;                     // FROM
+    std::string toUnit;                       // TO
+};
+
+struct CommandLineParse {
+    bool ok = false;
+    std::string error;  // one line, without the program name, when !ok
+    TlmOptions options;
+};
+
+inline constexpr int kMinPrecision = 2;
+inline constexpr int kMaxPrecision = 5;
+
+// Parses the arguments after the program name. Options may stand anywhere; "--" ends them.
+// An argument that starts with "-" followed by a digit or "." is a (negative) value, and "-"
+// alone is the batch marker.
+CommandLineParse parseCommandLine(std::span<const std::string_view> args);
+
+}  // namespace tallimer

@@ -1,0 +1,16 @@
+// tlm: the command-line converter over the Tallimer core.
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "cli/tlm_program.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args;
+    args.reserve(argc > 1 ? static_cast<std::size_t>(argc - 1) : 0);
+    for (int i = 1; i < argc; ++i) {
+        args.emplace_back(argv[i]);
+    }
+    const tallimer::TlmEnvironment environment;
+    return tallimer::runTlmCommandLine(args, environment, stdin, stdout, stderr);
+}

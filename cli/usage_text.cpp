@@ -1,0 +1,55 @@
+#include "cli/usage_text.h"
+
+namespace tallimer {
+
+std::string_view tlmUsageText() {
+    return R"(Usage: tlm [OPTIONS] VALUE FROM TO
+       tlm [OPTIONS] - FROM TO        (values from standard input, one a line)
+       tlm --list [CATEGORY]
+       tlm --help
+
+Converts VALUE from unit FROM to unit TO and prints the result as the Tallimer
+converter shows it: at most 13 characters, with the chosen decimal places where
+they fit, fewer where they do not, and exponent notation (1.000000e-006) as the
+last resort.
+
+VALUE is read like the converter's value box: leading blanks, an optional sign,
+digits with an optional decimal point, an optional exponent (e or E); reading
+stops at the first character that does not fit, and text that is not a number
+counts as 0. With grouping on, commas are removed first (1,234.5 is 1234.5);
+with it off, a comma ends the number. A negative VALUE may be given as is (-40).
+VALUE "-" reads one value text per line from standard input and prints one
+result line each.
+
+FROM and TO name units, ignoring case: an exact unit name first, otherwise the
+start of exactly one unit name ("kilom" for "Kilometers"). Quote names with
+blanks. Without -c, both must resolve within one category; where several
+categories fit, the one where both names match exactly wins.
+
+Options:
+  -c, --category NAME   look both units up in this category only; NAME is the
+                        full name or the short label, any case ("Length", "len")
+  -p, --precision N     decimal places, 2 to 5 (default 5)
+      --commas          group digits with commas, in the result and when
+                        reading VALUE
+      --no-commas       no grouping (the default)
+  -v, --verbose         also print the target unit's note on a second line
+                        (with "-", once after all results)
+      --list [CATEGORY] print the category names, or the unit names of one
+                        category in converter order, one a line
+  -h, --help            print this text
+  --                    end of options
+
+Exit status: 0 on success, 2 for a usage error or a unit or category that is
+unknown, ambiguous or in another category (the candidates are listed on
+standard error), 1 when writing the output failed.
+
+Examples:
+  tlm -c Length 1 Miles Kilometers                 prints 1.60934
+  tlm 100 "degrees celcius" "degrees fahrenheit"   prints 212.00000
+  tlm -p 2 --commas 1234567 "Square meters" Acres  prints 305.07
+  printf '1\n2.5\n' | tlm - miles kilom            prints 1.60934 and 4.02336
+)";
+}
+
+}  // namespace tallimer
