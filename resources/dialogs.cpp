@@ -1,0 +1,18 @@
+#include "resources/dialogs.h"
+
+#include "resources/ids.h"
+
+namespace tallimer::resources {
+
+const DialogTemplate* findDialog(int id) {
+    switch (id) {
+        case kDlgConverter:
+            return &converterDialog();
+        case kDlgAbout:
+            return &aboutDialog();
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace tallimer::resources

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "resources/resource_types.h"
+
+namespace tallimer::resources {
+
+// The dialog template with that resource number, or nullptr when this build has none.
+const DialogTemplate* findDialog(int id);
+
+// Dialog 154: the converter screen with its calculator keypad.
+const DialogTemplate& converterDialog();
+// Dialog 165: the About box.
+const DialogTemplate& aboutDialog();
+
+}  // namespace tallimer::resources
