@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallimer {
+
+inline constexpr std::string_view kCurrencyFileName = "tlm_curr.txt";
+
+// Results of reading the currency file besides 0 and the system's error codes.
+inline constexpr int kCurrencyOutOfMemory = -1000;
+inline constexpr int kCurrencyNoRows = -1001;        // no line feed, or no row at all
+inline constexpr int kCurrencyOnlyBadRates = -1002;  // rows were there, none with a rate > 0
+
+// Shown by the caller when loading fails: installation folder, file name, result.
+inline constexpr std::wstring_view kCurrencyLoadErrorText =
+    L"Error opening currency file %s\\%s.  Currency conversions will not be available.  "
+    L"Error code %d.";
+
+struct CurrencyRow {
+    double rate = 0.0;  // US Dollars one unit is worth; above 0 for every row read
+    std::wstring name;
+};
+
+// The currency file in memory: rows in file order, the first being the baseline (US Dollars).
+class CurrencyTable {
+  public:
+    // More line feeds than this make a file too big to read (reported as out of memory).
+    static constexpr int kMaxRowCapacity = 1 << 20;
+
+    virtual ~CurrencyTable() = default;
+
+    int rowCount() const { return static_cast<int>(rows_.size()); }
+    // Row slots of the last read: the number of line feeds in the file (never below rowCount).
+    int rowCapacity() const { return rowCapacity_; }
+    const std::vector<CurrencyRow>& rows() const { return rows_; }
+    // The row, or nullptr when index is outside 0..rowCount-1.
+    const CurrencyRow* rowAt(int index) const;
+    // The text of the file's UPDATED line; empty when it has none.
+    const std::wstring& updatedText() const { return updatedText_; }
+
+    // Frees every row (rowCount 0); updatedText stays.
+    void clear();
+
+    // The editor's changes. appendRow makes room as needed; setRate and removeRow return false
+    // for an index outside the rows (later rows move down on removal, order kept).
+    void appendRow(std::wstring_view name, double rate);
+    bool setRate(int index, double rate);
+    bool removeRow(int index);
+
+  private:
+    friend class CurrencyFileReader;
+
+    int rowCapacity_ = 0;
+    std::wstring updatedText_;
+    std::vector<CurrencyRow> rows_;
+};
+
+}  // namespace tallimer

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace tallimer {
+
+// Rewrites a file safely: the bytes go to a temporary file in the same folder, which replaces
+// the old file (by rename) only once it is complete and flushed. Until commit succeeds the old
+// file stays exactly as it was; a writer destroyed without commit removes its temporary file.
+class AtomicFileWriter {
+  public:
+    AtomicFileWriter() = default;
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // Starts a rewrite of target (a symbolic link is followed, so the link stays): creates the
+    // temporary file. 0, or the system's error code when it cannot be created.
+    int create(const std::filesystem::path& target);
+    bool isOpen() const { return fd_ >= 0; }
+
+    // Appends bytes. 0, or the error code of the first failed write; after a failure further
+    // writes do nothing and commit reports that error.
+    int write(std::string_view bytes);
+
+    // Flushes, closes and renames over the target. 0, or the error code; on any failure the
+    // temporary file is removed and the target is untouched.
+    int commit();
+
+    // Drops the rewrite: removes the temporary file; the target is untouched.
+    void discard();
+
+    const std::filesystem::path& target() const { return target_; }
+    std::uint64_t bytesWritten() const { return bytesWritten_; }
+
+  private:
+    int fd_ = -1;
+    int error_ = 0;
+    std::uint64_t bytesWritten_ = 0;
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+};
+
+// Writes the whole content to path through an AtomicFileWriter: 0 or the system's error code.
+int writeFileAtomically(const std::filesystem::path& path, std::string_view content);
+
+// Test seam: makes the next rewrites fail at a chosen step, as a full disk or a failing device
+// would. Active while a ScopedWriteFault lives (one at a time, on the thread that made it).
+enum class WriteFaultStep { None, Create, Write, Sync, Rename };
+
+struct WriteFault {
+    WriteFaultStep step = WriteFaultStep::None;
+    // For Write: bytes that still reach the disk before the write fails (a short write).
+    std::uint64_t afterBytes = 0;
+    int error = 28;  // ENOSPC
+};
+
+class ScopedWriteFault {
+  public:
+    explicit ScopedWriteFault(WriteFault fault);
+    ~ScopedWriteFault();
+    ScopedWriteFault(const ScopedWriteFault&) = delete;
+    ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
+
+    // How many rewrites the fault has broken so far.
+    int triggered() const;
+};
+
+}  // namespace tallimer
