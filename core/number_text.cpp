@@ -1,5 +1,6 @@
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -16,6 +17,43 @@ bool isSpaceChar(unsigned long c) {
 
 bool isDigitChar(unsigned long c) {
     return c >= '0' && c <= '9';
+}
+
+// The power of ten of a decimal text's leading significant digit (1 for "5", 0 for "0.5",
+// -2 for "0.005"), exponent included; used only to tell overflow from underflow.
+long long decimalMagnitude(std::string_view body) {
+    const std::size_t e = body.find('e');
+    const std::string_view mantissa = body.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::size_t i = e + 1;
+        const bool negative = i < body.size() && body[i] == '-';
+        if (negative) {
+            ++i;
+        }
+        for (; i < body.size(); ++i) {
+            // Saturate: anything this far out is out of range either way.
+            exponent = std::min<long long>(exponent * 10 + (body[i] - '0'), 1'000'000'000LL);
+        }
+        if (negative) {
+            exponent = -exponent;
+        }
+    }
+    const std::size_t point = mantissa.find('.');
+    const std::string_view integerPart = mantissa.substr(0, point);
+    const std::size_t firstNonZero = integerPart.find_first_not_of('0');
+    if (firstNonZero != std::string_view::npos) {
+        return exponent + static_cast<long long>(integerPart.size() - firstNonZero);
+    }
+    if (point == std::string_view::npos) {
+        return exponent - 1'000'000'000LL;  // all zeros
+    }
+    const std::string_view fraction = mantissa.substr(point + 1);
+    const std::size_t fractionNonZero = fraction.find_first_not_of('0');
+    if (fractionNonZero == std::string_view::npos) {
+        return exponent - 1'000'000'000LL;
+    }
+    return exponent - static_cast<long long>(fractionNonZero);
 }
 
 // Scans the grammar over any character type and hands the ASCII body to from_chars.
@@ -56,7 +94,6 @@ NumberPrefix readPrefix(std::basic_string_view<Char> text) {
     if (mantissaDigits == 0) {
         return {};
     }
-    bool exponentNegative = false;
     if (at(pos) == 'e' || at(pos) == 'E') {
         std::size_t exponentPos = pos + 1;
         if (at(exponentPos) == '+' || at(exponentPos) == '-') {
@@ -66,7 +103,6 @@ NumberPrefix readPrefix(std::basic_string_view<Char> text) {
             body.push_back('e');
             if (at(pos + 1) == '-') {
                 body.push_back('-');
-                exponentNegative = true;
             }
             while (isDigitChar(at(exponentPos))) {
                 body.push_back(static_cast<char>(at(exponentPos++)));
@@ -83,7 +119,7 @@ NumberPrefix readPrefix(std::basic_string_view<Char> text) {
     if (error == std::errc::result_out_of_range) {
         // Like strtod: overflow is HUGE_VAL, underflow is zero.
         result.outOfRange = true;
-        magnitude = exponentNegative ? 0.0 : HUGE_VAL;
+        magnitude = decimalMagnitude(body) > 0 ? HUGE_VAL : 0.0;
     }
     result.value = negative ? -magnitude : magnitude;
     return result;

@@ -37,6 +37,11 @@ TEST(NumberText, OutOfRangeReadsLikeStrtod) {
     const NumberPrefix tiny = readNumberPrefix(std::string_view("1e-999"));
     EXPECT_TRUE(tiny.outOfRange);
     EXPECT_EQ(tiny.value, 0.0);
+    // Many digits decide the size, not the exponent's sign alone.
+    const std::string longFraction = "0." + std::string(330, '0') + "1";
+    EXPECT_EQ(readNumber(std::string_view(longFraction)), 0.0);
+    const std::string longInteger = "1" + std::string(400, '0') + "e-10";
+    EXPECT_EQ(readNumber(std::string_view(longInteger)), HUGE_VAL);
 }
 
 TEST(NumberText, PrintsLikeCPrintfWhateverTheLocale) {
