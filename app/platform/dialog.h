@@ -103,6 +103,8 @@ class Dialog {
     // Menu bar made for this dialog (owned here).
     void setMenuBar(std::unique_ptr<MenuBar> bar);
     MenuBar* menuBar() const { return menuBar_.get(); }
+    // The program changed items of the menu bar's popups in place: backends show them anew.
+    void redrawMenuBar() { dialogChanged(); }
 
     // Ends the dialog's modal loop with that result.
     void end(int result);

@@ -1,0 +1,93 @@
+#include "app/app_options.h"
+
+#include <charconv>
+
+namespace tallimer::app {
+namespace {
+
+std::optional<int> parseDimension(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > 10000) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<ScreenSize> parseScreenSize(std::string_view text) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<int> width = parseDimension(text.substr(0, x));
+    const std::optional<int> height = parseDimension(text.substr(x + 1));
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return ScreenSize{*width, *height};
+}
+
+OptionResult takeAppOption(std::span<const std::string_view> args, std::size_t& index,
+                           AppOptions& options, std::string& error) {
+    if (index >= args.size()) {
+        return OptionResult::NotMine;
+    }
+    const std::string_view arg = args[index];
+    static constexpr std::string_view kNames[] = {"--registry", "--data", "--factory", "--screen"};
+    std::string_view name;
+    std::optional<std::string_view> value;
+    for (std::string_view candidate : kNames) {
+        if (arg == candidate) {
+            name = candidate;
+        } else if (arg.size() > candidate.size() && arg.starts_with(candidate) &&
+                   arg[candidate.size()] == '=') {
+            name = candidate;
+            value = arg.substr(candidate.size() + 1);
+        }
+    }
+    if (name.empty()) {
+        return OptionResult::NotMine;
+    }
+    std::size_t consumed = 1;
+    if (!value) {
+        if (index + 1 >= args.size()) {
+            error = std::string(name) + " needs a value";
+            return OptionResult::Error;
+        }
+        value = args[index + 1];
+        consumed = 2;
+    }
+    if (value->empty()) {
+        error = std::string(name) + " needs a value";
+        return OptionResult::Error;
+    }
+    if (name == "--registry") {
+        options.registryFile = std::filesystem::path(std::string(*value));
+    } else if (name == "--data") {
+        options.dataFolder = std::filesystem::path(std::string(*value));
+    } else if (name == "--factory") {
+        options.factoryFolder = std::filesystem::path(std::string(*value));
+    } else {
+        options.screen = parseScreenSize(*value);
+        if (!options.screen) {
+            error = "--screen wants WIDTHxHEIGHT, for example 240x320, not \"" +
+                    std::string(*value) + "\"";
+            return OptionResult::Error;
+        }
+    }
+    index += consumed;
+    return OptionResult::Taken;
+}
+
+std::string_view appOptionsHelp() {
+    return "  --data DIR        folder of the data files (default: the installer's setting,\n"
+           "                    else $XDG_DATA_HOME/tallimer)\n"
+           "  --registry FILE   settings file (default: $TALLIMER_REGISTRY, else\n"
+           "                    $XDG_CONFIG_HOME/tallimer/registry.reg)\n"
+           "  --factory DIR     factory data files copied into a new data folder\n"
+           "  --screen WxH      starting screen size in layout pixels (default 240x320)\n";
+}
+
+}  // namespace tallimer::app

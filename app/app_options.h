@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tallimer::app {
+
+// A screen size in layout pixels, as --screen WxH gives it.
+struct ScreenSize {
+    int width = 240;
+    int height = 320;
+};
+
+// What a program hands to runApplication, and the options every program that runs the
+// converter screen (tallimer, tallimer-drive) understands.
+struct AppOptions {
+    // --registry FILE: the registry file. Empty: $TALLIMER_REGISTRY, else
+    // $XDG_CONFIG_HOME/tallimer/registry.reg.
+    std::filesystem::path registryFile;
+    // --data DIR: the installation folder with the data files. Empty: the installer's key in
+    // the registry file, else $XDG_DATA_HOME/tallimer.
+    std::filesystem::path dataFolder;
+    // --factory DIR: where the factory data files shipped with the program are, copied into a
+    // data folder that does not exist yet. Empty: defaultFactoryFolder().
+    std::filesystem::path factoryFolder;
+    // --screen WxH: the starting layout size. runApplication does not read it: the backend
+    // builds its platform with it before the start.
+    std::optional<ScreenSize> screen;
+};
+
+enum class OptionResult {
+    Taken,    // the argument (and its value) belonged to AppOptions; index moved past them
+    NotMine,  // some other option or argument; index unchanged
+    Error,    // the option's value is missing or malformed; error says why
+};
+
+// Looks at args[index]: --registry, --data, --factory and --screen, as "--name VALUE" or
+// "--name=VALUE".
+OptionResult takeAppOption(std::span<const std::string_view> args, std::size_t& index,
+                           AppOptions& options, std::string& error);
+
+// "240x320" (also "240X320"): both sides 1..10000.
+std::optional<ScreenSize> parseScreenSize(std::string_view text);
+
+// The help text of the shared options, one per line, for a program's --help.
+std::string_view appOptionsHelp();
+
+}  // namespace tallimer::app

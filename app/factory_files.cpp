@@ -1,0 +1,60 @@
+#include "app/factory_files.h"
+
+#include <cstdlib>
+#include <string_view>
+#include <system_error>
+
+namespace tallimer::app {
+
+namespace fs = std::filesystem;
+
+fs::path defaultFactoryFolder() {
+    if (const char* fromEnvironment = std::getenv("TALLIMER_FACTORY_DIR");
+        fromEnvironment != nullptr && *fromEnvironment != '\0') {
+        return fs::path(fromEnvironment);
+    }
+    std::error_code ec;
+    const fs::path sourceTree(TALLIMER_SOURCE_FACTORY_DIR);
+    if (fs::is_directory(sourceTree, ec)) {
+        return sourceTree;
+    }
+    return fs::path(TALLIMER_INSTALLED_FACTORY_DIR);
+}
+
+bool installDataFolder(const fs::path& dataFolder, const fs::path& factoryFolder) {
+    std::error_code ec;
+    if (dataFolder.empty() || fs::exists(fs::symlink_status(dataFolder, ec)) || ec) {
+        return false;  // there already, or we cannot even tell: leave it alone
+    }
+    if (!fs::create_directories(dataFolder, ec)) {
+        return false;
+    }
+    // Step by hand: the iterator's ++ would throw on a read error.
+    fs::directory_iterator it(factoryFolder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code copyError;
+        fs::copy(it->path(), dataFolder / it->path().filename(),
+                 fs::copy_options::recursive | fs::copy_options::skip_existing, copyError);
+    }
+    return true;
+}
+
+void copyInstallTwins(const fs::path& dataFolder) {
+    static constexpr std::string_view kLists[][2] = {
+        {"vat.txt", "vat_install.txt"},
+        {"areacodes.txt", "areacodes_install.txt"},
+        {"countrycodes.txt", "countrycodes_install.txt"},
+    };
+    for (const auto& [working, twin] : kLists) {
+        const fs::path target = dataFolder / working;
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(target, ec)) || ec) {
+            continue;
+        }
+        // copy_file without overwrite options refuses an existing target, so a file that
+        // appears meanwhile is never replaced.
+        fs::copy_file(dataFolder / twin, target, fs::copy_options::none, ec);
+    }
+}
+
+}  // namespace tallimer::app

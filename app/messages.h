@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tallimer::app {
+
+// The program's name: the caption of a message box that has none of its own.
+inline constexpr std::wstring_view kAppName = L"tlm";
+inline constexpr std::wstring_view kWindowTitle = L"Tallimer";
+
+inline constexpr std::wstring_view kErrorCaption = L"Error";
+inline constexpr std::wstring_view kInfoCaption = L"Info";
+
+inline constexpr std::wstring_view kMenuBarFailedText = L"SHCreateMenuBar Failed";
+inline constexpr std::wstring_view kConversionsMenuFailedText = L"SHMenuBar_GetMenu failed";
+inline constexpr std::wstring_view kCheckedItemFailedText = L"Failed to add checked item";
+inline constexpr std::wstring_view kWelcomeText = L"Welcome to Tallimer.";
+inline constexpr std::wstring_view kNoVatText = L"No VAT";
+
+// A path as wide text for messages; bytes that are not UTF-8 read as Windows-1252.
+std::wstring pathText(const std::filesystem::path& path);
+
+// "Error opening currency file <folder>/tlm_curr.txt.  Currency conversions will not be
+// available.  Error code <code>." with the real path of the file.
+std::wstring currencyLoadErrorMessage(const std::filesystem::path& folder, int code);
+
+}  // namespace tallimer::app

@@ -1,0 +1,89 @@
+#include "tests/app/app_fixture.h"
+
+#include <fstream>
+#include <random>
+
+#include "app/application.h"
+#include "resources/ids.h"
+
+namespace tallimer::app::testing {
+
+AppTest::AppTest() {
+    std::random_device seed;
+    root = fs::temp_directory_path() /
+           ("tallimer-app-test-" + std::to_string(seed()) + "-" + std::to_string(seed()));
+    data = root / "data";
+    registry = root / "registry.reg";
+    factory = root / "factory";
+    fs::create_directories(data);
+    fs::create_directories(factory);
+    options.dataFolder = data;
+    options.registryFile = registry;
+    options.factoryFolder = factory;
+}
+
+AppTest::~AppTest() {
+    std::error_code ec;
+    fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(root, ec);
+}
+
+void AppTest::writeData(std::string_view name, std::string_view bytes) const {
+    std::ofstream out(data / name, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void AppTest::writeCurrencyFile() const {
+    writeData("tlm_curr.txt",
+              ";\r\nUPDATED=Jun 29 2008\r\nUS Dollars, 1.0\r\nEuro, 1.25\r\nYen, 0.01\r\n");
+}
+
+void AppTest::writeCustomFile() const {
+    writeData("tlm_cust.txt",
+              "// mine\r\nCentimeter,100,Meter,Centimeter/Meter Conversion\r\nA,2,B\r\n");
+}
+
+void AppTest::setNumber(std::wstring_view name, std::uint32_t value) {
+    presets.setNumber(kTlmKey, name, value);
+}
+
+void AppTest::setText(std::wstring_view name, std::wstring_view value) {
+    presets.setText(kTlmKey, name, value);
+}
+
+RegistryFile AppTest::savedRegistry() const {
+    RegistryFile file;
+    file.load(registry);
+    return file;
+}
+
+int AppTest::run(const std::function<void(platform::MemoryPlatform&, platform::Dialog&)>& body) {
+    if (!presets.keys().empty()) {
+        EXPECT_EQ(presets.save(registry), 0);
+        presets = RegistryFile();
+    }
+    platform::ScriptedEvents script;
+    script.add([&](platform::MemoryPlatform& p) {
+        ASSERT_NE(p.topDialog(), nullptr);
+        ASSERT_EQ(p.topDialog()->templateId(), resources::kDlgConverter);
+        if (body) {
+            body(p, *p.topDialog());
+        }
+    });
+    script.add(
+        [](platform::MemoryPlatform& p) { p.topDialog()->userCommand(resources::kCmdExit); });
+    platform.setEventSource(&script);
+    const int code = runApplication(platform, options);
+    platform.setEventSource(nullptr);
+    return code;
+}
+
+std::vector<std::wstring> itemsOf(const platform::Dialog& dialog, int id) {
+    std::vector<std::wstring> texts;
+    for (int i = 0; i < dialog.itemCount(id); ++i) {
+        texts.push_back(dialog.itemText(id, i));
+    }
+    return texts;
+}
+
+}  // namespace tallimer::app::testing

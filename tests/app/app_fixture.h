@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app_options.h"
+#include "app/platform/memory_platform.h"
+#include "settings/registry_file.h"
+
+namespace tallimer::app::testing {
+
+namespace fs = std::filesystem;
+
+inline constexpr std::wstring_view kTlmKey = L"HKEY_LOCAL_MACHINE\\Software\\Quenby\\TLM";
+
+// A scratch data folder and registry file per test, and the program run on the in-memory
+// platform with a body of user actions.
+class AppTest : public ::testing::Test {
+  protected:
+    AppTest();
+    ~AppTest() override;
+
+    // Writes a data file into the data folder (bytes as given).
+    void writeData(std::string_view name, std::string_view bytes) const;
+    // A small currency file: US Dollars, Euro (1.25), Yen (0.01), updated "Jun 29 2008".
+    void writeCurrencyFile() const;
+    // Two custom conversions (four entries).
+    void writeCustomFile() const;
+    // Sets values of the settings key before the run (numbers and texts).
+    void setNumber(std::wstring_view name, std::uint32_t value);
+    void setText(std::wstring_view name, std::wstring_view value);
+    // The registry file as the last run left it.
+    RegistryFile savedRegistry() const;
+
+    // Runs the program. `body` runs inside the converter screen's loop with the screen's
+    // dialog; afterwards the user chooses Exit (32771). Returns the exit code.
+    int run(const std::function<void(platform::MemoryPlatform&, platform::Dialog&)>& body = {});
+
+    AppOptions options;
+    platform::MemoryPlatform platform;
+    fs::path root;
+    fs::path data;
+    fs::path registry;
+    fs::path factory;
+    RegistryFile presets;
+};
+
+// The item texts of a list, tab or drop-down.
+std::vector<std::wstring> itemsOf(const platform::Dialog& dialog, int id);
+
+}  // namespace tallimer::app::testing
