@@ -1,0 +1,137 @@
+#include "currency/currency_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <clocale>
+
+#include "currency/currency_reader.h"
+#include "tests/storage/test_files.h"
+
+namespace tallimer {
+namespace {
+
+using testing::readBytes;
+using testing::TempFolder;
+using testing::writeBytes;
+
+const CalendarDate kMarch5th2007{2007, 3, 5};
+
+CurrencyTable tableOf(std::initializer_list<CurrencyRow> rows) {
+    CurrencyTable table;
+    for (const CurrencyRow& row : rows) {
+        table.appendRow(row.name, row.rate);
+    }
+    return table;
+}
+
+TEST(CurrencyWriter, WritesTheExactBytes) {
+    TempFolder folder;
+    const auto path = folder / "tlm_curr.txt";
+    const CurrencyTable table =
+        tableOf({{1.0, L"US Dollars"}, {1.47, L"Euro"}, {0.0068, L"Yen"}, {1, L"Peg"}});
+    ASSERT_EQ(writeCurrencyFile(path, table, kMarch5th2007), 0);
+
+    const std::string header =
+        ";\r\n"
+        ";  Currency conversions\r\n"
+        ";       Baseline unit is US Dollars\r\n"
+        ";       All values are currency/US Dollar\r\n"
+        ";\r\n"
+        ";\r\n"
+        "; This updated date is displayed in the TLM message window\r\n"
+        ";\r\n"
+        "UPDATED=";
+    const std::string afterDate =
+        "\r\n;\r\n; Baseline value is always first conversion, always 1.0\r\n;\r\n";
+    ASSERT_EQ(header.size(), CurrencyFileWriter::kHeaderBytes);
+    ASSERT_EQ(afterDate.size(), CurrencyFileWriter::kAfterDateBytes);
+    EXPECT_EQ(readBytes(path), header + "Mar 05 2007" + afterDate +
+                                   "US Dollars, 1.0\r\n;\r\n; And now the rest of the "
+                                   "conversions\r\n;\r\n"
+                                   "Euro, 1.470000000000\r\n"
+                                   "Yen, 0.006800000000\r\n"
+                                   "Peg, 1.000000000000\r\n"
+                                   "\r\n\r\n");
+}
+
+TEST(CurrencyWriter, WrittenFileReadsBackAsTheSameRows) {
+    TempFolder folder;
+    const CurrencyTable written = tableOf({{2.5, L"US Dollars"},
+                                           {1.47, L"Euro"},
+                                           {0.0095, L"Caf\u00E9 \u20AC"},
+                                           {1e-13, L"Dust"},
+                                           {3, L"A,b;c=d\r\ne"}});
+    ASSERT_EQ(writeCurrencyFile(folder / "tlm_curr.txt", written, kMarch5th2007), 0);
+
+    CurrencyTable read;
+    ASSERT_EQ(loadCurrencyFile(folder.path(), read), 0);
+    EXPECT_EQ(read.updatedText(), L"Mar 05 2007");
+    // The baseline is always written as 1.0; the header's "Baseline value ..., always 1.0"
+    // line is a row with a rate that is not a number and is dropped; a rate below half of
+    // 10^-12 prints as zero and is lost; names keep what the format can hold.
+    ASSERT_EQ(read.rowCount(), 4);
+    EXPECT_EQ(read.rows()[0].name, L"US Dollars");
+    EXPECT_EQ(read.rows()[0].rate, 1.0);
+    EXPECT_EQ(read.rows()[1].name, L"Euro");
+    EXPECT_EQ(read.rows()[1].rate, 1.47);
+    EXPECT_EQ(read.rows()[2].name, L"Caf\u00E9 \u20AC");
+    EXPECT_EQ(read.rows()[2].rate, 0.0095);
+    EXPECT_EQ(read.rows()[3].name, L"A b c d  e");
+    EXPECT_EQ(read.rows()[3].rate, 3.0);
+}
+
+TEST(CurrencyWriter, StepByStepAsTheEditorSavesWithAnyOrder) {
+    TempFolder folder;
+    CurrencyFileWriter writer;
+    ASSERT_EQ(writer.writeCurrencyHeader(folder / "tlm_curr.txt", {2024, 12, 31}), 0);
+    writer.writeBaselineRow(L"US Dollars");
+    writer.writeCurrencyRow({0.5, L"Zed"});
+    writer.writeCurrencyRow({2, L"Alpha"});
+    ASSERT_EQ(writer.finishCurrencyFile(), 0);
+    CurrencyTable read;
+    ASSERT_EQ(loadCurrencyFile(folder.path(), read), 0);
+    EXPECT_EQ(read.updatedText(), L"Dec 31 2024");
+    EXPECT_EQ(read.rows()[1].name, L"Zed");
+    EXPECT_EQ(read.rows()[2].name, L"Alpha");
+}
+
+TEST(CurrencyWriter, FailedSaveLeavesThePreviousFileByteForByte) {
+    TempFolder folder;
+    const auto path = folder / "tlm_curr.txt";
+    const std::string old = "UPDATED=old\r\nUS Dollars, 1.0\r\nEuro, 1.2\r\n";
+    writeBytes(path, old);
+    const CurrencyTable table = tableOf({{1.0, L"US Dollars"}, {1.47, L"Euro"}});
+    {
+        ScopedWriteFault fault({WriteFaultStep::Write, 250, ENOSPC});
+        EXPECT_EQ(writeCurrencyFile(path, table, kMarch5th2007), ENOSPC);
+    }
+    {
+        ScopedWriteFault fault({WriteFaultStep::Create, 0, EACCES});
+        CurrencyFileWriter writer;
+        EXPECT_EQ(writer.writeCurrencyHeader(path, kMarch5th2007), EACCES);
+    }
+    EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"tlm_curr.txt"});
+}
+
+TEST(CurrencyWriter, DateUsesTheLocaleMonthAbbreviation) {
+    const char* previous = std::setlocale(LC_TIME, nullptr);
+    const std::string saved = previous ? previous : "C";
+    std::setlocale(LC_TIME, "C");
+    const std::wstring_view english[] = {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
+                                         L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"};
+    for (int month = 1; month <= 12; ++month) {
+        EXPECT_EQ(abbreviatedMonthName(month), english[month - 1]);
+    }
+    EXPECT_EQ(abbreviatedMonthName(13), L"");
+    EXPECT_EQ(formatUpdatedDate({2007, 3, 5}), L"Mar 05 2007");
+    EXPECT_EQ(formatUpdatedDate({12345, 11, 30}), L"Nov 30 12345");
+    if (std::setlocale(LC_TIME, "de_DE.UTF-8") != nullptr) {
+        EXPECT_EQ(abbreviatedMonthName(3), L"M\u00E4r");
+    }
+    std::setlocale(LC_TIME, saved.c_str());
+}
+
+}  // namespace
+}  // namespace tallimer

@@ -1,0 +1,151 @@
+#include "settings/registry_file.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/storage/test_files.h"
+
+namespace tallimer {
+namespace {
+
+using testing::readBytes;
+using testing::TempFolder;
+using testing::writeBytes;
+
+constexpr std::wstring_view kTlm = L"HKEY_LOCAL_MACHINE\\Software\\Quenby\\TLM";
+
+TEST(RegistryFile, ReadsTheDocumentedShapeWithAnyCaseAndLineEnds) {
+    RegistryFile registry;
+    ASSERT_EQ(registry.parse("REGEDIT4\r\n"
+                             "\r\n"
+                             "[HKEY_LOCAL_MACHINE\\Software\\Quenby\\TLM]\r\n"
+                             "\"Precision\"=dword:00000005\r\n"
+                             "\"StartupTab\"=dword:ffffffff\r\n"
+                             "\"LastConv\"=\"12,5\"\r\n"
+                             "\"URL\"=\"C:\\\\dir\\\\\\\"q\\\" \\x\"\n"),
+              RegistryFileState::Loaded);
+    const std::wstring_view otherCase = L"hkey_local_machine\\SOFTWARE\\quenby\\tlm";
+    EXPECT_EQ(registry.number(otherCase, L"precision"), 5u);
+    EXPECT_EQ(static_cast<std::int32_t>(*registry.number(kTlm, L"StartupTab")), -1);
+    EXPECT_EQ(registry.text(kTlm, L"LASTCONV"), L"12,5");
+    // \\ and \" are the only escapes; any other backslash stays as it is.
+    EXPECT_EQ(registry.text(kTlm, L"URL"), L"C:\\dir\\\"q\" \\x");
+}
+
+TEST(RegistryFile, SkipsWhatItDoesNotUnderstandAndTypesMustMatch) {
+    RegistryFile registry;
+    ASSERT_EQ(registry.parse("REGEDIT4\n"
+                             "; a comment\n"
+                             "\"Orphan\"=dword:00000001\n"  // before any key
+                             "[HKEY_LOCAL_MACHINE\\Software\\Quenby\\TLM]\n"
+                             "garbage line\n"
+                             "\"Precision\"=\"5\"\n"            // a text where a number belongs
+                             "\"UseCommas\"=dword:123456789\n"  // nine digits
+                             "\"Unclosed=dword:00000001\n"
+                             "\"NoData\"=\n"
+                             "\"HangUp\"=dword:00000001\n"
+                             "[broken\n"
+                             "\"IsPinned\"=dword:00000000\n"),
+              RegistryFileState::Loaded);
+    EXPECT_FALSE(registry.number(kTlm, L"Precision"));
+    EXPECT_EQ(registry.text(kTlm, L"Precision"), L"5");
+    EXPECT_FALSE(registry.number(kTlm, L"UseCommas"));
+    EXPECT_EQ(registry.number(kTlm, L"HangUp"), 1u);
+    EXPECT_FALSE(registry.number(kTlm, L"IsPinned"));  // its key line was broken
+    EXPECT_EQ(registry.keys().size(), 1u);
+}
+
+TEST(RegistryFile, RecognisesFilesThatAreNotRegistries) {
+    RegistryFile registry;
+    EXPECT_EQ(registry.parse(""), RegistryFileState::Loaded);
+    EXPECT_EQ(registry.parse("\n\n"), RegistryFileState::Loaded);
+    EXPECT_EQ(registry.parse("\xEF\xBB\xBFREGEDIT4\n"), RegistryFileState::Loaded);
+    EXPECT_EQ(registry.parse(std::string_view("\x7f"
+                                              "ELF\x02\x01\x00",
+                                              7)),
+              RegistryFileState::NotRegistry);
+    EXPECT_EQ(registry.parse("Shopping list\nREGEDIT4\n"), RegistryFileState::NotRegistry);
+    EXPECT_FALSE(registry.writable());
+}
+
+TEST(RegistryFile, WritesTheDocumentedShape) {
+    RegistryFile registry;
+    registry.setNumber(kTlm, L"Precision", 5);
+    registry.setNumber(kTlm, L"StartupTab", static_cast<std::uint32_t>(-1));
+    registry.setText(kTlm, L"LastConv", L"12,5");
+    registry.setText(kTlm, L"Path", L"a\\b \"c\"\r\nd");
+    EXPECT_EQ(registry.serialize(),
+              "REGEDIT4\n"
+              "\n"
+              "[HKEY_LOCAL_MACHINE\\Software\\Quenby\\TLM]\n"
+              "\"Precision\"=dword:00000005\n"
+              "\"StartupTab\"=dword:ffffffff\n"
+              "\"LastConv\"=\"12,5\"\n"
+              "\"Path\"=\"a\\\\b \\\"c\\\"  d\"\n");
+}
+
+TEST(RegistryFile, RewriteKeepsEveryKeyAndValueOfOtherPrograms) {
+    const std::string original =
+        "REGEDIT4\n"
+        "\n"
+        "[HKEY_LOCAL_MACHINE\\Software\\Apps\\Quenby Software Tallimer]\n"
+        "\"InstlDir\"=\"/opt/tallimer\"\n"
+        "@=\"default value\"\n"
+        "\n"
+        "[HKEY_LOCAL_MACHINE\\Software\\Quenby\\TLM]\n"
+        "\"Precision\"=dword:00000003\n"
+        "\"Blob\"=hex:01,02,03,\\\n"
+        "  04,05\n"
+        "\"Expand\"=hex(2):41,00\n"
+        "\n"
+        "[HKEY_CURRENT_USER\\Software\\Cache]\n"
+        "\"Paths\"=\"/var/cache\"\n";
+    RegistryFile registry;
+    ASSERT_EQ(registry.parse(original), RegistryFileState::Loaded);
+    EXPECT_EQ(registry.serialize(), original);  // nothing lost, nothing reordered
+
+    registry.setNumber(L"hkey_local_machine\\software\\quenby\\tlm", L"PRECISION", 4);
+    registry.setText(kTlm, L"LastConv", L"0");
+    RegistryFile reread;
+    reread.parse(registry.serialize());
+    EXPECT_EQ(
+        reread.text(L"HKEY_LOCAL_MACHINE\\Software\\Apps\\Quenby Software Tallimer", L"InstlDir"),
+        L"/opt/tallimer");
+    EXPECT_EQ(reread.number(kTlm, L"Precision"), 4u);
+    EXPECT_EQ(reread.text(kTlm, L"LastConv"), L"0");
+    EXPECT_EQ(reread.keys()[1].values[1].text, L"hex:01,02,03,\\\n  04,05");
+    EXPECT_EQ(reread.text(L"HKEY_CURRENT_USER\\Software\\Cache", L"Paths"), L"/var/cache");
+}
+
+TEST(RegistryFile, LoadTellsMissingUnreadableAndNonRegistryFilesApart) {
+    TempFolder folder;
+    RegistryFile registry;
+    EXPECT_EQ(registry.load(folder / "none.reg"), RegistryFileState::Missing);
+    EXPECT_TRUE(registry.writable());
+    EXPECT_EQ(registry.load(folder.path()), RegistryFileState::Unreadable);
+    EXPECT_FALSE(registry.writable());
+    writeBytes(folder / "notes.txt", "my notes\n");
+    EXPECT_EQ(registry.load(folder / "notes.txt"), RegistryFileState::NotRegistry);
+}
+
+TEST(RegistryFile, SaveCreatesTheFolderAndReadsBack) {
+    TempFolder folder;
+    const auto path = folder / "config" / "tallimer" / "registry.reg";
+    RegistryFile registry;
+    registry.setText(kTlm, L"RasConn", L"Caf\u00E9 \u20AC");
+    ASSERT_EQ(registry.save(path), 0);
+    EXPECT_NE(readBytes(path).find("\"RasConn\"=\"Caf\xC3\xA9 \xE2\x82\xAC\""), std::string::npos);
+    RegistryFile reread;
+    ASSERT_EQ(reread.load(path), RegistryFileState::Loaded);
+    EXPECT_EQ(reread.text(kTlm, L"RasConn"), L"Caf\u00E9 \u20AC");
+}
+
+TEST(RegistryFile, LaterDuplicatesReplaceEarlierOnesAndSectionsMerge) {
+    RegistryFile registry;
+    registry.parse("REGEDIT4\n[K]\n\"A\"=dword:1\n[k]\n\"a\"=dword:2\n\"B\"=\"x\"\n");
+    ASSERT_EQ(registry.keys().size(), 1u);
+    EXPECT_EQ(registry.number(L"K", L"A"), 2u);
+    EXPECT_EQ(registry.keys()[0].values.size(), 2u);
+}
+
+}  // namespace
+}  // namespace tallimer

@@ -1,0 +1,99 @@
+#include "storage/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <string>
+
+#include "tests/storage/test_files.h"
+
+namespace tallimer {
+namespace {
+
+using testing::readBytes;
+using testing::TempFolder;
+using testing::writeBytes;
+
+TEST(AtomicFileWriter, CreatesAndReplacesFilesWholeLeavingNoTemporaryBehind) {
+    TempFolder folder;
+    const auto path = folder / "vat.txt";
+    EXPECT_EQ(writeFileAtomically(path, "A=1\r\n"), 0);
+    EXPECT_EQ(readBytes(path), "A=1\r\n");
+    EXPECT_EQ(writeFileAtomically(path, "B=2\r\n"), 0);
+    EXPECT_EQ(readBytes(path), "B=2\r\n");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"vat.txt"});
+}
+
+TEST(AtomicFileWriter, AnyFailedStepLeavesTheOldFileByteForByte) {
+    const std::string old = "Standard=17.5\r\nReduced=5\r\n";
+    const std::string fresh(10000, 'n');
+    struct Case {
+        const char* label;
+        WriteFault fault;
+    };
+    const Case cases[] = {
+        {"cannot create", {WriteFaultStep::Create, 0, EACCES}},
+        {"short write at the start", {WriteFaultStep::Write, 0, ENOSPC}},
+        {"short write part way", {WriteFaultStep::Write, 4096, ENOSPC}},
+        {"flush fails", {WriteFaultStep::Sync, 0, EIO}},
+        {"rename fails", {WriteFaultStep::Rename, 0, EXDEV}},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const auto path = folder / "vat.txt";
+        writeBytes(path, old);
+        ScopedWriteFault fault(c.fault);
+        EXPECT_EQ(writeFileAtomically(path, fresh), c.fault.error) << c.label;
+        EXPECT_EQ(fault.triggered(), 1) << c.label;
+        EXPECT_EQ(readBytes(path), old) << c.label;
+        EXPECT_EQ(folder.entries(), std::vector<std::string>{"vat.txt"}) << c.label;
+    }
+}
+
+TEST(AtomicFileWriter, WritesAfterAFailureAreRefusedAndCommitReportsIt) {
+    TempFolder folder;
+    const auto path = folder / "tlm_curr.txt";
+    ScopedWriteFault fault({WriteFaultStep::Write, 3, ENOSPC});
+    AtomicFileWriter writer;
+    ASSERT_EQ(writer.create(path), 0);
+    EXPECT_EQ(writer.write("abcdef"), ENOSPC);
+    EXPECT_EQ(writer.write("gh"), ENOSPC);
+    EXPECT_EQ(writer.commit(), ENOSPC);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(folder.entries().empty());
+}
+
+TEST(AtomicFileWriter, AbandonedWriteRemovesItsTemporaryFile) {
+    TempFolder folder;
+    {
+        AtomicFileWriter writer;
+        ASSERT_EQ(writer.create(folder / "tlm_cust.txt"), 0);
+        writer.write("half");
+    }
+    EXPECT_TRUE(folder.entries().empty());
+}
+
+TEST(AtomicFileWriter, CannotCreateInAMissingFolder) {
+    TempFolder folder;
+    EXPECT_EQ(writeFileAtomically(folder / "no" / "such.txt", "x"), ENOENT);
+}
+
+TEST(AtomicFileWriter, KeepsPermissionsAndFollowsSymbolicLinks) {
+    TempFolder folder;
+    const auto real = folder / "real.reg";
+    const auto link = folder / "link.reg";
+    writeBytes(real, "old");
+    ::chmod(real.c_str(), 0640);
+    std::filesystem::create_symlink(real, link);
+
+    EXPECT_EQ(writeFileAtomically(link, "new"), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readBytes(real), "new");
+    struct stat info {};
+    ASSERT_EQ(::stat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+}  // namespace
+}  // namespace tallimer
