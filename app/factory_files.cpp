@@ -23,8 +23,11 @@ fs::path defaultFactoryFolder() {
 
 bool installDataFolder(const fs::path& dataFolder, const fs::path& factoryFolder) {
     std::error_code ec;
-    if (dataFolder.empty() || fs::exists(fs::symlink_status(dataFolder, ec)) || ec) {
-        return false;  // there already, or we cannot even tell: leave it alone
+    // Only a folder that is certainly not there is made: one that exists, or that we cannot
+    // even look at, is left alone.
+    if (dataFolder.empty() ||
+        fs::symlink_status(dataFolder, ec).type() != fs::file_type::not_found) {
+        return false;
     }
     if (!fs::create_directories(dataFolder, ec)) {
         return false;
@@ -48,7 +51,7 @@ void copyInstallTwins(const fs::path& dataFolder) {
     for (const auto& [working, twin] : kLists) {
         const fs::path target = dataFolder / working;
         std::error_code ec;
-        if (fs::exists(fs::symlink_status(target, ec)) || ec) {
+        if (fs::symlink_status(target, ec).type() != fs::file_type::not_found) {
             continue;
         }
         // copy_file without overwrite options refuses an existing target, so a file that

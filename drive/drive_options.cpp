@@ -1,0 +1,104 @@
+#include "drive/drive_options.h"
+
+#include <charconv>
+
+namespace tallimer::drive {
+namespace {
+
+std::optional<int> parseVersionPart(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 0 ||
+        value > 999) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<platform::OsVersion> parseOsVersion(std::string_view text) {
+    const std::size_t point = text.find('.');
+    if (point == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<int> major = parseVersionPart(text.substr(0, point));
+    const std::optional<int> minor = parseVersionPart(text.substr(point + 1));
+    if (!major || !minor) {
+        return std::nullopt;
+    }
+    return platform::OsVersion{*major, *minor};
+}
+
+std::optional<DriveOptions> parseDriveOptions(std::span<const std::string_view> args,
+                                              std::string& error) {
+    DriveOptions options;
+    std::size_t index = 0;
+    while (index < args.size()) {
+        switch (app::takeAppOption(args, index, options.app, error)) {
+            case app::OptionResult::Taken:
+                continue;
+            case app::OptionResult::Error:
+                return std::nullopt;
+            case app::OptionResult::NotMine:
+                break;
+        }
+        const std::string_view arg = args[index];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            ++index;
+            continue;
+        }
+        std::optional<std::string_view> version;
+        if (arg == "--os") {
+            if (index + 1 >= args.size()) {
+                error = "--os needs a value";
+                return std::nullopt;
+            }
+            version = args[index + 1];
+            index += 2;
+        } else if (arg.starts_with("--os=")) {
+            version = arg.substr(5);
+            ++index;
+        } else {
+            error = "unknown argument \"" + std::string(arg) + "\"";
+            return std::nullopt;
+        }
+        const std::optional<platform::OsVersion> os = parseOsVersion(*version);
+        if (!os) {
+            error =
+                "--os wants MAJOR.MINOR, for example 5.1, not \"" + std::string(*version) + "\"";
+            return std::nullopt;
+        }
+        options.os = *os;
+    }
+    return options;
+}
+
+std::string_view driveUsage() {
+    return "usage: tallimer-drive [OPTIONS] < SCRIPT\n"
+           "\n"
+           "Runs Tallimer on an in-memory screen. Reads one command a line from standard input\n"
+           "and answers each with one line of JSON: \"ok\", the value asked for, or\n"
+           "{\"error\": \"...\"}. Commands act on the topmost dialog; texts are JSON strings.\n"
+           "\n"
+           "  command ID            a menu item, button or key (notification code 0)\n"
+           "  click ID              click a button, check box or radio button\n"
+           "  select ID INDEX       choose an item of a drop-down, list box or tab control\n"
+           "  type ID \"TEXT\"        replace the text of an edit box\n"
+           "  date ID YYYY-MM-DD    set a date picker\n"
+           "  spin ID up|down       press a spinner arrow\n"
+           "  answer ok|yes|no|cancel  answer for the next message box\n"
+           "  clipboard \"TEXT\"|null  set or empty the clipboard\n"
+           "  screen W H            the screen changes size\n"
+           "  tick                  every running timer fires once\n"
+           "  get ID | items ID | state ID | dialog | menu ID\n"
+           "  messages | getclipboard | launched\n"
+           "  quit                  Exit (also at the end of input)\n"
+           "Blank lines and lines starting with # are skipped.\n"
+           "\n"
+           "Options:\n"
+           "  --os MAJOR.MINOR      operating-system version start-up reads (default 5.1)\n";
+}
+
+}  // namespace tallimer::drive

@@ -1,0 +1,37 @@
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/application.h"
+#include "app/platform/memory_platform.h"
+#include "drive/drive_options.h"
+#include "drive/drive_session.h"
+
+int main(int argc, char** argv) {
+    using namespace tallimer;
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    std::string error;
+    const std::optional<drive::DriveOptions> options = drive::parseDriveOptions(args, error);
+    if (!options) {
+        std::cerr << "tallimer-drive: " << error << "\n\n" << drive::driveUsage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << drive::driveUsage() << app::appOptionsHelp();
+        return 0;
+    }
+
+    platform::MemoryPlatform platform;
+    platform::ScreenMetrics screen = platform.screen();
+    if (options->app.screen) {
+        screen.width = options->app.screen->width;
+        screen.height = options->app.screen->height;
+    }
+    platform.setScreen(screen);
+    platform.setOsVersion(options->os);
+
+    drive::DriveSession session(std::cin, std::cout);
+    platform.setEventSource(&session);
+    return app::runApplication(platform, options->app);
+}
