@@ -100,47 +100,64 @@ void NameValueList::loadFrom(ByteSource& source) {
     values_.reserve(static_cast<std::size_t>(capacity_));
     readingStopped_ = false;
 
+    // A line is parsed straight from the chunk when it lies inside one and holds no carriage
+    // return but a last one; otherwise its bytes are gathered in `line` first.
     std::string line;
     line.reserve(static_cast<std::size_t>(lineBufferSize_));
     bool lineStarted = false;
-    auto endLine = [&] {
+    auto growBufferFor = [this](std::size_t length) {
         // The buffer doubles whenever it would be full, so it ends at least one byte longer
         // than the longest line.
-        while (static_cast<std::size_t>(lineBufferSize_) <= line.size()) {
+        while (static_cast<std::size_t>(lineBufferSize_) <= length) {
             lineBufferSize_ *= 2;
         }
-        parseLine(line);
-        line.clear();
-        lineStarted = false;
+    };
+    auto appendWithoutReturns = [&line](std::string_view piece) {
+        if (piece.find('\r') == std::string_view::npos) {
+            line.append(piece);
+            return;
+        }
+        for (char c : piece) {
+            if (c != '\r') {
+                line.push_back(c);
+            }
+        }
     };
     for (std::string_view chunk = source.nextChunk(); !chunk.empty() && !readingStopped_;
          chunk = source.nextChunk()) {
         while (!chunk.empty() && !readingStopped_) {
             const void* found = std::memchr(chunk.data(), '\n', chunk.size());
-            const std::size_t length =
-                found ? static_cast<std::size_t>(static_cast<const char*>(found) - chunk.data())
-                      : chunk.size();
-            const std::string_view piece = chunk.substr(0, length);
-            if (piece.find('\r') == std::string_view::npos) {
-                line.append(piece);
-            } else {
-                for (char c : piece) {
-                    if (c != '\r') {
-                        line.push_back(c);
-                    }
-                }
-            }
-            lineStarted = lineStarted || !piece.empty();
             if (found == nullptr) {
+                appendWithoutReturns(chunk);
+                lineStarted = true;
                 break;
             }
-            endLine();
+            const auto length =
+                static_cast<std::size_t>(static_cast<const char*>(found) - chunk.data());
+            std::string_view piece = chunk.substr(0, length);
             chunk.remove_prefix(length + 1);
+            if (!lineStarted) {
+                std::string_view direct = piece;
+                if (!direct.empty() && direct.back() == '\r') {
+                    direct.remove_suffix(1);
+                }
+                if (direct.find('\r') == std::string_view::npos) {
+                    growBufferFor(direct.size());
+                    parseLine(direct);
+                    continue;
+                }
+            }
+            appendWithoutReturns(piece);
+            growBufferFor(line.size());
+            parseLine(line);
+            line.clear();
+            lineStarted = false;
         }
     }
     // The last line needs no line end. A line of carriage returns alone is an empty line.
     if (lineStarted && !readingStopped_) {
-        endLine();
+        growBufferFor(line.size());
+        parseLine(line);
     }
 }
 
@@ -159,10 +176,8 @@ void NameValueList::parseLine(std::string_view line) {
         readingStopped_ = true;
         return;
     }
-    names_.emplace_back();
-    appendDecodedText(line.substr(0, equals), names_.back());
-    values_.emplace_back();
-    appendDecodedText(line.substr(equals + 1), values_.back());
+    names_.push_back(decodeText(line.substr(0, equals)));
+    values_.push_back(decodeText(line.substr(equals + 1)));
 }
 
 bool NameValueList::makeRoomForOne() {

@@ -81,17 +81,15 @@ std::optional<std::uint32_t> readDword(std::wstring_view data) {
     return value;
 }
 
-// Registry strings end at their first zero and cannot hold a line break in this format.
+// Quotes a name or string. A line feed cannot be held by a line of the file (text read from the
+// file never has one); everything else, a carriage return or a zero included, is kept as read.
 std::wstring quotedText(std::wstring_view text) {
     std::wstring out = L"\"";
     for (wchar_t c : text) {
-        if (c == L'\0') {
-            break;
-        }
         if (c == L'\\' || c == L'"') {
             out.push_back(L'\\');
             out.push_back(c);
-        } else if (c == L'\r' || c == L'\n') {
+        } else if (c == L'\n') {
             out.push_back(L' ');
         } else {
             out.push_back(c);
@@ -255,6 +253,11 @@ RegistryFileState RegistryFile::parse(std::string_view bytes) {
             continued = &value;
         }
     }
+    if (continued != nullptr) {
+        // The file ended inside a continued value: close it, so writing the value and reading
+        // it back gives the same text.
+        continued->text += L'\n';
+    }
     state_ = RegistryFileState::Loaded;
     return state_;
 }
@@ -367,7 +370,13 @@ void RegistryFile::setText(std::wstring_view keyPath, std::wstring_view name,
     RegistryValue& value = valueFor(keyPath, name);
     value.kind = RegistryValue::Kind::Text;
     value.number = 0;
+    // A registry string ends at its first zero; line breaks have no place in a setting.
     value.text = std::wstring(text.substr(0, text.find(L'\0')));
+    for (wchar_t& c : value.text) {
+        if (c == L'\r' || c == L'\n') {
+            c = L' ';
+        }
+    }
 }
 
 }  // namespace tallimer

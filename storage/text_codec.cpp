@@ -84,6 +84,15 @@ wchar_t windows1252Char(unsigned char byte) {
 }
 
 void appendDecodedText(std::string_view bytes, std::wstring& out) {
+    // Most data files are plain ASCII: widen them in one go.
+    std::size_t ascii = 0;
+    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) {
+        ++ascii;
+    }
+    if (ascii == bytes.size()) {
+        out.append(bytes.begin(), bytes.end());
+        return;
+    }
     const std::size_t start = out.size();
     out.resize(start + bytes.size());  // never more characters than bytes
     std::size_t written = start;
@@ -109,6 +118,13 @@ void appendDecodedText(std::string_view bytes, std::wstring& out) {
 }
 
 std::wstring decodeText(std::string_view bytes) {
+    bool ascii = true;
+    for (char c : bytes) {
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    }
+    if (ascii) {
+        return std::wstring(bytes.begin(), bytes.end());
+    }
     std::wstring text;
     appendDecodedText(bytes, text);
     return text;

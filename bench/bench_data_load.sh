@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Times loading the data files against `wc -l` reading the same file: a 100,000-line
+# name/value list (area-code style lines, CR LF ends) and a 10,000-row currency file. Prints
+# each load time (median of many in-process loads, the way the program loads at start-up) as a
+# ratio to the median time of `wc -l FILE` (one process each run).
+#
+# Usage: bench/bench_data_load.sh [PATH_TO_DATA_LOAD_BENCH]
+# (default: ${TALLIMER_BUILD_DIR:-build}/bench/data_load_bench; build it first)
+set -euo pipefail
+export LC_ALL=C
+cd "$(dirname "$0")/.."
+
+loader="${1:-${TALLIMER_BUILD_DIR:-build}/bench/data_load_bench}"
+[ -x "$loader" ] || { echo "no data_load_bench at $loader; build it first" >&2; exit 1; }
+loader="$(realpath "$loader")"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/currency"
+names="$work/areacodes.txt"
+currency="$work/currency/tlm_curr.txt"
+
+awk 'BEGIN { srand(7); for (i = 1; i <= 100000; i++)
+    printf "%d=Place %d, County %d\r\n", 200 + i, int(rand() * 100000), i % 97 }' >"$names"
+awk 'BEGIN { srand(11); printf ";\r\n;  Currency conversions\r\nUPDATED=Mar 05 2007\r\n";
+    printf "US Dollars, 1.0\r\n";
+    for (i = 1; i < 10000; i++) printf "Currency %d, %.12f\r\n", i, rand() * 100 }' >"$currency"
+
+# Median seconds of `wc -l FILE`, one process per run.
+wc_seconds() {
+    local file="$1"
+    if command -v hyperfine >/dev/null; then
+        hyperfine -N --style none --warmup 5 --runs 100 --export-csv "$work/wc.csv" \
+            "wc -l $file" >/dev/null 2>&1
+        awk -F, 'NR == 2 { print $4 }' "$work/wc.csv"
+    else
+        local times=()
+        for ((i = 0; i < 51; i++)); do
+            local start end
+            start=$(date +%s%N)
+            wc -l "$file" >/dev/null
+            end=$(date +%s%N)
+            times+=($((end - start)))
+        done
+        printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { printf "%.6f\n", t[int((NR + 1) / 2)] / 1e9 }'
+    fi
+}
+
+report() {
+    local label="$1" kind="$2" file="$3" expected="$4"
+    local load_median load_min entries wc_median
+    read -r load_median load_min entries < <("$loader" "$kind" "$file" 51)
+    [ "$entries" -eq "$expected" ] || { echo "$label: loaded $entries entries, not $expected" >&2; exit 1; }
+    wc_median=$(wc_seconds "$file")
+    awk -v l="$label" -v lm="$load_median" -v lmin="$load_min" -v w="$wc_median" \
+        -v lines="$(wc -l <"$file")" -v bytes="$(wc -c <"$file")" 'BEGIN {
+        printf "%s (%d lines, %d bytes): load %.3f ms (min %.3f)   wc -l %.3f ms   load/wc = %.2f (goal: at most 5)\n",
+            l, lines, bytes, lm * 1000, lmin * 1000, w * 1000, lm / w
+    }'
+}
+
+report "name/value list" names "$names" 100000
+report "currency file  " currency "$currency" 10000
