@@ -30,6 +30,11 @@ void ConverterScreen::applyStoredLists() {
     const PickList targets = parsePickList(targetPicksText);
     sourcePicks = sources.indices;
     targetPicks = targets.indices;
+    // A negative index names no unit in any category (a hand-edited registry): the first unit.
+    for (std::size_t slot = 0; slot < sourcePicks.size(); ++slot) {
+        sourcePicks[slot] = std::max(sourcePicks[slot], 0);
+        targetPicks[slot] = std::max(targetPicks[slot], 0);
+    }
     if (sources.wrongCount) {
         // The source picks cannot be trusted: neither can the conversion they belong to.
         lastConversion = unpackLastTab(0);

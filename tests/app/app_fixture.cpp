@@ -59,7 +59,19 @@ RegistryFile AppTest::savedRegistry() const {
 
 int AppTest::run(const std::function<void(platform::MemoryPlatform&, platform::Dialog&)>& body) {
     if (!presets.keys().empty()) {
-        EXPECT_EQ(presets.save(registry), 0);
+        // Laid over what the last run saved, as a user editing the file would.
+        RegistryFile file;
+        file.load(registry);
+        for (const RegistryKey& key : presets.keys()) {
+            for (const RegistryValue& value : key.values) {
+                if (value.kind == RegistryValue::Kind::Number) {
+                    file.setNumber(key.path, value.name, value.number);
+                } else {
+                    file.setText(key.path, value.name, value.text);
+                }
+            }
+        }
+        EXPECT_EQ(file.save(registry), 0);
         presets = RegistryFile();
     }
     platform::ScriptedEvents script;

@@ -21,7 +21,7 @@ inline constexpr std::wstring_view kTlmKey = L"HKEY_LOCAL_MACHINE\\Software\\Que
 // A scratch data folder and registry file per test, and the program run on the in-memory
 // platform with a body of user actions.
 class AppTest : public ::testing::Test {
-  protected:
+  public:
     AppTest();
     ~AppTest() override;
 
@@ -31,7 +31,7 @@ class AppTest : public ::testing::Test {
     void writeCurrencyFile() const;
     // Two custom conversions (four entries).
     void writeCustomFile() const;
-    // Sets values of the settings key before the run (numbers and texts).
+    // Sets values of the settings key for the next run, over what the last run saved.
     void setNumber(std::wstring_view name, std::uint32_t value);
     void setText(std::wstring_view name, std::wstring_view value);
     // The registry file as the last run left it.
