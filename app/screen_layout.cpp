@@ -13,8 +13,11 @@ namespace res = resources;
 using platform::Dialog;
 using resources::Rect;
 
-constexpr int kLandscape = -1;
+// Orientation as the converter screen keeps it: below 0 landscape, 0 square, above 0 portrait.
 constexpr int kSquare = 0;
+constexpr bool isLandscape(int orientation) {
+    return orientation < kSquare;
+}
 
 // The keypad is placed as a block, but its offsets differ by a pixel between the shapes, so
 // each shape lists its own numbers.
@@ -29,12 +32,42 @@ struct KeypadPlacement {
     int firstKeyX;
 };
 
-constexpr KeypadPlacement kLandscapeKeypad{186, 6,   186, 34,  {201, 219, 237, 255}, 33,
-                                           273, 295, 33,  186, {52, 70, 88, 106},    212};
-constexpr KeypadPlacement kPortraitKeypad{103, 144, 103, 171, {118, 136, 154, 172}, 170,
-                                          190, 212, 170, 103, {189, 207, 225, 243}, 129};
-constexpr KeypadPlacement kSquareKeypad{105, 69,  105, 96,  {120, 138, 156, 174}, 95,
-                                        192, 214, 95,  105, {114, 132, 150, 168}, 131};
+constexpr KeypadPlacement kLandscapeKeypad{.displayX = 186,
+                                           .displayY = 6,
+                                           .indicatorX = 186,
+                                           .indicatorY = 34,
+                                           .imageKeyX = {201, 219, 237, 255},
+                                           .imageKeyY = 33,
+                                           .clearEntryX = 273,
+                                           .clearX = 295,
+                                           .clearY = 33,
+                                           .memoryKeyX = 186,
+                                           .rowY = {52, 70, 88, 106},
+                                           .firstKeyX = 212};
+constexpr KeypadPlacement kPortraitKeypad{.displayX = 103,
+                                          .displayY = 144,
+                                          .indicatorX = 103,
+                                          .indicatorY = 171,
+                                          .imageKeyX = {118, 136, 154, 172},
+                                          .imageKeyY = 170,
+                                          .clearEntryX = 190,
+                                          .clearX = 212,
+                                          .clearY = 170,
+                                          .memoryKeyX = 103,
+                                          .rowY = {189, 207, 225, 243},
+                                          .firstKeyX = 129};
+constexpr KeypadPlacement kSquareKeypad{.displayX = 105,
+                                        .displayY = 69,
+                                        .indicatorX = 105,
+                                        .indicatorY = 96,
+                                        .imageKeyX = {120, 138, 156, 174},
+                                        .imageKeyY = 95,
+                                        .clearEntryX = 192,
+                                        .clearX = 214,
+                                        .clearY = 95,
+                                        .memoryKeyX = 105,
+                                        .rowY = {114, 132, 150, 168},
+                                        .firstKeyX = 131};
 
 constexpr int kKeySpacing = 18;
 
@@ -50,41 +83,19 @@ constexpr std::array<std::array<int, 5>, 4> kKeyRows = {{
 }};
 
 // Every control that folds away with the keypad, in the order they are raised above its panel.
+// One line per row of the keypad.
+// clang-format off
 constexpr std::array<int, 33> kFoldingControls = {
-    res::kDisplay,
-    res::kHideKeypad,
-    res::kMemoryIndicator,
-    res::kKeyPin,
-    res::kKeyToInput,
-    res::kKeyToCalculator,
-    res::kKeyBackspace,
-    res::kKeyClearEntry,
-    res::kKeyClear,
-    res::kKeyMemoryClear,
-    res::kKey7,
-    res::kKey8,
-    res::kKey9,
-    res::kKeyDivide,
-    res::kKeySqrt,
-    res::kKeyMemoryRecall,
-    res::kKey4,
-    res::kKey5,
-    res::kKey6,
-    res::kKeyMultiply,
-    res::kKeyNegate,
-    res::kKeyMemoryAdd,
-    res::kKey1,
-    res::kKey2,
-    res::kKey3,
-    res::kKeySubtract,
-    res::kKeyReciprocal,
-    res::kKeyMemorySubtract,
-    res::kKey0,
-    res::kKeyPoint,
-    res::kKeyPercent,
-    res::kKeyAdd,
+    res::kDisplay, res::kHideKeypad, res::kMemoryIndicator,
+    res::kKeyPin, res::kKeyToInput, res::kKeyToCalculator, res::kKeyBackspace,
+    res::kKeyClearEntry, res::kKeyClear,
+    res::kKeyMemoryClear, res::kKey7, res::kKey8, res::kKey9, res::kKeyDivide, res::kKeySqrt,
+    res::kKeyMemoryRecall, res::kKey4, res::kKey5, res::kKey6, res::kKeyMultiply, res::kKeyNegate,
+    res::kKeyMemoryAdd, res::kKey1, res::kKey2, res::kKey3, res::kKeySubtract, res::kKeyReciprocal,
+    res::kKeyMemorySubtract, res::kKey0, res::kKeyPoint, res::kKeyPercent, res::kKeyAdd,
     res::kKeyEquals,
 };
+// clang-format on
 
 void showAll(Dialog& dialog, std::initializer_list<int> ids, bool shown) {
     for (const int id : ids) {
@@ -265,7 +276,7 @@ void layoutSquare(Dialog& dialog, const ScreenLayoutState& state) {
 }  // namespace
 
 void layoutScreen(Dialog& dialog, const ScreenLayoutState& state) {
-    if (state.orientation < 0) {
+    if (isLandscape(state.orientation)) {
         layoutLandscape(dialog, state);
     } else if (state.orientation == kSquare) {
         layoutSquare(dialog, state);
@@ -290,23 +301,20 @@ void layoutKeypadPanel(Dialog& dialog, const ScreenLayoutState& state) {
         dialog.show(res::kKeypadPanel, false);
     }
 
-    auto place = [&](int id) {
+    for (const int id : kFoldingControls) {
         bool shown = !folded;
         if (id == res::kMemoryIndicator) {
             shown = shown && state.memoryIndicatorShown;
         } else if (id == res::kHideKeypad) {
-            shown = shown && square;
+            shown = shown && square;  // the fold-away button belongs to the square screen's panel
         }
         dialog.show(id, shown);
         dialog.raise(id);
-    };
-    for (const int id : kFoldingControls) {
-        place(id);
     }
 }
 
 void placeTargetRow(Dialog& dialog, const ScreenLayoutState& state) {
-    if (state.orientation == kLandscape) {
+    if (isLandscape(state.orientation)) {
         return;
     }
     const bool currency = state.currentCategory == category::kCurrency;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,10 @@ std::vector<LayoutCase> layoutCases() {
         {"SquareCurrency", kSquare, false, kCurrency,
          withPanel(stackedRows(true, 100, squareNote), false), kRowLabels, kGroupBoxes},
     };
+}
+
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
 class LayoutTableTest : public ::testing::TestWithParam<LayoutCase> {};
