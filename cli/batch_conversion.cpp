@@ -34,6 +34,12 @@ class BatchConverter {
         if (result.hasOutput) {
             pending_ += NumberFormatter::formatResultText(result.value, job_.category,
                                                           job_.precision, job_.useCommas);
+            if (job_.vatRate) {
+                pending_ += '\t';
+                pending_ += NumberFormatter::formatResultText(
+                    ConversionEngine::addVat(result.value, *job_.vatRate), job_.category,
+                    job_.precision, job_.useCommas);
+            }
         }
         pending_ += '\n';
         if (pending_.size() >= kFlushSize) {

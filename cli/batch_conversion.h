@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 
 #include "core/category_id.h"
 #include "core/conversion_data.h"
@@ -15,6 +16,7 @@ struct BatchJob {
     int precision = 5;
     bool useCommas = false;
     const ConversionData* data = nullptr;  // null: no Custom or Currency data
+    std::optional<double> vatRate;         // adds the value with VAT after a tab
 };
 
 // Reads value texts from in, one a line ("\n" or "\r\n"), and writes one result line each to

@@ -110,6 +110,17 @@ class Parser {
             }
             return true;
         }
+        if (name == "--data" || name == "--registry" || name == "--vat") {
+            const std::optional<std::string_view> value = optionValue(name, attached);
+            if (!value) {
+                return false;
+            }
+            std::optional<std::string>& target = name == "--data"       ? options.dataFolder
+                                                 : name == "--registry" ? options.registryFile
+                                                                        : options.vatName;
+            target = std::string(*value);
+            return true;
+        }
         if (name == "--list" && attached) {
             options.listRequested = true;
             options.listCategory = std::string(*attached);

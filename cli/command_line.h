@@ -18,6 +18,9 @@ struct TlmOptions {
     std::optional<int> precision;             // -p / --precision, 2..5
     std::optional<bool> useCommas;            // --commas / --no-commas, the last one wins
     bool verbose = false;                     // -v / --verbose: also print the note line
+    std::optional<std::string> dataFolder;    // --data DIR: the folder of the data files
+    std::optional<std::string> registryFile;  // --registry FILE: the settings file
+    std::optional<std::string> vatName;       // --vat NAME: add the VAT line (Currency)
     std::string value;                        // VALUE; "-" reads values from standard input
     std::string fromUnit;                     // FROM
     std::string toUnit;                       // TO

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/tlm_program.h"
+#include "cli/tlm_data.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args;
@@ -11,6 +11,6 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         args.emplace_back(argv[i]);
     }
-    const tallimer::TlmEnvironment environment;
-    return tallimer::runTlmCommandLine(args, environment, stdin, stdout, stderr);
+    // Settings and the Custom, Currency and VAT data come from the files (--registry, --data).
+    return tallimer::runTlmWithData(args, stdin, stdout, stderr);
 }

@@ -49,8 +49,12 @@ int listNames(const TlmOptions& options, const TlmEnvironment& environment, std:
         if (category == nullptr) {
             return unknownCategory(environment.directory, *options.listCategory, err);
         }
-        for (const std::string& name : category->unitNames) {
-            text += name + "\n";
+        for (std::size_t i = 0; i < category->unitNames.size(); ++i) {
+            text += category->unitNames[i];
+            if (i < category->targetNames.size()) {
+                text += " -> " + category->targetNames[i];  // Custom: what each entry converts to
+            }
+            text += "\n";
         }
     }
     return finish(out, writeText(out, text));
@@ -91,6 +95,10 @@ int runTlm(const TlmOptions& options, const TlmEnvironment& environment, std::FI
         return kExitUsage;
     }
 
+    if (environment.vatRate && units.category != category::kCurrency) {
+        writeText(err, "tlm: --vat applies to Currency conversions only\n");
+        return kExitUsage;
+    }
     const int precision = options.precision.value_or(environment.defaultPrecision);
     const bool useCommas = options.useCommas.value_or(environment.defaultUseCommas);
 
@@ -102,6 +110,7 @@ int runTlm(const TlmOptions& options, const TlmEnvironment& environment, std::FI
         job.precision = precision;
         job.useCommas = useCommas;
         job.data = &environment.data;
+        job.vatRate = environment.vatRate;
         if (!convertBatch(job, in, out)) {
             writeText(err, "tlm: reading the values or writing the results failed\n");
             return kExitOutputFailed;
@@ -125,6 +134,12 @@ int runTlm(const TlmOptions& options, const TlmEnvironment& environment, std::FI
     std::string text =
         NumberFormatter::formatResultText(result.value, units.category, precision, useCommas);
     text += '\n';
+    if (environment.vatRate) {
+        text += NumberFormatter::formatResultText(
+            ConversionEngine::addVat(result.value, *environment.vatRate), units.category, precision,
+            useCommas);
+        text += '\n';
+    }
     if (options.verbose) {
         text += noteLine(units.category, result, environment.data) + "\n";
     }

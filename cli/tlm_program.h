@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 
 #include "cli/command_line.h"
 #include "cli/unit_directory.h"
@@ -17,6 +18,9 @@ struct TlmEnvironment {
     ConversionData data;
     int defaultPrecision = 5;
     bool defaultUseCommas = false;
+    // --vat: the rate (percent) of the chosen VAT entry; Currency results get the value with
+    // VAT as a second line (a second column with "-").
+    std::optional<double> vatRate;
 };
 
 // Runs tlm for parsed options; in feeds "-" batches. Returns the exit status: 0 success,

@@ -15,6 +15,9 @@ struct DirectoryCategory {
     std::string name;        // "Plane Angle"
     std::string shortLabel;  // "Angl"
     std::vector<std::string> unitNames;
+    // Custom: the target follows the source. When not empty, entry i converts unitNames[i] to
+    // targetNames[i], and FROM and TO must name the two units of one entry.
+    std::vector<std::string> targetNames;
 };
 
 // Every category tlm knows, in id order. The built-in directory has the 16 catalogue

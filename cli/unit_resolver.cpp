@@ -1,5 +1,7 @@
 #include "cli/unit_resolver.h"
 
+#include "cli/paired_units.h"
+
 namespace tallimer {
 
 NameMatch matchUnitName(std::span<const std::string> names, std::string_view typed) {
@@ -127,6 +129,18 @@ UnitResolution resolveUnits(const UnitDirectory& directory, const DirectoryCateg
     std::vector<CategoryMatch> matches;
     for (const DirectoryCategory& category : directory.categories) {
         if (onlyCategory != nullptr && category.id != onlyCategory->id) {
+            continue;
+        }
+        if (!category.targetNames.empty()) {
+            // Custom: FROM and TO must be the two units of one entry.
+            const PairedMatch pair = matchPairedUnits(category, from, to);
+            if (pair.isUnique()) {
+                matches.push_back({&category, pair.fromMatch(), pair.toMatch()});
+            } else if (onlyCategory != nullptr) {
+                UnitResolution failed;
+                failed.error = describePairedFailure(category, pair, from, to);
+                return failed;
+            }
             continue;
         }
         matches.push_back({&category, matchUnitName(category.unitNames, from),

@@ -24,15 +24,26 @@ result line each.
 FROM and TO name units, ignoring case: an exact unit name first, otherwise the
 start of exactly one unit name ("kilom" for "Kilometers"). Quote names with
 blanks. Without -c, both must resolve within one category; where several
-categories fit, the one where both names match exactly wins.
+categories fit, the one where both names match exactly wins. Currency units
+are the rows of tlm_curr.txt; for Custom, FROM is the source unit and TO the
+destination unit of one conversion of tlm_cust.txt (tlm --list Custom).
 
 Options:
   -c, --category NAME   look both units up in this category only; NAME is the
                         full name or the short label, any case ("Length", "len")
-  -p, --precision N     decimal places, 2 to 5 (default 5)
+  -p, --precision N     decimal places, 2 to 5 (default: the stored setting,
+                        else 5)
       --commas          group digits with commas, in the result and when
                         reading VALUE
-      --no-commas       no grouping (the default)
+      --no-commas       no grouping (the default unless the stored setting
+                        says otherwise)
+      --vat NAME        Currency only: also print the value with the VAT rate
+                        NAME of vat.txt added, on a second line (with "-",
+                        after a tab on each result line)
+      --data DIR        the folder of the data files (tlm_curr.txt,
+                        tlm_cust.txt, vat.txt) instead of the installed one
+      --registry FILE   the settings file instead of $TALLIMER_REGISTRY or
+                        ~/.config/tallimer/registry.reg; tlm only reads it
   -v, --verbose         also print the target unit's note on a second line
                         (with "-", once after all results)
       --list [CATEGORY] print the category names, or the unit names of one
@@ -49,6 +60,7 @@ Examples:
   tlm 100 "degrees celcius" "degrees fahrenheit"   prints 212.00000
   tlm -p 2 --commas 1234567 "Square meters" Acres  prints 305.07
   printf '1\n2.5\n' | tlm - miles kilom            prints 1.60934 and 4.02336
+  tlm -c Currency --vat Standard 100 Euro "US Dollars"
 )";
 }
 

@@ -1,0 +1,92 @@
+#include "cli/paired_units.h"
+
+namespace tallimer {
+namespace {
+
+// 2 exact, 1 the start of the name, 0 no match.
+int matchScore(std::string_view name, std::string_view typed) {
+    if (typed.empty()) {
+        return 0;
+    }
+    if (equalsIgnoringCase(name, typed)) {
+        return 2;
+    }
+    return startsWithIgnoringCase(name, typed) ? 1 : 0;
+}
+
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string entryLines(const DirectoryCategory& category, const std::vector<int>& entries) {
+    std::string lines;
+    for (int index : entries) {
+        const auto i = static_cast<std::size_t>(index);
+        lines += "  " + category.unitNames[i] + " -> " + category.targetNames[i] + "\n";
+    }
+    return lines;
+}
+
+}  // namespace
+
+NameMatch PairedMatch::fromMatch() const {
+    NameMatch match;
+    match.kind = fromExact ? NameMatch::Kind::exact : NameMatch::Kind::prefix;
+    match.indices = entries;
+    return match;
+}
+
+NameMatch PairedMatch::toMatch() const {
+    NameMatch match;
+    match.kind = toExact ? NameMatch::Kind::exact : NameMatch::Kind::prefix;
+    match.indices = entries;
+    return match;
+}
+
+PairedMatch matchPairedUnits(const DirectoryCategory& category, std::string_view from,
+                             std::string_view to) {
+    PairedMatch match;
+    int bestScore = 0;
+    const std::size_t count = std::min(category.unitNames.size(), category.targetNames.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const int fromScore = matchScore(category.unitNames[i], from);
+        if (fromScore == 0) {
+            continue;
+        }
+        match.fromEntries.push_back(static_cast<int>(i));
+        const int toScore = matchScore(category.targetNames[i], to);
+        if (toScore == 0) {
+            continue;
+        }
+        const int score = fromScore + toScore;
+        if (score > bestScore) {
+            bestScore = score;
+            match.entries.clear();
+            match.fromExact = fromScore == 2;
+            match.toExact = toScore == 2;
+        }
+        if (score == bestScore) {
+            match.entries.push_back(static_cast<int>(i));
+        }
+    }
+    return match;
+}
+
+std::string describePairedFailure(const DirectoryCategory& category, const PairedMatch& match,
+                                  std::string_view from, std::string_view to) {
+    const std::string scope = " in " + category.name;
+    if (category.unitNames.empty()) {
+        return "tlm: there are no " + category.name + " conversions\n";
+    }
+    if (match.fromEntries.empty()) {
+        return "tlm: unknown unit " + quoted(from) + scope + "\n";
+    }
+    if (match.entries.empty()) {
+        return "tlm: " + quoted(from) + " does not convert to " + quoted(to) + scope +
+               "; its conversions are:\n" + entryLines(category, match.fromEntries);
+    }
+    return "tlm: " + quoted(from) + " to " + quoted(to) + " fits more than one conversion" + scope +
+           ":\n" + entryLines(category, match.entries);
+}
+
+}  // namespace tallimer

@@ -1,0 +1,128 @@
+#include "cli/tlm_data.h"
+
+#include "cli/utf8_text.h"
+#include "core/number_text.h"
+#include "currency/currency_reader.h"
+#include "custom/custom_reader.h"
+#include "settings/settings_paths.h"
+#include "settings/settings_store.h"
+#include "storage/text_codec.h"
+
+namespace tallimer {
+namespace {
+
+bool writeText(std::FILE* stream, std::string_view text) {
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+}
+
+bool namesCurrency(const UnitDirectory& directory, const std::optional<std::string>& category) {
+    if (!category) {
+        return false;
+    }
+    const DirectoryCategory* found = findCategory(directory, *category);
+    return found != nullptr && found->id == category::kCurrency;
+}
+
+}  // namespace
+
+bool TlmData::load(const TlmOptions& options, std::string& error) {
+    const std::filesystem::path registry =
+        resolveRegistryPath(options.registryFile.value_or(std::string()));
+    SettingsStore store(registry, options.dataFolder.value_or(std::string()),
+                        SettingsAccess::ReadOnly);
+    const Settings settings = store.loadSettings();
+    environment_.defaultPrecision = settings.precision;
+    environment_.defaultUseCommas = settings.useCommas;
+    const std::filesystem::path& folder = settings.installFolder;
+
+    loadCustomFile(folder, customTable_);  // a missing file leaves it empty
+    customSource_.refresh(customTable_);
+    environment_.data.customEntries = customSource_.views();
+    DirectoryCategory& custom = *environment_.directory.category(category::kCustom);
+    custom.unitNames.clear();
+    custom.targetNames.clear();
+    for (const CustomEntry& entry : customTable_.entries()) {
+        custom.unitNames.push_back(toUtf8(entry.sourceUnit));
+        custom.targetNames.push_back(toUtf8(entry.destinationUnit));
+    }
+
+    const int currencyResult = loadCurrencyFile(folder, currencyTable_);
+    DirectoryCategory& currency = *environment_.directory.category(category::kCurrency);
+    currency.unitNames.clear();
+    if (currencyResult == 0) {
+        currencySource_.refresh(currencyTable_);
+        environment_.data.currency = currencySource_.view(true);
+        for (const CurrencyRow& row : currencyTable_.rows()) {
+            currency.unitNames.push_back(toUtf8(row.name));
+        }
+    } else {
+        currencyTable_.clear();
+        environment_.data.currency = {};
+        currencyProblem_ = "tlm: error opening currency file " +
+                           (folder / kCurrencyFileName).string() +
+                           "; currency conversions are not available (error code " +
+                           std::to_string(currencyResult) + ")\n";
+    }
+
+    if (options.vatName) {
+        return chooseVat(*options.vatName, folder, error);
+    }
+    return true;
+}
+
+bool TlmData::chooseVat(const std::string& name, const std::filesystem::path& folder,
+                        std::string& error) {
+    const std::filesystem::path path = folder / "vat.txt";
+    vatList_.load(path);
+    const std::wstring wanted = decodeText(name);
+    int index = vatList_.indexOfName(wanted);
+    if (index < 0) {
+        // Then any case, if that leaves exactly one entry.
+        for (int i = 0; i < vatList_.count(); ++i) {
+            if (equalsIgnoringCase(toUtf8(*vatList_.nameAt(i)), name)) {
+                if (index >= 0) {
+                    index = -2;
+                    break;
+                }
+                index = i;
+            }
+        }
+    }
+    if (index < 0) {
+        error = "tlm: no VAT rate named \"" + name + "\" in " + path.string();
+        if (vatList_.count() == 0) {
+            error += " (the list is empty or missing)\n";
+        } else {
+            error += "; the rates are:\n";
+            for (int i = 0; i < vatList_.count(); ++i) {
+                error += "  " + toUtf8(*vatList_.nameAt(i)) + " (" + toUtf8(*vatList_.valueAt(i)) +
+                         ")\n";
+            }
+        }
+        return false;
+    }
+    // Read like the converter reads it: text that is not a number is 0.
+    environment_.vatRate = readNumber(std::wstring_view(*vatList_.valueAt(index)));
+    return true;
+}
+
+int runTlmWithData(std::span<const std::string_view> args, std::FILE* in, std::FILE* out,
+                   std::FILE* err) {
+    const CommandLineParse parsed = parseCommandLine(args);
+    if (!parsed.ok || parsed.options.showHelp) {
+        return runTlmCommandLine(args, TlmEnvironment{}, in, out, err);
+    }
+    TlmData data;
+    std::string error;
+    if (!data.load(parsed.options, error)) {
+        writeText(err, error);
+        return kExitUsage;
+    }
+    if (!data.currencyProblem().empty() &&
+        namesCurrency(data.environment().directory, parsed.options.category)) {
+        writeText(err, data.currencyProblem());
+    }
+    return runTlm(parsed.options, data.environment(), in, out, err);
+}
+
+}  // namespace tallimer
