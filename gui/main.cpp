@@ -1,0 +1,91 @@
+// tallimer: the converter in a Qt window.
+#include <time.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QApplication>
+
+#include "app/application.h"
+#include "app/platform/qt/qt_platform.h"
+#include "gui/gui_options.h"
+#include "gui/window_capture.h"
+#include "resources/menu_bars.h"
+
+namespace {
+
+using tallimer::platform::qt::QtPlatform;
+
+// Set by the start-up benchmark: say when the window has first been painted, and exit.
+constexpr const char* kReportShownVariable = "TALLIMER_REPORT_SHOWN";
+
+void reportShown() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long long nanoseconds = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    const std::string line = "shown " + std::to_string(nanoseconds) + "\n";
+    std::fputs(line.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);  // takes Qt's own arguments out of argv
+    QApplication::setApplicationName(QStringLiteral("Tallimer"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tallimer"));
+
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) {
+        args.emplace_back(argv[i]);
+    }
+    const tallimer::gui::GuiOptionsResult parsed = tallimer::gui::parseGuiOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "tallimer: %s\n%s", parsed.error.c_str(),
+                     tallimer::gui::guiUsage().c_str());
+        return 2;
+    }
+    const tallimer::gui::GuiOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(tallimer::gui::guiUsage().c_str(), stdout);
+        return 0;
+    }
+
+    const bool screenshot = !options.screenshotFile.empty();
+    const bool reportWhenShown = qEnvironmentVariableIsSet(kReportShownVariable);
+
+    tallimer::platform::qt::QtPlatformOptions platformOptions;
+    if (options.app.screen) {
+        platformOptions.screen = QSize(options.app.screen->width, options.app.screen->height);
+    }
+    platformOptions.os = options.os;
+    platformOptions.menuBars = tallimer::resources::findMenuBar;
+    // A screenshot is a run nobody watches, and it may be taken while the program is open.
+    platformOptions.interactive = !screenshot && !reportWhenShown;
+    platformOptions.singleInstance = !screenshot;
+
+    QtPlatform platform(platformOptions);
+    int failure = 0;
+    if (screenshot) {
+        const QString file = QString::fromLocal8Bit(options.screenshotFile.c_str());
+        platform.setFirstShownAction([&platform, &failure, file] {
+            QString error;
+            if (!tallimer::gui::saveWindowImage(*platform.window(), file, error)) {
+                std::fprintf(stderr, "tallimer: cannot save %s: %s\n", qPrintable(file),
+                             qPrintable(error));
+                failure = 1;
+            }
+            // Out through the normal shutdown, which saves the settings.
+            platform.postQuit(0);
+        });
+    } else if (reportWhenShown) {
+        platform.setFirstShownAction([&platform] {
+            reportShown();
+            platform.postQuit(0);
+        });
+    }
+    const int code = tallimer::app::runApplication(platform, options.app);
+    return failure != 0 ? failure : code;
+}
