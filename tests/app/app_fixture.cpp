@@ -90,6 +90,12 @@ int AppTest::run(const std::function<void(platform::MemoryPlatform&, platform::D
     return code;
 }
 
+void chooseCategory(platform::Dialog& dialog, int position) {
+    const int chooser =
+        dialog.isVisible(resources::kTabs) ? resources::kTabs : resources::kCategoryPicker;
+    ASSERT_TRUE(dialog.userSelect(chooser, position));
+}
+
 std::vector<std::wstring> itemsOf(const platform::Dialog& dialog, int id) {
     std::vector<std::wstring> texts;
     for (int i = 0; i < dialog.itemCount(id); ++i) {

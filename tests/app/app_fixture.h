@@ -50,6 +50,10 @@ class AppTest : public ::testing::Test {
     RegistryFile presets;
 };
 
+// The user picks the category at tab position `position` with whichever chooser the layout
+// shows: the tabs, or the category drop-down 1194.
+void chooseCategory(platform::Dialog& dialog, int position);
+
 // The item texts of a list, tab or drop-down.
 std::vector<std::wstring> itemsOf(const platform::Dialog& dialog, int id);
 

@@ -20,12 +20,6 @@ ConverterScreen& screenOf(Dialog& dialog) {
     return dynamic_cast<ConverterScreen&>(*dialog.handler());
 }
 
-// The user picks a category with whichever chooser the layout shows.
-void chooseCategory(Dialog& dialog, int position) {
-    const int chooser = dialog.isVisible(res::kTabs) ? res::kTabs : res::kCategoryPicker;
-    ASSERT_TRUE(dialog.userSelect(chooser, position));
-}
-
 int indexOf(const Dialog& dialog, int id, std::wstring_view text) {
     for (int i = 0; i < dialog.itemCount(id); ++i) {
         if (dialog.itemText(id, i) == text) {
@@ -81,6 +75,7 @@ TEST_F(AppTest, EachCategoryRemembersItsUnitsAndAChangeResetsTheValue) {
 
 TEST_F(AppTest, TabsDropDownAndConversionsMenuAgree) {
     platform.setOsVersion({4, 20});  // menu bar 169 has the Conversions menu
+    setNumber(L"NewLayout", 0);      // the classic look shows the tabs on a portrait screen
     run([](MemoryPlatform&, Dialog& dialog) {
         ConverterScreen& screen = screenOf(dialog);
         const auto checkedItems = [&] {

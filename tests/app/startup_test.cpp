@@ -206,7 +206,7 @@ TEST_F(AppTest, ADataFolderThatCannotBeMadeStillStartsAndSavesTheSettings) {
         ASSERT_EQ(p.messages().size(), 1u);
         EXPECT_EQ(p.messages()[0].caption, L"Error");
         EXPECT_EQ(dialog.itemCount(res::kTabs), 17);
-        EXPECT_TRUE(dialog.userSelect(res::kTabs, 7));
+        chooseCategory(dialog, 7);
         EXPECT_TRUE(dialog.userType(res::kValueBox, L"3"));
     });
     EXPECT_EQ(savedRegistry().number(kTlmKey, L"LastTab"), 7u << 16);
@@ -266,7 +266,7 @@ TEST_F(AppTest, AMenuBarThatCannotBeMadeIsReportedAndTheScreenRuns) {
         ASSERT_GE(p.messages().size(), 1u);
         EXPECT_EQ(p.messages()[0].text, L"SHCreateMenuBar Failed");
         EXPECT_EQ(p.messages()[0].caption, L"Error");
-        EXPECT_TRUE(dialog.userSelect(res::kTabs, 7));  // categories still change
+        chooseCategory(dialog, 7);  // categories still change
         EXPECT_EQ(dialog.itemText(res::kSourcePicker, 0), L"Angstrom");
     });
 }
@@ -318,7 +318,7 @@ TEST_F(AppTest, MalformedStoredValuesFallBackAndAreSavedSound) {
              EXPECT_EQ(d.selection(res::kTabs), 7);
              EXPECT_EQ(d.selection(res::kSourcePicker), 0);
              EXPECT_EQ(d.selection(res::kTargetPicker), 0);
-             EXPECT_TRUE(d.userSelect(res::kTabs, 0));  // Area's -4 falls back too
+             chooseCategory(d, 0);  // Area's -4 falls back too
              EXPECT_EQ(d.selection(res::kSourcePicker), 0);
          }},
         {"StartupTab outside the categories", [](AppTest& t) { t.setNumber(L"StartupTab", 99); },

@@ -38,6 +38,11 @@ class DriveTest : public ::testing::Test {
         options.dataFolder = root / "data";
         options.registryFile = root / "registry.reg";
         options.factoryFolder = root / "factory";
+        // The classic look: on a portrait screen its tabs choose the category and 1036 holds
+        // the note.
+        std::ofstream(options.registryFile, std::ios::binary)
+            << "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Quenby\\TLM]\r\n"
+               "\"NewLayout\"=dword:00000000\r\n";
     }
     ~DriveTest() override {
         std::error_code ec;
@@ -79,7 +84,7 @@ TEST_F(DriveTest, AnswersEveryCommandWithOneJsonLine) {
         {"get 1035", R"("50.00000")"},
         {"select 1163 1", R"("ok")"},
         {"get 1162", R"("60.00000")"},
-        {"get 1192", R"("Currency conversions updated Jun 29 2008.")"},
+        {"get 1036", R"("Currency conversions updated Jun 29 2008.")"},
         {"state 1163",
          R"({"text": "Standard", "visible": true, "enabled": true, "checked": false, )"
          R"("selected": 1, "x": 115, "y": 106, "w": 108, "h": 100})"},

@@ -1,9 +1,11 @@
 # Runs tallimer-drive twice on the same script, each time with a new data folder (made from the
-# factory files) and a new registry file; both runs must answer exactly as expected.txt says.
+# factory files) and a fresh copy of the registry file; both runs must answer exactly as
+# expected.txt says.
 foreach(run 1 2)
     set(dir ${WORK}/run${run})
     file(REMOVE_RECURSE ${dir})
     file(MAKE_DIRECTORY ${dir})
+    file(COPY_FILE ${REGISTRY} ${dir}/registry.reg)
     execute_process(
         COMMAND ${DRIVE} --data ${dir}/data --registry ${dir}/registry.reg --factory ${FACTORY}
                 --os 4.2
