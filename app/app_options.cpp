@@ -82,12 +82,12 @@ OptionResult takeAppOption(std::span<const std::string_view> args, std::size_t& 
 }
 
 std::string_view appOptionsHelp() {
-    return "  --data DIR        folder of the data files (default: the installer's setting,\n"
-           "                    else $XDG_DATA_HOME/tallimer)\n"
-           "  --registry FILE   settings file (default: $TALLIMER_REGISTRY, else\n"
-           "                    $XDG_CONFIG_HOME/tallimer/registry.reg)\n"
-           "  --factory DIR     factory data files copied into a new data folder\n"
-           "  --screen WxH      starting screen size in layout pixels (default 240x320)\n";
+    return "  --data DIR            folder of the data files (default: the installer's\n"
+           "                        setting, else $XDG_DATA_HOME/tallimer)\n"
+           "  --registry FILE       settings file (default: $TALLIMER_REGISTRY, else\n"
+           "                        $XDG_CONFIG_HOME/tallimer/registry.reg)\n"
+           "  --factory DIR         factory data files copied into a new data folder\n"
+           "  --screen WxH          starting screen size in layout pixels (default 240x320)\n";
 }
 
 }  // namespace tallimer::app
