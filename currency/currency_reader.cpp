@@ -99,6 +99,7 @@ int CurrencyFileReader::read(ByteSource& source, CurrencyTable& table) {
         return kCurrencyOutOfMemory;
     }
     table.rowCapacity_ = static_cast<int>(lineFeeds);
+    table.rows_.reserve(static_cast<std::size_t>(lineFeeds));
     if (!source.rewind()) {
         return kCurrencyNoRows;
     }
