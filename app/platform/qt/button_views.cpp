@@ -10,6 +10,17 @@
 namespace tallimer::platform::qt {
 namespace {
 
+// Check boxes and radio buttons take a click anywhere in their rectangle, as on the device,
+// not only on the box and its text.
+template <typename Button>
+class WholeAreaButton : public Button {
+  public:
+    using Button::Button;
+
+  protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
 // Push buttons, check boxes and radio buttons: a click is the user's; the check mark always
 // follows the model, which decides what a click does (a radio button stays checked, its group
 // is cleared by the model).
@@ -83,9 +94,10 @@ std::unique_ptr<ControlView> makeButtonView(const Control& control, QWidget* par
         case ControlKind::ImageButton:
             return std::make_unique<ImageButtonView>(control, parent, actions);
         case ControlKind::CheckBox:
-            return std::make_unique<ButtonView>(new QCheckBox(parent), control, actions);
+            return std::make_unique<ButtonView>(new WholeAreaButton<QCheckBox>(parent), control,
+                                                actions);
         case ControlKind::RadioButton: {
-            auto* radio = new QRadioButton(parent);
+            auto* radio = new WholeAreaButton<QRadioButton>(parent);
             // Groups are the model's: Qt must not uncheck siblings on its own.
             radio->setAutoExclusive(false);
             return std::make_unique<ButtonView>(radio, control, actions);

@@ -57,8 +57,9 @@ QString toolbarFallbackText(const std::wstring& tip) {
 
 CommandBar::CommandBar(CommandSink sink, QWidget* parent)
     : QWidget(parent), sink_(std::move(sink)), layout_(new QHBoxLayout(this)) {
-    layout_->setContentsMargins(2, 2, 2, 2);
-    layout_->setSpacing(2);
+    layout_->setContentsMargins(kCommandBarMargin, kCommandBarMargin, kCommandBarMargin,
+                                kCommandBarMargin);
+    layout_->setSpacing(kCommandBarMargin);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
 }
@@ -157,6 +158,12 @@ void CommandBar::rebuild(bool doneButton) {
         done->setAutoRaise(true);
         QObject::connect(done, &QToolButton::clicked, this, [this] { sink_(kDoneCommand); });
         layout_->addWidget(done);
+    }
+    // Shown now rather than on the layout's next turn, so their Alt keys work at once.
+    for (int i = 0; i < layout_->count(); ++i) {
+        if (QWidget* widget = layout_->itemAt(i)->widget()) {
+            widget->show();
+        }
     }
 }
 

@@ -47,5 +47,7 @@ class CommandBar : public QWidget {
 
 // The command a dialog's Done button sends (as the device's OK button does).
 inline constexpr int kDoneCommand = 1;
+// Space around the bar's buttons.
+inline constexpr int kCommandBarMargin = 2;
 
 }  // namespace tallimer::platform::qt

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QStackedLayout>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -54,6 +55,11 @@ MainWindow::MainWindow(WindowEvents& events)
     layout->addWidget(screenArea_, 1);
     layout->addWidget(barArea_, 0);
     screenArea_->setMinimumSize(60, 60);
+    // One height for every dialog's bar, so the screen keeps its scale as dialogs come and go.
+    QToolButton sample;
+    sample.setText(QStringLiteral("&Menu"));
+    sample.setAutoRaise(true);
+    barArea_->setFixedHeight(sample.sizeHint().height() + 2 * kCommandBarMargin);
 }
 
 void MainWindow::addBar(CommandBar* bar) {
@@ -61,7 +67,7 @@ void MainWindow::addBar(CommandBar* bar) {
 }
 
 QSize MainWindow::sizeForScale(QSize layoutSize, double factor) const {
-    const int barHeight = barArea_->sizeHint().height();
+    const int barHeight = barArea_->minimumHeight();
     return QSize(static_cast<int>(layoutSize.width() * factor),
                  static_cast<int>(layoutSize.height() * factor) + barHeight);
 }

@@ -111,7 +111,9 @@ void QtPlatform::showWindow() {
 }
 
 void QtPlatform::raiseWindow() {
-    if (!window_ || !windowShown_) {
+    // Without a real screen there is nothing to raise.
+    if (!window_ || !windowShown_ ||
+        QGuiApplication::platformName() == QStringLiteral("offscreen")) {
         return;
     }
     if (window_->isMinimized()) {
@@ -155,9 +157,11 @@ int QtPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandler& h
     handler.onDestroy(dialog);
     removeTimersOf(&dialog);
     dialog.setObserver(nullptr);
-    delete open.page;
-    delete open.bar;
+    // Out of the stack before its widgets go: their going can resize and re-arrange the window.
+    const std::unique_ptr<OpenDialog> closed = std::move(stack_.back());
     stack_.pop_back();
+    delete closed->page;
+    delete closed->bar;
     if (stack_.empty()) {
         window_->hide();
     } else {

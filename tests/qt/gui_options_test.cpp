@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "gui/gui_options.h"
+
+namespace tallimer::gui {
+namespace {
+
+GuiOptionsResult parse(std::vector<std::string_view> args) {
+    return parseGuiOptions(args);
+}
+
+TEST(GuiOptionsTest, TakesTheSharedOptionsAndItsOwn) {
+    const GuiOptionsResult result = parse({"--data", "/d", "--registry=/r.reg", "--screen",
+                                           "320x240", "--os", "4.21", "--screenshot=/s.png"});
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.options.app.dataFolder, "/d");
+    EXPECT_EQ(result.options.app.registryFile, "/r.reg");
+    ASSERT_TRUE(result.options.app.screen.has_value());
+    EXPECT_EQ(result.options.app.screen->width, 320);
+    EXPECT_EQ(result.options.os.major, 4);
+    EXPECT_EQ(result.options.os.minor, 21);
+    EXPECT_EQ(result.options.screenshotFile, "/s.png");
+
+    const GuiOptionsResult defaults = parse({});
+    EXPECT_EQ(defaults.error, "");
+    EXPECT_EQ(defaults.options.os.major, 5);
+    EXPECT_EQ(defaults.options.os.minor, 1);
+    EXPECT_TRUE(defaults.options.screenshotFile.empty());
+    EXPECT_TRUE(parse({"-h"}).options.help);
+}
+
+TEST(GuiOptionsTest, RefusesWhatItCannotUse) {
+    const std::vector<std::vector<std::string_view>> wrong = {
+        {"--os"},         {"--os", "5"},     {"--os", "5.x"},
+        {"--os", "0.1"},  {"--os", "5.-1"},  {"--os", "5.1.2"},
+        {"--screenshot"}, {"--screenshot="}, {"--screen", "0x5"},
+        {"--frobnicate"}, {"extra"},
+    };
+    for (const auto& args : wrong) {
+        EXPECT_NE(parse(args).error, "") << args.front() << " " << args.back();
+    }
+}
+
+}  // namespace
+}  // namespace tallimer::gui

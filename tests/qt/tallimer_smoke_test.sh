@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# tallimer starts, shows the converter screen and saves it as a PNG, ending through its normal
+# shutdown; a second start while one runs hands over to the first and ends at once.
+set -euo pipefail
+tallimer="$1"
+work="$(mktemp -d)"
+first=""
+cleanup() {
+    if [ -n "$first" ]; then kill "$first" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A screenshot of the converter screen, at twice the 240 x 320 device size.
+"$tallimer" --data "$work/data" --registry "$work/registry.reg" --screenshot "$work/shot.png" \
+    || fail "tallimer --screenshot ended with $?"
+[ "$(head -c 4 "$work/shot.png" | tail -c 3)" = "PNG" ] || fail "no PNG written"
+width=$(od -An -tu1 -j16 -N4 "$work/shot.png" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }')
+[ "$width" = 480 ] || fail "screenshot is $width pixels wide, not 480"
+grep -q '"LastTab"' "$work/registry.reg" || fail "the settings were not saved at exit"
+
+# One instance: the second start finds the first, asks it to come to the front and ends.
+"$tallimer" --data "$work/data" --registry "$work/registry.reg" &
+first=$!
+for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/tallimer.instance" ] && break
+    sleep 0.1
+done
+[ -S "$XDG_RUNTIME_DIR/tallimer.instance" ] || fail "the first instance does not listen"
+start=$(date +%s%N)
+timeout 10 "$tallimer" --data "$work/data" --registry "$work/registry.reg" \
+    || fail "the second start ended with $?"
+elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+[ "$elapsed_ms" -lt 5000 ] || fail "the second start took $elapsed_ms ms"
+kill -0 "$first" 2>/dev/null || fail "the first instance is gone"
+echo "screenshot ${width}px wide; second start ended after ${elapsed_ms} ms; first still runs"
