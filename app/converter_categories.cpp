@@ -111,6 +111,7 @@ void ConverterScreen::changeCategory() {
     const auto slot = static_cast<std::size_t>(currentCategory);
 
     showCategoryControls();
+    placeTargetRow();
     fillUnitPickers();
     const int count = unitCount(currentCategory);
     sourcePicks[slot] = validIndex(sourcePicks[slot], count);

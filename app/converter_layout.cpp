@@ -2,27 +2,54 @@
 
 namespace tallimer::app {
 
+layout::ScreenLayoutState ConverterScreen::layoutState() const {
+    layout::ScreenLayoutState state;
+    state.orientation = screenOrientation();
+    state.newLayout = newLayout;
+    state.currentCategory = currentCategory;
+    state.calculatorHidden = calculatorHidden;
+    state.memoryIndicatorShown = memoryIndicatorShown;
+    state.isPinned = isPinned;
+    return state;
+}
+
+bool ConverterScreen::keypadFolded() const {
+    return calculatorHidden && screenOrientation() == kSquare;
+}
+
 void ConverterScreen::layoutScreen() {
-    // Until the per-orientation placement exists, every control keeps its template rectangle
-    // and visibility. Recording the orientation keeps rotations from asking again and again.
-    layoutOrientation = screenOrientation();
+    if (dialog_ == nullptr) {
+        return;
+    }
+    const layout::ScreenLayoutState state = layoutState();
+    layout::layoutScreen(*dialog_, state);
+    // Remembered so a rotation lays the screen out again only when the shape really changed.
+    layoutOrientation = state.orientation;
+}
+
+void ConverterScreen::layoutKeypadPanel() {
+    if (dialog_ != nullptr) {
+        layout::layoutKeypadPanel(*dialog_, layoutState());
+    }
+}
+
+void ConverterScreen::placeTargetRow() {
+    if (dialog_ != nullptr) {
+        layout::placeTargetRow(*dialog_, layoutState());
+    }
 }
 
 void ConverterScreen::setLayoutColours() {
-    const platform::Colour black{0, 0, 0};
-    if (newLayout) {
-        dialogBackground = {128, 128, 128};
-        panelColour = black;
-        tabColour = {216, 233, 255};
-        labelText = {128, 128, 128};
-    } else {
-        dialogBackground = {255, 255, 255};
-        panelColour = {255, 255, 0};
-        tabColour = {255, 255, 0};
-        labelText = black;
-    }
-    selectedTabText = black;
-    tabText = black;
+    layoutColours = layout::layoutColoursFor(newLayout);
+}
+
+std::optional<platform::ControlColours> ConverterScreen::controlColours(const platform::Dialog&,
+                                                                        int id) const {
+    return layout::controlColours(id, layoutColours, colourDisplay);
+}
+
+std::optional<platform::Colour> ConverterScreen::dialogBackground(const platform::Dialog&) const {
+    return layout::dialogBackground(layoutColours);
 }
 
 }  // namespace tallimer::app

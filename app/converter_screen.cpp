@@ -62,7 +62,7 @@ void ConverterScreen::onInit(Dialog& dialog) {
     createScreenMenuBar();
 
     // 8. The pin key shows the pinned image while pinned.
-    dialog.setBitmap(res::kKeyPin, isPinned ? res::kBmpPinnedUp : res::kBmpPinUp);
+    layout::showPinState(dialog, isPinned);
 
     // 9. The user's conversions and the exchange rates.
     loadCustomTable();
@@ -82,7 +82,7 @@ void ConverterScreen::onInit(Dialog& dialog) {
     layoutScreen();
     dialog.setText(noteControl(), kWelcomeText);
     memoryIndicatorShown = calculator.memory() != 0.0;
-    dialog.show(res::kMemoryIndicator, memoryIndicatorShown);
+    dialog.show(res::kMemoryIndicator, memoryIndicatorShown && !keypadFolded());
     dialog.setFocus(res::kDisplay);
 }
 
@@ -163,6 +163,14 @@ void ConverterScreen::onCommand(Dialog&, int id, int code) {
             return;
         case res::kCmdSwapUnits:
             swapUnits();
+            return;
+        case res::kHideKeypad:
+            calculatorHidden = true;
+            layoutKeypadPanel();
+            return;
+        case res::kShowKeypad:
+            calculatorHidden = false;
+            layoutKeypadPanel();
             return;
         default:
             return;  // the title item 500 and commands beyond the tabs do nothing

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/layout_colours.h"
 #include "app/platform/dialog_handler.h"
 #include "app/platform/platform.h"
+#include "app/screen_layout.h"
 #include "calculator/calculator_engine.h"
 #include "core/category_id.h"
 #include "core/conversion_data.h"
@@ -39,6 +41,9 @@ class ConverterScreen : public platform::DialogHandler {
     void onNotify(platform::Dialog& dialog, int id, platform::Notification what) override;
     void onScreenChange(platform::Dialog& dialog) override;
     void onDestroy(platform::Dialog& dialog) override;
+    std::optional<platform::ControlColours> controlColours(const platform::Dialog& dialog,
+                                                           int id) const override;
+    std::optional<platform::Colour> dialogBackground(const platform::Dialog& dialog) const override;
 
     // --- Operations other screens use ---
     // Fills the tabs and the category drop-down in tab order (Currency last and left out while
@@ -54,6 +59,11 @@ class ConverterScreen : public platform::DialogHandler {
     // Places and shows the controls for the screen's orientation and the chosen look: the one
     // place the screen is laid out.
     void layoutScreen();
+    // Square screens: shows the keypad over its panel or folds it away, by calculatorHidden.
+    void layoutKeypadPanel();
+    // Outside landscape: the result and the target picker below the value box and the source
+    // picker, closer for Currency.
+    void placeTargetRow();
     void setLayoutColours();
     int screenOrientation() const;
     // Writes the settings and the screen's state to the store; false when nothing was saved.
@@ -109,12 +119,7 @@ class ConverterScreen : public platform::DialogHandler {
     CalculatorEngine calculator;
     bool calculatorHidden = true;
     bool memoryIndicatorShown = false;
-    platform::Colour dialogBackground;
-    platform::Colour panelColour;
-    platform::Colour tabColour;
-    platform::Colour selectedTabText;
-    platform::Colour tabText;
-    platform::Colour labelText;
+    layout::LayoutColours layoutColours = layout::layoutColoursFor(true);
 
   private:
     // Start-up steps.
@@ -137,6 +142,9 @@ class ConverterScreen : public platform::DialogHandler {
     void checkCurrentCategoryInMenu();
 
     // Helpers.
+    layout::ScreenLayoutState layoutState() const;
+    // The keypad is folded away: only ever on a square screen.
+    bool keypadFolded() const;
     int tabPositionOf(CategoryId category) const;
     int unitCount(CategoryId category) const;
     bool customTableEmpty() const { return customTable.count() == 0; }

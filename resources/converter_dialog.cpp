@@ -73,7 +73,8 @@ constexpr ControlTemplate kConverterControls[] = {
     {kHideKeypad, K::ImageButton, L"", {87, 66, 15, 16}, st::kHidden, kBmpHideKeypadUp},
     {kShowKeypad, K::ImageButton, L"", {167, 139, 67, 47}, st::kHidden, kBmpShowKeypadUp},
 
-    // Calculator.
+    // Calculator. The keypad panel frames the keypad while it is unfolded on a square screen.
+    {kKeypadPanel, K::Static, L"", {85, 64, 200, 200}, st::kHidden | st::kBorder},
     {kDisplay, K::Static, L"0", {103, 144, 126, 24}, st::kAlignRight | st::kBorder},
     {kMemoryIndicator, K::Picture, L"", {103, 171, 15, 16}, st::kHidden, kBmpMemory},
     imageKey(kKeyPin, 118, kBmpPinUp),

@@ -50,6 +50,7 @@ TEST(ConverterDialogTest, HoldsEveryControlOnceWithItsKindTextAndBitmap) {
         {kToUnitLabel, K::Static, L"", 0},
         {kConverterPanel, K::Static, L"", 0},
         {kPanelPicture, K::Picture, L"", kBmpPanelPortrait},
+        {kKeypadPanel, K::Static, L"", 0},
         {kDatesButton, K::PushButton, L"Dates", 0},
         {kClothingButton, K::PushButton, L"Clothing", 0},
         {kTipsButton, K::PushButton, L"Tips", 0},
@@ -116,7 +117,11 @@ TEST(ConverterDialogTest, IdsAreUniqueAndEveryControlFitsAPortraitScreen) {
         const Rect r = control.rect;
         EXPECT_GT(r.w, 0) << control.id;
         EXPECT_GT(r.h, 0) << control.id;
-        // Drop-down lists may reach further down with their list part open.
+        // Drop-down lists may reach further down with their list part open. The keypad's
+        // panel is only shown on square screens, where the layout places it.
+        if (control.id == kKeypadPanel) {
+            continue;
+        }
         const bool dropDown = control.kind == ControlKind::DropDownList;
         EXPECT_LE(r.x + r.w, 240) << control.id;
         EXPECT_LE(r.y + (dropDown ? 21 : r.h), 320) << control.id;
