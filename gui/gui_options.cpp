@@ -65,10 +65,7 @@ GuiOptionsResult parseGuiOptions(std::span<const std::string_view> args) {
             continue;
         }
         const std::string_view arg = args[index];
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-            ++index;
-        } else if (isOption(arg, "--os")) {
+        if (isOption(arg, "--os")) {
             const std::optional<std::string_view> value =
                 takeValue(args, index, "--os", result.error);
             if (!value) {

@@ -17,7 +17,6 @@ struct GuiOptions {
     platform::OsVersion os{5, 1};
     // --screenshot FILE: render the window to a PNG once start-up is done, then exit.
     std::string screenshotFile;
-    bool help = false;
 };
 
 struct GuiOptionsResult {

@@ -33,6 +33,14 @@ void reportShown() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Help needs no display, so it comes before Qt connects to one.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(tallimer::gui::guiUsage().c_str(), stdout);
+            return 0;
+        }
+    }
     QApplication application(argc, argv);  // takes Qt's own arguments out of argv
     QApplication::setApplicationName(QStringLiteral("Tallimer"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tallimer"));
@@ -48,10 +56,6 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const tallimer::gui::GuiOptions& options = parsed.options;
-    if (options.help) {
-        std::fputs(tallimer::gui::guiUsage().c_str(), stdout);
-        return 0;
-    }
 
     const bool screenshot = !options.screenshotFile.empty();
     const bool reportWhenShown = qEnvironmentVariableIsSet(kReportShownVariable);

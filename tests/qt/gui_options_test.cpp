@@ -29,7 +29,6 @@ TEST(GuiOptionsTest, TakesTheSharedOptionsAndItsOwn) {
     EXPECT_EQ(defaults.options.os.major, 5);
     EXPECT_EQ(defaults.options.os.minor, 1);
     EXPECT_TRUE(defaults.options.screenshotFile.empty());
-    EXPECT_TRUE(parse({"-h"}).options.help);
 }
 
 TEST(GuiOptionsTest, RefusesWhatItCannotUse) {

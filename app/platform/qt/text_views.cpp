@@ -86,13 +86,15 @@ class GroupBoxView : public ControlViewBase {
     }
 
   protected:
+    // Its colours are those of its caption; what lies inside the frame shows through.
+    bool fillsBackground() const override { return false; }
+
     void syncState(const Control& control, const ViewContext&) override {
         const QString title = toQString(control.text);
         if (box_->title() != title) {
             box_->setTitle(title);
         }
     }
-    bool fillsBackground() const override { return true; }
 
   private:
     QGroupBox* box_;
