@@ -87,7 +87,10 @@ void MainWindow::arrange(QSize layoutSize, const std::vector<PagePlacement>& pag
         const bool covered =
             std::any_of(placed.begin() + static_cast<long>(i) + 1, placed.end(),
                         [&](const Rect& r) { return coversScreen(r, layoutSize); });
-        page->setFrameShape(fullScreen ? QFrame::NoFrame : QFrame::Box);
+        const QFrame::Shape frame = fullScreen ? QFrame::NoFrame : QFrame::Box;
+        if (page->frameShape() != frame) {
+            page->setFrameShape(frame);
+        }
         page->setGeometry(scale_.toWindow(placed[i]));
         page->setScale(pageScale);
         page->setBlocked(!top);
