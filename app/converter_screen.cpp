@@ -153,6 +153,9 @@ void ConverterScreen::onCommand(Dialog&, int id, int code) {
     if (code != 0) {
         return;
     }
+    if (pressCalculatorKey(id)) {
+        return;
+    }
     if (id >= res::kCmdFirstConversion && id < res::kCmdFirstConversion + tabCount) {
         selectTabPosition(id - res::kCmdFirstConversion);
         return;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "app/layout_colours.h"
 #include "app/platform/dialog_handler.h"
@@ -66,6 +67,17 @@ class ConverterScreen : public platform::DialogHandler {
     void placeTargetRow();
     void setLayoutColours();
     int screenOrientation() const;
+
+    // --- The calculator keypad ---
+    // Carries out calculator key `id` (1002 to 1033 but 1027 to 1029, and the pin 1144) with
+    // its focus, memory indicator and display work; false when `id` is no key.
+    bool pressCalculatorKey(int id);
+    // The keyboard focus goes back to the display, so no key keeps the default-button frame.
+    void returnFocusToDisplay(int keyId);
+    // Shows the calculator's value on the display 1041 (and, while pinned, in the value box).
+    void refreshCalculatorDisplay();
+    // The number a text begins with, rounded to `precision` decimals, into the calculator.
+    void loadNumberIntoCalculator(std::wstring_view text);
     // Writes the settings and the screen's state to the store; false when nothing was saved.
     bool saveSettings();
     // Reads the custom and currency files again (with the wait cursor and the currency
@@ -136,6 +148,10 @@ class ConverterScreen : public platform::DialogHandler {
     void onVatChanged();
     void onValueChanged();
     void swapUnits();
+
+    // Keypad.
+    void showMemoryIndicator(bool shown);
+    void transferOutputToCalculator();
 
     // Conversions menu (menu bar 169 only).
     void rebuildConversionsMenu();
