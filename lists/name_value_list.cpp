@@ -96,9 +96,21 @@ void NameValueList::loadFrom(ByteSource& source) {
     }
     lineBufferSize_ = kInitialLineBufferSize;
     capacity_ = kInitialCapacity;
-    names_.reserve(static_cast<std::size_t>(capacity_));
-    values_.reserve(static_cast<std::size_t>(capacity_));
     readingStopped_ = false;
+    // The arrays double as the entries come (capacity() tells), but their storage is taken
+    // once for the most entries the file can hold: moving a long list at every doubling
+    // would cost more than reading it.
+    std::uint64_t lines = 1;
+    for (std::string_view chunk = source.nextChunk(); !chunk.empty(); chunk = source.nextChunk()) {
+        lines += static_cast<std::uint64_t>(std::count(chunk.begin(), chunk.end(), '\n'));
+    }
+    if (!source.rewind()) {
+        return;
+    }
+    const auto room = static_cast<std::size_t>(
+        std::min<std::uint64_t>(std::max<std::uint64_t>(lines, kInitialCapacity), kMaxCapacity));
+    names_.reserve(room);
+    values_.reserve(room);
 
     // A line is parsed straight from the chunk when it lies inside one and holds no carriage
     // return but a last one; otherwise its bytes are gathered in `line` first.
@@ -191,8 +203,6 @@ bool NameValueList::makeRoomForOne() {
     } else {
         return true;
     }
-    names_.reserve(static_cast<std::size_t>(capacity_));
-    values_.reserve(static_cast<std::size_t>(capacity_));
     return true;
 }
 
@@ -274,8 +284,8 @@ void NameValueList::sortByName(bool ascending) {
     });
     std::vector<std::wstring> names;
     std::vector<std::wstring> values;
-    names.reserve(static_cast<std::size_t>(capacity_));
-    values.reserve(static_cast<std::size_t>(capacity_));
+    names.reserve(names_.size());
+    values.reserve(values_.size());
     for (std::size_t index : order) {
         names.push_back(std::move(names_[index]));
         values.push_back(std::move(values_[index]));
