@@ -98,8 +98,8 @@ void NameValueList::loadFrom(ByteSource& source) {
     capacity_ = kInitialCapacity;
     readingStopped_ = false;
     // The arrays double as the entries come (capacity() tells), but their storage is taken
-    // once for the most entries the file can hold: moving a long list at every doubling
-    // would cost more than reading it.
+    // once for the most entries the file can hold (one a line, up to a million): moving a
+    // long list at every doubling would cost more than reading it.
     std::uint64_t lines = 1;
     for (std::string_view chunk = source.nextChunk(); !chunk.empty(); chunk = source.nextChunk()) {
         lines += static_cast<std::uint64_t>(std::count(chunk.begin(), chunk.end(), '\n'));
@@ -108,7 +108,7 @@ void NameValueList::loadFrom(ByteSource& source) {
         return;
     }
     const auto room = static_cast<std::size_t>(
-        std::min<std::uint64_t>(std::max<std::uint64_t>(lines, kInitialCapacity), kMaxCapacity));
+        std::min<std::uint64_t>(std::max<std::uint64_t>(lines, kInitialCapacity), 1u << 20));
     names_.reserve(room);
     values_.reserve(room);
 
