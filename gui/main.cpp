@@ -1,9 +1,11 @@
 // tallimer: the converter in a Qt window.
+#include <dlfcn.h>
 #include <time.h>
 
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <QApplication>
@@ -20,6 +22,17 @@ using tallimer::platform::qt::QtPlatform;
 
 // Set by the start-up benchmark: say when the window has first been painted, and exit.
 constexpr const char* kReportShownVariable = "TALLIMER_REPORT_SHOWN";
+
+// Fontconfig reads its configuration and font caches the first time a font is wanted, which
+// takes tens of milliseconds; done beside Qt's own start it is ready when the window needs it.
+// Qt's GUI library brings fontconfig into the process; it is found there, so the build needs
+// no fontconfig headers.
+void warmUpFontconfig() {
+    using FontconfigInit = int (*)();
+    if (void* symbol = dlsym(RTLD_DEFAULT, "FcInit")) {
+        reinterpret_cast<FontconfigInit>(symbol)();
+    }
+}
 
 void reportShown() {
     timespec now{};
@@ -41,7 +54,9 @@ int main(int argc, char* argv[]) {
             return 0;
         }
     }
+    std::thread fontWarmUp(warmUpFontconfig);
     QApplication application(argc, argv);  // takes Qt's own arguments out of argv
+    fontWarmUp.join();
     QApplication::setApplicationName(QStringLiteral("Tallimer"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tallimer"));
 
