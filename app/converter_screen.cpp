@@ -151,33 +151,9 @@ void ConverterScreen::onCommand(Dialog&, int id, int code) {
         return;
     }
     if (code != 0) {
-        return;
+        return;  // any other notification is no command of this screen
     }
-    if (pressCalculatorKey(id)) {
-        return;
-    }
-    if (id >= res::kCmdFirstConversion && id < res::kCmdFirstConversion + tabCount) {
-        selectTabPosition(id - res::kCmdFirstConversion);
-        return;
-    }
-    switch (id) {
-        case res::kCmdExit:
-            platform_.postQuit(0);
-            return;
-        case res::kCmdSwapUnits:
-            swapUnits();
-            return;
-        case res::kHideKeypad:
-            calculatorHidden = true;
-            layoutKeypadPanel();
-            return;
-        case res::kShowKeypad:
-            calculatorHidden = false;
-            layoutKeypadPanel();
-            return;
-        default:
-            return;  // the title item 500 and commands beyond the tabs do nothing
-    }
+    runCommand(id);
 }
 
 void ConverterScreen::onNotify(Dialog&, int id, Notification what) {

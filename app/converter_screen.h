@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -148,6 +149,19 @@ class ConverterScreen : public platform::DialogHandler {
     void onVatChanged();
     void onValueChanged();
     void swapUnits();
+
+    // Commands (code 0) of the menus, toolbar, buttons and keypad.
+    void runCommand(int id);
+    void showNote();
+    void launchHelp();
+
+    // Clipboard: every command that opens it closes it again on every path.
+    enum class CopySource { Calculator, Output, Summary };
+    bool openClipboardWithRetry();
+    void copyToClipboard(CopySource source);
+    std::optional<std::wstring> conversionSummary() const;
+    void pasteIntoCalculator();
+    void pasteIntoValueBox();
 
     // Keypad.
     void showMemoryIndicator(bool shown);

@@ -18,6 +18,9 @@ inline constexpr std::wstring_view kConversionsMenuFailedText = L"SHMenuBar_GetM
 inline constexpr std::wstring_view kCheckedItemFailedText = L"Failed to add checked item";
 inline constexpr std::wstring_view kWelcomeText = L"Welcome to Tallimer.";
 inline constexpr std::wstring_view kNoVatText = L"No VAT";
+inline constexpr std::wstring_view kInformationCaption = L"Information";
+inline constexpr std::wstring_view kNoInformationText = L"No information";
+inline constexpr std::wstring_view kHelpFailedText = L"Unable to launch help";
 
 // A path as wide text for messages; bytes that are not UTF-8 read as Windows-1252.
 std::wstring pathText(const std::filesystem::path& path);

@@ -57,7 +57,7 @@ RegistryFile AppTest::savedRegistry() const {
     return file;
 }
 
-int AppTest::run(const std::function<void(platform::MemoryPlatform&, platform::Dialog&)>& body) {
+void AppTest::applyPresets() {
     if (!presets.keys().empty()) {
         // Laid over what the last run saved, as a user editing the file would.
         RegistryFile file;
@@ -74,6 +74,10 @@ int AppTest::run(const std::function<void(platform::MemoryPlatform&, platform::D
         EXPECT_EQ(file.save(registry), 0);
         presets = RegistryFile();
     }
+}
+
+int AppTest::run(const std::function<void(platform::MemoryPlatform&, platform::Dialog&)>& body) {
+    applyPresets();
     platform::ScriptedEvents script;
     script.add([&](platform::MemoryPlatform& p) {
         ASSERT_NE(p.topDialog(), nullptr);
@@ -84,6 +88,25 @@ int AppTest::run(const std::function<void(platform::MemoryPlatform&, platform::D
     });
     script.add(
         [](platform::MemoryPlatform& p) { p.topDialog()->userCommand(resources::kCmdExit); });
+    platform.setEventSource(&script);
+    const int code = runApplication(platform, options);
+    platform.setEventSource(nullptr);
+    return code;
+}
+
+int AppTest::runSteps(const std::vector<Step>& steps) {
+    applyPresets();
+    platform::ScriptedEvents script;
+    for (const Step& step : steps) {
+        script.add([&step](platform::MemoryPlatform& p) {
+            ASSERT_NE(p.topDialog(), nullptr);
+            step(p, *p.topDialog());
+        });
+    }
+    script.add([](platform::MemoryPlatform& p) {
+        ASSERT_FALSE(p.dialogs().empty());
+        p.dialogs().front()->userCommand(resources::kCmdExit);
+    });
     platform.setEventSource(&script);
     const int code = runApplication(platform, options);
     platform.setEventSource(nullptr);

@@ -40,6 +40,10 @@ class AppTest : public ::testing::Test {
     // Runs the program. `body` runs inside the converter screen's loop with the screen's
     // dialog; afterwards the user chooses Exit (32771). Returns the exit code.
     int run(const std::function<void(platform::MemoryPlatform&, platform::Dialog&)>& body = {});
+    // Runs the program with one user action per step, each on the topmost dialog of its moment
+    // (a step that opens a dialog hands the following steps to it); then Exit.
+    using Step = std::function<void(platform::MemoryPlatform&, platform::Dialog&)>;
+    int runSteps(const std::vector<Step>& steps);
 
     AppOptions options;
     platform::MemoryPlatform platform;
@@ -48,6 +52,10 @@ class AppTest : public ::testing::Test {
     fs::path registry;
     fs::path factory;
     RegistryFile presets;
+
+  private:
+    // Lays the values set for the next run over what the last run saved.
+    void applyPresets();
 };
 
 // The user picks the category at tab position `position` with whichever chooser the layout
