@@ -42,6 +42,10 @@ class ConverterScreen : public platform::DialogHandler {
     void onCommand(platform::Dialog& dialog, int id, int code) override;
     void onNotify(platform::Dialog& dialog, int id, platform::Notification what) override;
     void onScreenChange(platform::Dialog& dialog) override;
+    // Outside the value box the keyboard works the calculator: digits, ". + - * / = %",
+    // Enter (=), Backspace, Escape (C), Delete (CE); Ctrl+C copies the display and Ctrl+V
+    // pastes into the calculator.
+    bool onKey(platform::Dialog& dialog, const platform::KeyPress& key) override;
     void onDestroy(platform::Dialog& dialog) override;
     std::optional<platform::ControlColours> controlColours(const platform::Dialog& dialog,
                                                            int id) const override;

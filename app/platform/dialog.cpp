@@ -528,6 +528,13 @@ void Dialog::userCommand(int id) {
     }
 }
 
+bool Dialog::userKey(const KeyPress& key) {
+    if (!enabled_ || ended_ || handler_ == nullptr) {
+        return false;
+    }
+    return handler_->onKey(*this, key);
+}
+
 void Dialog::sendCommand(int id, int code) {
     if (handler_ != nullptr) {
         handler_->onCommand(*this, id, code);

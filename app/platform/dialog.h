@@ -120,6 +120,9 @@ class Dialog {
     bool userSpin(int id, int delta);
     // A command from a menu, the command bar or a key: sent to the handler as is.
     void userCommand(int id);
+    // A key typed on the keyboard: offered to the handler; true when it used the key. The
+    // backend names the focused control in `key.focus`.
+    bool userKey(const KeyPress& key);
 
     // Events from the platform.
     void sendCommand(int id, int code);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/platform/key_press.h"
 #include "app/platform/notifications.h"
 
 namespace tallimer::platform {
@@ -36,6 +37,9 @@ class DialogHandler {
     // A spinner arrow: delta +1 or -1. Returning false refuses the position change.
     virtual bool onSpin(Dialog&, int /*id*/, int /*delta*/) { return true; }
     virtual void onTimer(Dialog&, int /*timerId*/) {}
+    // A key typed while the dialog is on top, before the focused control sees it. True when the
+    // handler used the key; otherwise it goes on to the control as usual.
+    virtual bool onKey(Dialog&, const KeyPress&) { return false; }
     // The screen changed size, or the shell says it may have rotated.
     virtual void onScreenChange(Dialog&) {}
     // The dialog is about to go: its controls still exist.
