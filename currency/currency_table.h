@@ -14,11 +14,6 @@ inline constexpr int kCurrencyOutOfMemory = -1000;
 inline constexpr int kCurrencyNoRows = -1001;        // no line feed, or no row at all
 inline constexpr int kCurrencyOnlyBadRates = -1002;  // rows were there, none with a rate > 0
 
-// Shown by the caller when loading fails: installation folder, file name, result.
-inline constexpr std::wstring_view kCurrencyLoadErrorText =
-    L"Error opening currency file %s\\%s.  Currency conversions will not be available.  "
-    L"Error code %d.";
-
 struct CurrencyRow {
     double rate = 0.0;  // US Dollars one unit is worth; above 0 for every row read
     std::wstring name;
