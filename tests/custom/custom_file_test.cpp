@@ -88,6 +88,18 @@ TEST(CustomReader, OnlyTheFirst1023BytesOfALineCount) {
     EXPECT_TRUE(conversionsOf(tableOf(std::string(1022, 'S') + ",2,B\n")).empty());
 }
 
+TEST(CustomReader, OversizedFileIsNotRead) {
+    struct HugeSource : ByteSource {
+        std::string_view nextChunk() override { return "A,2,B\n"; }  // would never end
+        bool rewind() override { return true; }
+        std::uint64_t size() const override { return kMaxDataFileBytes + 1; }
+    } huge;
+    CustomTable table = tableOf("A,2,B\n");
+    readCustomFile(huge, table);
+    EXPECT_EQ(table.count(), 0);
+    EXPECT_EQ(table.capacity(), 0);
+}
+
 TEST(CustomTable, EntryArrayGrowsByTen) {
     std::string bytes;
     std::vector<int> capacities;
