@@ -1,10 +1,12 @@
 #include "app/platform/qt/dialog_page.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
 
 #include "app/platform/notifications.h"
 #include "app/platform/qt/control_view_base.h"
+#include "app/platform/qt/key_translation.h"
 
 namespace tallimer::platform::qt {
 
@@ -20,9 +22,12 @@ DialogPage::DialogPage(Dialog& dialog, PageHost& host, QWidget* parent)
     colours_.resize(controls.size());
     anyDirty_ = true;
     setFocusPolicy(Qt::StrongFocus);
+    // Keys go to the focused widget first; the handler gets its say before that.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 DialogPage::~DialogPage() {
+    QCoreApplication::instance()->removeEventFilter(this);
     // The widgets go first and silently: their signals and event filters lead into the views.
     closing_ = true;
     for (const auto& view : views_) {
@@ -169,6 +174,38 @@ void DialogPage::keyPressEvent(QKeyEvent* event) {
         }
     }
     QFrame::keyPressEvent(event);
+}
+
+bool DialogPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || blocked_ || !takesUserActions()) {
+        return false;
+    }
+    const auto* target = qobject_cast<const QWidget*>(watched);
+    if (target == nullptr || (target != this && !isAncestorOf(target))) {
+        return false;
+    }
+    std::optional<KeyPress> key = toKeyPress(*static_cast<const QKeyEvent*>(event));
+    if (!key) {
+        return false;
+    }
+    const QWidget* focused = QApplication::focusWidget();
+    key->focus = controlHolding(focused != nullptr ? focused : target);
+    if (!dialog_.userKey(*key)) {
+        return false;  // the widget handles it as usual
+    }
+    host_.userActed();
+    return true;
+}
+
+int DialogPage::controlHolding(const QWidget* widget) const {
+    const std::vector<Control>& controls = dialog_.controls();
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        const QWidget* own = views_[i]->widget();
+        if (own == widget || own->isAncestorOf(widget)) {
+            return controls[i].id;
+        }
+    }
+    return 0;
 }
 
 bool DialogPage::takesUserActions() const {

@@ -62,6 +62,9 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Offers every key typed into this page to the dialog's handler before the focused
+    // widget sees it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void markDirty(int id);
@@ -69,6 +72,8 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
     void syncDialog();
     void afterUserAction(int id);
     bool takesUserActions() const;
+    // The control whose widget is, or holds, `widget`; 0 for none.
+    int controlHolding(const QWidget* widget) const;
 
     Dialog& dialog_;
     PageHost& host_;
