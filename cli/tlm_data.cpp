@@ -119,7 +119,8 @@ int runTlmWithData(std::span<const std::string_view> args, std::FILE* in, std::F
         return kExitUsage;
     }
     if (!data.currencyProblem().empty() &&
-        namesCurrency(data.environment().directory, parsed.options.category)) {
+        (namesCurrency(data.environment().directory, parsed.options.category) ||
+         namesCurrency(data.environment().directory, parsed.options.listCategory))) {
         writeText(err, data.currencyProblem());
     }
     return runTlm(parsed.options, data.environment(), in, out, err);

@@ -130,6 +130,7 @@ TEST_F(TlmDataTest, BrokenCurrencyFileIsReportedWhenCurrencyIsAskedFor) {
     EXPECT_EQ(broken.status, 2);
     EXPECT_NE(broken.err.find("currency conversions are not available (error code -1002)"),
               std::string::npos);
+    EXPECT_NE(run({"--list", "curr"}).err.find("error code -1002"), std::string::npos);
     const TlmRun length = run({"-c", "Length", "1", "Miles", "Kilometers"});
     EXPECT_EQ(length.status, 0);
     EXPECT_EQ(length.err, "");
