@@ -87,14 +87,20 @@ TEST_F(QtPlatformTest, KeysReachTheHookWithTheFocusedControlBeforeTheWidget) {
         ASSERT_GE(handler.keys.size(), 3u);
         EXPECT_EQ(handler.keys.back().focus, kEdit);
 
-        // Keys the edit box leaves alone bubble up, still naming the edit box.
+        // A key the edit box leaves alone travels on to its parents, but the hook hears of it
+        // once, naming the edit box.
         handler.keys.clear();
         QTest::keyClick(edit, Qt::Key_Escape);
-        ASSERT_FALSE(handler.keys.empty());
-        for (const KeyPress& key : handler.keys) {
-            EXPECT_EQ(key.key, NamedKey::Escape);
-            EXPECT_EQ(key.focus, kEdit);
-        }
+        ASSERT_EQ(handler.keys.size(), 1u);
+        EXPECT_EQ(handler.keys[0].key, NamedKey::Escape);
+        EXPECT_EQ(handler.keys[0].focus, kEdit);
+
+        // Likewise a letter that a push button does not take.
+        handler.keys.clear();
+        push->setFocus();
+        QTest::keyClick(push, Qt::Key_Q);
+        ASSERT_EQ(handler.keys.size(), 1u);
+        EXPECT_EQ(handler.keys[0].focus, kPush);
     });
 }
 

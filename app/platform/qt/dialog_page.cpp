@@ -180,16 +180,20 @@ bool DialogPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || blocked_ || !takesUserActions()) {
         return false;
     }
-    const auto* target = qobject_cast<const QWidget*>(watched);
-    if (target == nullptr || (target != this && !isAncestorOf(target))) {
+    // A key that a widget leaves travels on to its parents as the same event: it is offered
+    // once, at its first receiver (the focused widget, or the window when nothing has focus).
+    const QWidget* focused = QApplication::focusWidget();
+    if (watched != (focused != nullptr ? focused : window())) {
+        return false;
+    }
+    if (focused != nullptr && focused != this && !isAncestorOf(focused)) {
         return false;
     }
     std::optional<KeyPress> key = toKeyPress(*static_cast<const QKeyEvent*>(event));
     if (!key) {
         return false;
     }
-    const QWidget* focused = QApplication::focusWidget();
-    key->focus = controlHolding(focused != nullptr ? focused : target);
+    key->focus = controlHolding(focused);
     if (!dialog_.userKey(*key)) {
         return false;  // the widget handles it as usual
     }
