@@ -26,13 +26,13 @@ awk 'BEGIN { srand(11); printf ";\r\n;  Currency conversions\r\nUPDATED=Mar 05 2
     printf "US Dollars, 1.0\r\n";
     for (i = 1; i < 10000; i++) printf "Currency %d, %.12f\r\n", i, rand() * 100 }' >"$currency"
 
-# Median seconds of `wc -l FILE`, one process per run.
+# Median wall seconds and mean CPU seconds (user + system) of `wc -l FILE`, one process per run.
 wc_seconds() {
     local file="$1"
     if command -v hyperfine >/dev/null; then
         hyperfine -N --style none --warmup 5 --runs 100 --export-csv "$work/wc.csv" \
             "wc -l $file" >/dev/null 2>&1
-        awk -F, 'NR == 2 { print $4 }' "$work/wc.csv"
+        awk -F, 'NR == 2 { print $4, $5 + $6 }' "$work/wc.csv"
     else
         local times=()
         for ((i = 0; i < 51; i++)); do
@@ -42,22 +42,27 @@ wc_seconds() {
             end=$(date +%s%N)
             times+=($((end - start)))
         done
-        printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { printf "%.6f\n", t[int((NR + 1) / 2)] / 1e9 }'
+        printf '%s\n' "${times[@]}" | sort -n |
+            awk '{ t[NR] = $1 } END { m = t[int((NR + 1) / 2)] / 1e9; print m, m }'
     fi
 }
 
 report() {
     local label="$1" kind="$2" file="$3" expected="$4"
-    local load_median load_min entries wc_median
-    read -r load_median load_min entries < <("$loader" "$kind" "$file" 51)
+    local load_median load_min entries load_cpu wc_median wc_cpu
+    read -r load_median load_min entries load_cpu < <("$loader" "$kind" "$file" 51)
     [ "$entries" -eq "$expected" ] || { echo "$label: loaded $entries entries, not $expected" >&2; exit 1; }
-    wc_median=$(wc_seconds "$file")
-    awk -v l="$label" -v lm="$load_median" -v lmin="$load_min" -v w="$wc_median" \
+    read -r wc_median wc_cpu < <(wc_seconds "$file")
+    awk -v l="$label" -v lm="$load_median" -v lmin="$load_min" -v lc="$load_cpu" \
+        -v w="$wc_median" -v wcpu="$wc_cpu" \
         -v lines="$(wc -l <"$file")" -v bytes="$(wc -c <"$file")" 'BEGIN {
-        printf "%s (%d lines, %d bytes): load %.3f ms (min %.3f)   wc -l %.3f ms   load/wc = %.2f (goal: at most 5)\n",
-            l, lines, bytes, lm * 1000, lmin * 1000, w * 1000, lm / w
+        printf "%s (%d lines, %d bytes):\n", l, lines, bytes
+        printf "  wall: load %.3f ms (min %.3f)   wc -l %.3f ms   load/wc = %.2f (goal: at most 5)\n",
+            lm * 1000, lmin * 1000, w * 1000, lm / w
+        printf "  CPU:  load %.3f ms              wc -l %.3f ms   load/wc = %.2f\n",
+            lc * 1000, wcpu * 1000, lc / wcpu
     }'
 }
 
 report "name/value list" names "$names" 100000
-report "currency file  " currency "$currency" 10000
+report "currency file" currency "$currency" 10000
