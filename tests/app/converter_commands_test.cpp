@@ -227,7 +227,7 @@ TEST_F(AppTest, ABusyClipboardIsTriedFiveTimesThenLeftAloneSilently) {
 // --- Note, Help, About, commands of later screens ---
 
 TEST_F(AppTest, TheNoteButtonShowsTheNoteOrSaysThereIsNone) {
-    writeCurrencyFile();  // no start-up message about missing rates
+    writeCurrencyFile();         // no start-up message about missing rates
     setNumber(L"NewLayout", 0);  // the classic look shows the "..." button
     run([](MemoryPlatform& p, Dialog& dialog) {
         convert(dialog, kLengthTab, L"Meters", L"Lines", L"1");
