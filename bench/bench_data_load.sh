@@ -2,7 +2,7 @@
 # Times loading the data files against `wc -l` reading the same file: a 100,000-line
 # name/value list (area-code style lines, CR LF ends) and a 10,000-row currency file. Prints
 # each load time (median of many in-process loads, the way the program loads at start-up) as a
-# ratio to the median time of `wc -l FILE` (one process each run).
+# ratio to the median time of `wc -l FILE` (one process each run), in wall and in CPU time.
 #
 # Usage: bench/bench_data_load.sh [PATH_TO_DATA_LOAD_BENCH]
 # (default: ${TALLIMER_BUILD_DIR:-build}/bench/data_load_bench; build it first)
@@ -64,5 +64,13 @@ report() {
     }'
 }
 
+report "name/value list" names "$names" 100000
+report "currency file" currency "$currency" 10000
+
+# On virtual machines a page fault can cost several microseconds, and 100,000 entries of wide
+# text touch thousands of fresh pages. The same loads with malloc on huge pages show how much
+# of the time that is (the tables hold the same text either way).
+echo "-- the same with malloc on huge pages (GLIBC_TUNABLES=glibc.malloc.hugetlb=1):"
+export GLIBC_TUNABLES=glibc.malloc.hugetlb=1
 report "name/value list" names "$names" 100000
 report "currency file" currency "$currency" 10000
