@@ -29,13 +29,23 @@ std::optional<ScreenSize> parseScreenSize(std::string_view text) {
     return ScreenSize{*width, *height};
 }
 
+std::optional<int> parseDepth(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > 32) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 OptionResult takeAppOption(std::span<const std::string_view> args, std::size_t& index,
                            AppOptions& options, std::string& error) {
     if (index >= args.size()) {
         return OptionResult::NotMine;
     }
     const std::string_view arg = args[index];
-    static constexpr std::string_view kNames[] = {"--registry", "--data", "--factory", "--screen"};
+    static constexpr std::string_view kNames[] = {"--registry", "--data", "--factory", "--screen",
+                                                  "--depth"};
     std::string_view name;
     std::optional<std::string_view> value;
     for (std::string_view candidate : kNames) {
@@ -69,6 +79,13 @@ OptionResult takeAppOption(std::span<const std::string_view> args, std::size_t& 
         options.dataFolder = std::filesystem::path(std::string(*value));
     } else if (name == "--factory") {
         options.factoryFolder = std::filesystem::path(std::string(*value));
+    } else if (name == "--depth") {
+        options.depth = parseDepth(*value);
+        if (!options.depth) {
+            error =
+                "--depth wants the bits per pixel, 1 to 32, not \"" + std::string(*value) + "\"";
+            return OptionResult::Error;
+        }
     } else {
         options.screen = parseScreenSize(*value);
         if (!options.screen) {
@@ -87,7 +104,9 @@ std::string_view appOptionsHelp() {
            "  --registry FILE       settings file (default: $TALLIMER_REGISTRY, else\n"
            "                        $XDG_CONFIG_HOME/tallimer/registry.reg)\n"
            "  --factory DIR         factory data files copied into a new data folder\n"
-           "  --screen WxH          starting screen size in layout pixels (default 240x320)\n";
+           "  --screen WxH          starting screen size in layout pixels (default 240x320)\n"
+           "  --depth BITS          bits per pixel of the display (default: the real one;\n"
+           "                        below 8 is monochrome: platform colours but the tabs)\n";
 }
 
 }  // namespace tallimer::app

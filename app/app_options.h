@@ -29,6 +29,9 @@ struct AppOptions {
     // --screen WxH: the starting layout size. runApplication does not read it: the backend
     // builds its platform with it before the start.
     std::optional<ScreenSize> screen;
+    // --depth BITS: the display's bits per pixel that start-up reads (fewer than 8 is a
+    // monochrome display). Like --screen, the backend takes it before the start.
+    std::optional<int> depth;
 };
 
 enum class OptionResult {
@@ -37,13 +40,16 @@ enum class OptionResult {
     Error,    // the option's value is missing or malformed; error says why
 };
 
-// Looks at args[index]: --registry, --data, --factory and --screen, as "--name VALUE" or
-// "--name=VALUE".
+// Looks at args[index]: --registry, --data, --factory, --screen and --depth, as "--name VALUE"
+// or "--name=VALUE".
 OptionResult takeAppOption(std::span<const std::string_view> args, std::size_t& index,
                            AppOptions& options, std::string& error);
 
 // "240x320" (also "240X320"): both sides 1..10000.
 std::optional<ScreenSize> parseScreenSize(std::string_view text);
+
+// "1" to "32": a display's bits per pixel.
+std::optional<int> parseDepth(std::string_view text);
 
 // The help text of the shared options, one per line, for a program's --help.
 std::string_view appOptionsHelp();

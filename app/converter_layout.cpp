@@ -1,5 +1,7 @@
 #include "app/converter_screen.h"
 
+#include "resources/ids.h"
+
 namespace tallimer::app {
 
 layout::ScreenLayoutState ConverterScreen::layoutState() const {
@@ -50,6 +52,16 @@ std::optional<platform::ControlColours> ConverterScreen::controlColours(const pl
 
 std::optional<platform::Colour> ConverterScreen::dialogBackground(const platform::Dialog&) const {
     return layout::dialogBackground(layoutColours);
+}
+
+std::optional<platform::TabColours> ConverterScreen::tabColours(const platform::Dialog&,
+                                                                int id) const {
+    if (id != resources::kTabs) {
+        return std::nullopt;
+    }
+    // The tabs carry the look on every screen, monochrome ones included.
+    const layout::TabColours tabs = layout::tabColours(layoutColours);
+    return platform::TabColours{tabs.background, tabs.selected, tabs.unselected};
 }
 
 }  // namespace tallimer::app

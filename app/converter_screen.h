@@ -50,6 +50,8 @@ class ConverterScreen : public platform::DialogHandler {
     std::optional<platform::ControlColours> controlColours(const platform::Dialog& dialog,
                                                            int id) const override;
     std::optional<platform::Colour> dialogBackground(const platform::Dialog& dialog) const override;
+    std::optional<platform::TabColours> tabColours(const platform::Dialog& dialog,
+                                                   int id) const override;
 
     // --- Operations other screens use ---
     // Fills the tabs and the category drop-down in tab order (Currency last and left out while

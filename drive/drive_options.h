@@ -18,7 +18,7 @@ struct DriveOptions {
 };
 
 // The arguments after the program name: the shared options (--data, --registry, --factory,
-// --screen) and --os MAJOR.MINOR, --help. Nothing, with error set, when they are wrong.
+// --screen, --depth) and --os MAJOR.MINOR, --help. Nothing, with error set, when they are wrong.
 std::optional<DriveOptions> parseDriveOptions(std::span<const std::string_view> args,
                                               std::string& error);
 

@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
         screen.width = options->app.screen->width;
         screen.height = options->app.screen->height;
     }
+    if (options->app.depth) {
+        screen.bitsPerPixel = *options->app.depth;
+    }
     platform.setScreen(screen);
     platform.setOsVersion(options->os);
 

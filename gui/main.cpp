@@ -58,6 +58,9 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);  // takes Qt's own arguments out of argv
     fontWarmUp.join();
     QApplication::setApplicationName(QStringLiteral("Tallimer"));
+    // The keys, the display and the value box are painted in the colours the screen chooses;
+    // Fusion draws every widget from its palette, whatever the desktop's own style.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tallimer"));
 
     std::vector<std::string_view> args;
@@ -78,6 +81,9 @@ int main(int argc, char* argv[]) {
     tallimer::platform::qt::QtPlatformOptions platformOptions;
     if (options.app.screen) {
         platformOptions.screen = QSize(options.app.screen->width, options.app.screen->height);
+    }
+    if (options.app.depth) {
+        platformOptions.bitsPerPixel = *options.app.depth;
     }
     platformOptions.os = options.os;
     platformOptions.menuBars = tallimer::resources::findMenuBar;

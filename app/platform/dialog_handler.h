@@ -21,6 +21,16 @@ struct Colour {
 struct ControlColours {
     Colour text;
     Colour background;
+    friend bool operator==(const ControlColours&, const ControlColours&) = default;
+};
+
+// Colours of an owner-drawn tab control: the area behind the tabs, the selected tab and every
+// other tab.
+struct TabColours {
+    Colour background;
+    ControlColours selected;
+    ControlColours unselected;
+    friend bool operator==(const TabColours&, const TabColours&) = default;
 };
 
 // The code behind one dialog: the platform calls it for every event of that dialog.
@@ -50,6 +60,10 @@ class DialogHandler {
         return std::nullopt;
     }
     virtual std::optional<Colour> dialogBackground(const Dialog&) const { return std::nullopt; }
+    // A tab control the screen draws itself; no answer leaves it to the platform.
+    virtual std::optional<TabColours> tabColours(const Dialog&, int /*id*/) const {
+        return std::nullopt;
+    }
 };
 
 }  // namespace tallimer::platform

@@ -79,7 +79,7 @@ TEST_F(QtPlatformTest, ClicksReachTheModelAndTheHandlerOnce) {
         settle();
         handler.log.clear();
         QTest::mouseClick(widget<QPushButton>(dialog, kPush), Qt::LeftButton);
-        QTest::mouseClick(widget<QToolButton>(dialog, kImage), Qt::LeftButton);
+        QTest::mouseClick(widget<QAbstractButton>(dialog, kImage), Qt::LeftButton);
         QTest::mouseClick(widget<QCheckBox>(dialog, kCheck), Qt::LeftButton);
         QTest::mouseClick(widget<QRadioButton>(dialog, kRadioB), Qt::LeftButton);
         EXPECT_THAT(handler.log, ElementsAre("command 105 0", "command 106 0", "command 107 0",

@@ -13,8 +13,9 @@ GuiOptionsResult parse(std::vector<std::string_view> args) {
 }
 
 TEST(GuiOptionsTest, TakesTheSharedOptionsAndItsOwn) {
-    const GuiOptionsResult result = parse({"--data", "/d", "--registry=/r.reg", "--screen",
-                                           "320x240", "--os", "4.21", "--screenshot=/s.png"});
+    const GuiOptionsResult result =
+        parse({"--data", "/d", "--registry=/r.reg", "--screen", "320x240", "--os", "4.21",
+               "--screenshot=/s.png", "--depth", "1"});
     ASSERT_EQ(result.error, "");
     EXPECT_EQ(result.options.app.dataFolder, "/d");
     EXPECT_EQ(result.options.app.registryFile, "/r.reg");
@@ -23,12 +24,15 @@ TEST(GuiOptionsTest, TakesTheSharedOptionsAndItsOwn) {
     EXPECT_EQ(result.options.os.major, 4);
     EXPECT_EQ(result.options.os.minor, 21);
     EXPECT_EQ(result.options.screenshotFile, "/s.png");
+    EXPECT_EQ(result.options.app.depth, 1);
+    EXPECT_EQ(parse({"--depth=32"}).options.app.depth, 32);
 
     const GuiOptionsResult defaults = parse({});
     EXPECT_EQ(defaults.error, "");
     EXPECT_EQ(defaults.options.os.major, 5);
     EXPECT_EQ(defaults.options.os.minor, 1);
     EXPECT_TRUE(defaults.options.screenshotFile.empty());
+    EXPECT_FALSE(defaults.options.app.depth.has_value());  // the real display's
 }
 
 TEST(GuiOptionsTest, RefusesWhatItCannotUse) {
@@ -36,7 +40,8 @@ TEST(GuiOptionsTest, RefusesWhatItCannotUse) {
         {"--os"},         {"--os", "5"},     {"--os", "5.x"},
         {"--os", "0.1"},  {"--os", "5.-1"},  {"--os", "5.1.2"},
         {"--screenshot"}, {"--screenshot="}, {"--screen", "0x5"},
-        {"--frobnicate"}, {"extra"},
+        {"--frobnicate"}, {"extra"},         {"--depth"},
+        {"--depth", "0"}, {"--depth", "33"}, {"--depth", "8bit"},
     };
     for (const auto& args : wrong) {
         EXPECT_NE(parse(args).error, "") << args.front() << " " << args.back();

@@ -34,6 +34,8 @@ TEST(LayoutScaleTest, FontHeightsScaleAsTheDeviceGaveThem) {
     EXPECT_EQ(scale.fontPixels(-11), 22);  // character height
     EXPECT_EQ(scale.fontPixels(16), 26);   // cell height, characters are 0.8 of it
     EXPECT_EQ(LayoutScale(0.01, QPoint()).fontPixels(-11), 1);  // never vanishes
+    EXPECT_DOUBLE_EQ(scale.linePixels(-11), 27.5);              // the characters are 0.8 of a line
+    EXPECT_DOUBLE_EQ(scale.linePixels(16), 32.0);
 }
 
 TEST(LayoutScaleTest, TheWindowShapeTurnsTheScreenToTheNearestShape) {

@@ -250,7 +250,11 @@ TEST_F(QtPlatformTest, TheCommandBarShowsTheMenuBarModelAndSendsItsCommands) {
         CommandBar* bar = platform->commandBarOf(dialog);
         ASSERT_NE(bar, nullptr);
         // Alt and the first letter reach each menu button; no Done button on the main screen.
-        EXPECT_EQ(buttonTexts(*bar), (QStringList{"&File", "&Go", "Swap"}));
+        // The toolbar button shows its 16 x 16 image from the strip, not a text.
+        EXPECT_EQ(buttonTexts(*bar), (QStringList{"&File", "&Go", ""}));
+        const QToolButton* swap = bar->findChildren<QToolButton*>().back();
+        EXPECT_FALSE(swap->icon().isNull());
+        EXPECT_EQ(swap->iconSize(), QSize(16, 16));
 
         // Items the program adds and checks at run time show the next time the popup opens.
         Menu* popup = model->popupOf(930);

@@ -47,7 +47,10 @@ void fillMenu(QMenu& menu, const Menu& model) {
     }
 }
 
-// Until the toolbar pictures exist, a toolbar button shows the first word of its tool tip.
+// The toolbar's images are 16 x 16, as the bar's text is, at the desktop's own size.
+constexpr int kToolbarImageSide = 16;
+
+// A toolbar button without an image shows the first word of its tool tip.
 QString toolbarFallbackText(const std::wstring& tip) {
     const QString text = toQString(tip);
     return text.section(QLatin1Char(' '), 0, 0);
@@ -138,10 +141,12 @@ void CommandBar::rebuild(bool doneButton) {
             const QString tipText = nextTip();
             button->setToolTip(tipText);
             button->setAutoRaise(true);
-            const QPixmap picture =
-                toolbarImagePixmap(bar_->toolbarBitmap(), model.image, QSize(32, 32));
+            const QSize imageSize(kToolbarImageSide, kToolbarImageSide);
+            const QPixmap picture = toolbarImagePixmap(bar_->toolbarBitmap(), model.image,
+                                                       imageSize, devicePixelRatioF());
             if (!picture.isNull()) {
                 button->setIcon(QIcon(picture));
+                button->setIconSize(imageSize);
             } else {
                 button->setText(toolbarFallbackText(tipText.toStdWString()));
             }

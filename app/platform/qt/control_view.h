@@ -28,11 +28,20 @@ class ControlActions {
     virtual void calendarClosed(int id) = 0;
 };
 
+// The colours the dialog's handler asks for a control: its text and background, and for a tab
+// control it draws itself the tabs' colours.
+struct ControlPaint {
+    std::optional<ControlColours> colours;
+    std::optional<TabColours> tabs;
+    friend bool operator==(const ControlPaint&, const ControlPaint&) = default;
+};
+
 // How a control is shown at the moment: the scale of its dialog (origin at the dialog's top
 // left corner) and the colours the dialog's handler asks for.
 struct ViewContext {
     LayoutScale scale;
     std::optional<ControlColours> colours;
+    std::optional<TabColours> tabColours;
 };
 
 // One control's widget. It is brought in line with the model by sync(), which must never

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QFontMetricsF>
 #include <QPalette>
 #include <QSignalBlocker>
 
@@ -51,9 +52,9 @@ ControlViewBase::ControlViewBase(QWidget* widget, int id, ControlActions& action
 void ControlViewBase::sync(const Control& control, const ViewContext& context) {
     const QSignalBlocker blocker(widget_);
     syncState(control, context);
-    syncFont(control, context);
-    syncColours(context.colours);
     const QRect place = placeFor(control, context);
+    syncFont(control, context, place.size());
+    syncColours(context.colours);
     if (widget_->geometry() != place) {
         widget_->setGeometry(place);
     }
@@ -69,20 +70,34 @@ QRect ControlViewBase::placeFor(const Control& control, const ViewContext& conte
     return context.scale.toWindow(control.rect);
 }
 
-void ControlViewBase::syncFont(const Control& control, const ViewContext& context) {
+QFont ControlViewBase::fitFont(const QFont& font, const Control&, QSize) const {
+    return font;
+}
+
+void ControlViewBase::syncFont(const Control& control, const ViewContext& context, QSize size) {
     const FontSpec& spec =
         control.font.face.empty() && control.font.height == 0 ? kDialogFont : control.font;
     const int height = spec.height != 0 ? spec.height : kDialogFont.height;
     const int pixels = context.scale.fontPixels(height);
-    if (shownFont_ == spec && shownFontPixels_ == pixels) {
+    const QString text = toQString(control.text);
+    if (shownFont_ == spec && shownFontPixels_ == pixels && shownFontSize_ == size &&
+        shownFontText_ == text) {
         return;
     }
     QFont font(toQString(spec.face.empty() ? kDialogFont.face : spec.face));
     font.setPixelSize(pixels);
     font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
-    widget_->setFont(font);
+    // A stand-in face with taller lines than the device's is made smaller until its lines fit.
+    const double line = context.scale.linePixels(height);
+    for (int smaller = pixels - 1; smaller >= 1 && QFontMetricsF(font).height() > line + 0.5;
+         --smaller) {
+        font.setPixelSize(smaller);
+    }
+    widget_->setFont(fitFont(font, control, size));
     shownFont_ = spec;
     shownFontPixels_ = pixels;
+    shownFontSize_ = size;
+    shownFontText_ = text;
 }
 
 void ControlViewBase::syncColours(const std::optional<ControlColours>& colours) {
@@ -91,8 +106,10 @@ void ControlViewBase::syncColours(const std::optional<ControlColours>& colours) 
     }
     shownColours_ = colours;
     if (!colours.has_value()) {
+        // The platform's colours: those of the page around it, which a static still fills
+        // its area with, covering whatever lies behind it.
         widget_->setPalette(QPalette());
-        widget_->setAutoFillBackground(false);
+        widget_->setAutoFillBackground(fillsBackground());
         return;
     }
     QPalette palette = widget_->palette();

@@ -27,9 +27,12 @@ class ControlViewBase : public ControlView {
     virtual QRect placeFor(const Control& control, const ViewContext& context) const;
     // Background filled by the widget itself (labels), not only its palette.
     virtual bool fillsBackground() const { return false; }
+    // The font as shown in a widget of `size`; kinds whose text must fit (keys) make it
+    // smaller.
+    virtual QFont fitFont(const QFont& font, const Control& control, QSize size) const;
 
   private:
-    void syncFont(const Control& control, const ViewContext& context);
+    void syncFont(const Control& control, const ViewContext& context, QSize size);
     void syncColours(const std::optional<ControlColours>& colours);
 
     QWidget* widget_;
@@ -37,6 +40,8 @@ class ControlViewBase : public ControlView {
     ControlActions& actions_;
     std::optional<FontSpec> shownFont_;
     int shownFontPixels_ = 0;
+    QSize shownFontSize_;
+    QString shownFontText_;
     std::optional<std::optional<ControlColours>> shownColours_;
 };
 

@@ -19,7 +19,7 @@ DialogPage::DialogPage(Dialog& dialog, PageHost& host, QWidget* parent)
         indexOf_.try_emplace(controls[i].id, i);
     }
     dirty_.assign(controls.size(), true);
-    colours_.resize(controls.size());
+    paint_.resize(controls.size());
     anyDirty_ = true;
     setFocusPolicy(Qt::StrongFocus);
     // Keys go to the focused widget first; the handler gets its say before that.
@@ -76,14 +76,12 @@ void DialogPage::flush() {
     const std::vector<Control>& controls = dialog_.controls();
     if (const DialogHandler* handler = dialog_.handler()) {
         for (std::size_t i = 0; i < controls.size(); ++i) {
-            std::optional<ControlColours> colours =
-                handler->controlColours(dialog_, controls[i].id);
-            const bool same =
-                colours.has_value() == colours_[i].has_value() &&
-                (!colours.has_value() || (colours->text == colours_[i]->text &&
-                                          colours->background == colours_[i]->background));
-            if (!same) {
-                colours_[i] = colours;
+            ControlPaint paint{handler->controlColours(dialog_, controls[i].id), std::nullopt};
+            if (controls[i].kind == ControlKind::Tab) {
+                paint.tabs = handler->tabColours(dialog_, controls[i].id);
+            }
+            if (paint != paint_[i]) {
+                paint_[i] = paint;
                 dirty_[i] = true;
                 anyDirty_ = true;
             }
@@ -102,7 +100,8 @@ void DialogPage::flush() {
 }
 
 void DialogPage::syncControl(std::size_t index) {
-    views_[index]->sync(dialog_.controls()[index], ViewContext{scale_, colours_[index]});
+    const ControlPaint& paint = paint_[index];
+    views_[index]->sync(dialog_.controls()[index], ViewContext{scale_, paint.colours, paint.tabs});
 }
 
 void DialogPage::syncDialog() {

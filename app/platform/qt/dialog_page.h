@@ -81,7 +81,7 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
     std::vector<std::unique_ptr<ControlView>> views_;  // in the model's control order
     std::unordered_map<int, std::size_t> indexOf_;     // first control of each id
     std::vector<bool> dirty_;
-    std::vector<std::optional<ControlColours>> colours_;
+    std::vector<ControlPaint> paint_;
     bool anyDirty_ = false;
     bool dialogDirty_ = true;
     std::vector<int> shownStacking_;

@@ -6,11 +6,16 @@
 
 namespace tallimer::platform::qt {
 
-// The program's pictures, drawn from SVG files (resources/images) at the size they are shown,
-// so they stay crisp at every scale. A picture that does not exist gives a null pixmap.
-QPixmap bitmapPixmap(int bitmapId, QSize size);
-// One image of a toolbar strip bitmap (the strip's images are pictures of their own).
-QPixmap toolbarImagePixmap(int stripBitmapId, int imageIndex, QSize size);
+// The program's pictures, drawn from the SVG files of resources/images (compiled in) at the
+// size they are shown, so they stay crisp at every scale. `size` is in the widget's pixels;
+// the pixmap holds `devicePixelRatio` times as many and says so. A picture that does not
+// exist gives a null pixmap.
+QPixmap bitmapPixmap(int bitmapId, QSize size, qreal devicePixelRatio = 1.0);
+// The bitmap's own size in layout pixels; an invalid size when there is no such bitmap.
+QSize bitmapLayoutSize(int bitmapId);
+// One 16 x 16 image of a toolbar strip bitmap (157 or 158).
+QPixmap toolbarImagePixmap(int stripBitmapId, int imageIndex, QSize size,
+                           qreal devicePixelRatio = 1.0);
 // The program icon (icon resource 128).
 QIcon programIcon();
 

@@ -46,6 +46,12 @@ int LayoutScale::fontPixels(int layoutHeight) const {
     return std::max(1, static_cast<int>(std::lround(characters * factor_)));
 }
 
+double LayoutScale::linePixels(int layoutHeight) const {
+    const double cell = layoutHeight < 0 ? -layoutHeight / kCharacterShareOfCell
+                                         : static_cast<double>(layoutHeight);
+    return cell * factor_;
+}
+
 QSize layoutSizeForArea(QSize base, QSize area) {
     const int longSide = std::max(base.width(), base.height());
     const int shortSide = std::min(base.width(), base.height());

@@ -28,6 +28,9 @@ class LayoutScale {
     // The pixel size of a font given as the device gave it: a negative height is the
     // character height, a positive one the cell height (which includes internal leading).
     int fontPixels(int layoutHeight) const;
+    // The height of a line of that font on the device, in window pixels: a face standing in
+    // for the device's own must not take more, or lines no longer fit their controls.
+    double linePixels(int layoutHeight) const;
 
   private:
     int coordinate(int layout) const;

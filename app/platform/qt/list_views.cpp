@@ -2,10 +2,10 @@
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QTabBar>
 
 #include "app/platform/qt/control_view_base.h"
 #include "app/platform/qt/control_view_kinds.h"
+#include "app/platform/qt/tab_bar.h"
 
 namespace tallimer::platform::qt {
 namespace {
@@ -46,6 +46,8 @@ class DropDownView : public ControlViewBase {
         combo_->setMaxVisibleItems(std::clamp(control.rect.h / kDropDownLineHeight, 5, 20));
         // Sizes come from the layout; measuring every item for a size hint is wasted work.
         combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        // The open list is a window of its own: it takes the box's colours and scaled font.
+        combo_->setAttribute(Qt::WA_WindowPropagation);
         // activated comes from the user only (mouse, arrow keys or typed letters).
         QObject::connect(combo_, &QComboBox::activated, combo_,
                          [this](int index) { this->actions().userSelected(id(), index); });
@@ -106,8 +108,8 @@ class ListBoxView : public ControlViewBase {
 class TabView : public ControlViewBase {
   public:
     TabView(const Control& control, QWidget* parent, ControlActions& actions)
-        : ControlViewBase(new QTabBar(parent), control.id, actions),
-          tabs_(static_cast<QTabBar*>(widget())) {
+        : ControlViewBase(new TabBar(parent), control.id, actions),
+          tabs_(static_cast<TabBar*>(widget())) {
         tabs_->setUsesScrollButtons(true);
         tabs_->setExpanding(false);
         tabs_->setElideMode(Qt::ElideNone);
@@ -122,7 +124,8 @@ class TabView : public ControlViewBase {
     }
 
   protected:
-    void syncState(const Control& control, const ViewContext&) override {
+    void syncState(const Control& control, const ViewContext& context) override {
+        tabs_->setColours(context.tabColours);
         const int count = static_cast<int>(control.items.size());
         if (!sameItems(control.items, tabs_->count(),
                        [this](int i) { return tabs_->tabText(i); })) {
@@ -140,15 +143,8 @@ class TabView : public ControlViewBase {
         }
     }
 
-    // Only the row of tabs: the space below belongs to the controls drawn there.
-    QRect placeFor(const Control& control, const ViewContext& context) const override {
-        QRect place = context.scale.toWindow(control.rect);
-        place.setHeight(std::min(place.height(), tabs_->sizeHint().height()));
-        return place;
-    }
-
   private:
-    QTabBar* tabs_;
+    TabBar* tabs_;
     int modelSelection_ = -1;
 };
 

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFont>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
@@ -32,6 +33,11 @@ constexpr int kLayoutDpi = 96;
 constexpr double kOpeningScale = 2.0;
 // Room the desktop's window frame takes, kept free when the opening size must shrink.
 constexpr int kFrameAllowance = 48;
+// Faces with Arial's character widths, as Linux systems commonly have them.
+QStringList narrowSansFaces() {
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+            QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Sans L")};
+}
 
 QMessageBox::Icon boxIcon(MessageIcon icon) {
     switch (icon) {
@@ -59,6 +65,12 @@ QtPlatform::QtPlatform(QtPlatformOptions options)
     // shown before the window would otherwise end every later loop at once.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(programIcon());
+    // The layout's texts are measured for Tahoma and Arial. Where those are missing, a face
+    // of Arial's widths keeps labels inside their controls; the wider default sans would cut
+    // them short.
+    for (const QString& family : {QStringLiteral("Tahoma"), QStringLiteral("Arial")}) {
+        QFont::insertSubstitutions(family, narrowSansFaces());
+    }
 }
 
 QtPlatform::~QtPlatform() {
@@ -307,14 +319,21 @@ void QtPlatform::screenAreaResized(QSize area) {
                 open->dialog->setRect(Rect{0, 0, turned.width(), turned.height()});
             }
         }
-        // The handlers hear of it once the resize itself is over.
-        QMetaObject::invokeMethod(
-            context_.get(), [this] { tellScreenChanged(); }, Qt::QueuedConnection);
+        // The handlers hear of it once the resize itself is over, once however many resize
+        // steps cross shapes before then. Until their new layout stands nothing is painted:
+        // the old layout on the new shape would flash up with controls overlapping.
+        if (!screenChangeQueued_) {
+            screenChangeQueued_ = true;
+            window_->setUpdatesEnabled(false);
+            QMetaObject::invokeMethod(
+                context_.get(), [this] { tellScreenChanged(); }, Qt::QueuedConnection);
+        }
     }
     arrange();
 }
 
 void QtPlatform::tellScreenChanged() {
+    screenChangeQueued_ = false;
     // A handler may open or close dialogs while it hears of the change.
     std::vector<Dialog*> open;
     for (const auto& entry : stack_) {
@@ -326,6 +345,9 @@ void QtPlatform::tellScreenChanged() {
         }
     }
     settle();
+    if (window_) {
+        window_->setUpdatesEnabled(true);  // one repaint of the finished layout
+    }
 }
 
 void QtPlatform::windowCloseRequested() {

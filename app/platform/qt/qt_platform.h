@@ -122,6 +122,7 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     std::unique_ptr<InstanceGuard> guard_;
     std::vector<std::unique_ptr<OpenDialog>> stack_;
     bool flushQueued_ = false;
+    bool screenChangeQueued_ = false;
     bool quitPosted_ = false;
     int quitCode_ = 0;
     bool windowShown_ = false;

@@ -1,8 +1,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 #include "app/platform/qt/control_view_base.h"
 #include "app/platform/qt/control_view_kinds.h"
@@ -38,10 +41,17 @@ class StaticView : public ControlViewBase {
     }
 
   protected:
-    void syncState(const Control& control, const ViewContext&) override {
+    void syncState(const Control& control, const ViewContext& context) override {
         const QString text = fromDeviceLines(control.text);
         if (label_->text() != text) {
             label_->setText(text);
+        }
+        // The device draws a static's text right inside its border; Qt's own indent of half
+        // an "x" would cost a bordered two-line note its second line. One layout pixel of
+        // room keeps the text off the border.
+        const int indent = label_->frameShape() == QFrame::NoFrame ? 0 : context.scale.length(1);
+        if (label_->indent() != indent) {
+            label_->setIndent(indent);
         }
     }
     bool fillsBackground() const override { return true; }
@@ -50,36 +60,78 @@ class StaticView : public ControlViewBase {
     QLabel* label_;
 };
 
-// A static picture, drawn from its SVG at the size it is shown.
+// A static picture: its bitmap at the top left corner, at the bitmap's own size in layout
+// pixels times the scale (an icon, which has no size of its own, fills the control), rendered
+// for the screen's pixel density when it is painted.
+class PictureWidget : public QWidget {
+  public:
+    using QWidget::QWidget;
+
+    void setPicture(int bitmap, QSize size) {
+        if (bitmap != bitmap_ || size != size_) {
+            bitmap_ = bitmap;
+            size_ = size;
+            update();
+        }
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        const QPixmap picture = bitmapPixmap(bitmap_, size_, devicePixelRatioF());
+        if (!picture.isNull()) {
+            QPainter(this).drawPixmap(0, 0, picture);
+        }
+    }
+
+  private:
+    int bitmap_ = 0;
+    QSize size_;
+};
+
 class PictureView : public ControlViewBase {
   public:
     PictureView(const Control& control, QWidget* parent, ControlActions& actions)
-        : ControlViewBase(new QLabel(parent), control.id, actions),
-          label_(static_cast<QLabel*>(widget())) {
-        label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        : ControlViewBase(new PictureWidget(parent), control.id, actions),
+          picture_(static_cast<PictureWidget*>(widget())) {
+        picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
   protected:
     void syncState(const Control& control, const ViewContext& context) override {
-        const QSize size = placeFor(control, context).size();
-        if (control.bitmap == shownBitmap_ && size == shownSize_) {
-            return;
-        }
-        shownBitmap_ = control.bitmap;
-        shownSize_ = size;
-        label_->setPixmap(bitmapPixmap(control.bitmap, size));
+        const QSize own = bitmapLayoutSize(control.bitmap);
+        const Rect drawn{control.rect.x, control.rect.y,
+                         own.isValid() ? own.width() : control.rect.w,
+                         own.isValid() ? own.height() : control.rect.h};
+        picture_->setPicture(control.bitmap, context.scale.toWindow(drawn).size());
     }
 
   private:
-    QLabel* label_;
-    int shownBitmap_ = 0;
-    QSize shownSize_;
+    PictureWidget* picture_;
+};
+
+// A group box's caption lies on its own background, as the device draws it, so it stays
+// readable on whatever the frame surrounds; inside the frame, what lies behind shows through.
+class CaptionedGroupBox : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!title().isEmpty()) {
+            QStyleOptionGroupBox option;
+            initStyleOption(&option);
+            const QRect caption = style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                          QStyle::SC_GroupBoxLabel, this);
+            QPainter(this).fillRect(caption, palette().color(QPalette::Window));
+        }
+        QGroupBox::paintEvent(event);
+    }
 };
 
 class GroupBoxView : public ControlViewBase {
   public:
     GroupBoxView(const Control& control, QWidget* parent, ControlActions& actions)
-        : ControlViewBase(new QGroupBox(parent), control.id, actions),
+        : ControlViewBase(new CaptionedGroupBox(parent), control.id, actions),
           box_(static_cast<QGroupBox*>(widget())) {
         // A frame drawn around other controls; the controls inside take the clicks.
         box_->setAttribute(Qt::WA_TransparentForMouseEvents);
