@@ -166,6 +166,9 @@ void ConverterScreen::onScreenChange(Dialog&) {
     if (screenOrientation() != layoutOrientation) {
         layoutScreen();
     }
+    // The note's box depends on the shape (the new look's portrait has its own), so the
+    // texts are shown again in the boxes the new layout shows.
+    refreshConversion();
 }
 
 int ConverterScreen::screenOrientation() const {

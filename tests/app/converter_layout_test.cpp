@@ -84,6 +84,24 @@ TEST_F(AppTest, CurrencyRaisesTheToRowOnEveryCategoryChange) {
     });
 }
 
+TEST_F(AppTest, ARotationRefreshesTheConversionSoTheNoteMovesToTheNewShapesNoteBox) {
+    setNumber(L"NewLayout", 1);
+    run([](MemoryPlatform& platform, Dialog& dialog) {
+        // The new look's portrait has a note box of its own; landscape shows the usual one.
+        dialog.userType(res::kValueBox, L"12");
+        const std::wstring note = dialog.text(res::kPortraitNote);
+        ASSERT_FALSE(note.empty());
+        platform.setScreen({320, 240, 16, 96});
+        EXPECT_TRUE(dialog.isVisible(res::kNote));
+        EXPECT_EQ(dialog.text(res::kNote), note);
+        dialog.setText(res::kPortraitNote, L"");
+        platform.setScreen({240, 320, 16, 96});
+        EXPECT_TRUE(dialog.isVisible(res::kPortraitNote));
+        EXPECT_EQ(dialog.text(res::kPortraitNote), note);
+        EXPECT_EQ(dialog.text(res::kValueBox), L"12");  // the value stays
+    });
+}
+
 TEST_F(AppTest, OnASquareScreenTheKeypadFoldsAndUnfoldsWithItsButtons) {
     platform.setScreen({240, 240, 16, 96});
     run([](MemoryPlatform&, Dialog& dialog) {
