@@ -1,5 +1,7 @@
 // Drawing of the Qt backend: the compiled-in pictures, image buttons with their pressed and
 // alternate bitmaps, the owner-drawn tabs, and one relayout when the window turns.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
@@ -141,14 +143,32 @@ TEST_F(QtPlatformTest, ADoubleClickOnAnImageButtonCountsAsTwoPresses) {
     });
 }
 
-// Answers the tab-drawing hook for the test's tab control.
+// Answers the tab-drawing hook for the test's tab control, and the colour hook for its
+// drop-down list.
 class TabColouringHandler : public RecordingHandler {
   public:
     std::optional<TabColours> colours;
+    std::optional<ControlColours> listColours;
     std::optional<TabColours> tabColours(const Dialog&, int id) const override {
         return id == kTabs ? colours : std::nullopt;
     }
+    std::optional<ControlColours> controlColours(const Dialog&, int id) const override {
+        return id == kDropDown ? listColours : std::nullopt;
+    }
 };
+
+TEST_F(QtPlatformTest, TheListOfADropDownTakesTheColoursItsDialogGives) {
+    TabColouringHandler handler;
+    handler.listColours = ControlColours{kWhite, kBlue};
+    run(handler, [&](Dialog& dialog) {
+        dialog.addItem(kDropDown, L"Acres");
+        settle();
+        const QPalette list =
+            qobject_cast<QComboBox*>(platform->widgetOf(dialog, kDropDown))->view()->palette();
+        EXPECT_EQ(list.color(QPalette::Active, QPalette::Base), toQColor(kBlue));
+        EXPECT_EQ(list.color(QPalette::Active, QPalette::Text), toQColor(kWhite));
+    });
+}
 
 TEST_F(QtPlatformTest, TheTabControlIsDrawnInTheColoursItsDialogGives) {
     TabColouringHandler handler;

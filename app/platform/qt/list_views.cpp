@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <optional>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QListWidget>
 
@@ -46,15 +48,13 @@ class DropDownView : public ControlViewBase {
         combo_->setMaxVisibleItems(std::clamp(control.rect.h / kDropDownLineHeight, 5, 20));
         // Sizes come from the layout; measuring every item for a size hint is wasted work.
         combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        // The open list is a window of its own: it takes the box's colours and scaled font.
-        combo_->setAttribute(Qt::WA_WindowPropagation);
         // activated comes from the user only (mouse, arrow keys or typed letters).
         QObject::connect(combo_, &QComboBox::activated, combo_,
                          [this](int index) { this->actions().userSelected(id(), index); });
     }
 
   protected:
-    void syncState(const Control& control, const ViewContext&) override {
+    void syncState(const Control& control, const ViewContext& context) override {
         if (!sameItems(control.items, combo_->count(),
                        [this](int i) { return combo_->itemText(i); })) {
             combo_->clear();
@@ -63,6 +63,7 @@ class DropDownView : public ControlViewBase {
         if (combo_->currentIndex() != control.selection) {
             combo_->setCurrentIndex(control.selection);
         }
+        syncListColours(context.colours);
     }
 
     QRect placeFor(const Control& control, const ViewContext& context) const override {
@@ -72,7 +73,35 @@ class DropDownView : public ControlViewBase {
     }
 
   private:
+    // The list that drops down is a window of its own, which the style gives the colours of
+    // a menu; the colours the dialog asks for the list part are set on it directly.
+    void syncListColours(const std::optional<ControlColours>& colours) {
+        if (listColoursShown_ && shownListColours_ == colours) {
+            return;
+        }
+        listColoursShown_ = true;
+        shownListColours_ = colours;
+        QAbstractItemView* list = combo_->view();
+        if (!colours) {
+            list->setPalette(QPalette());
+            return;
+        }
+        QPalette palette = list->palette();
+        const QColor text(colours->text.r, colours->text.g, colours->text.b);
+        const QColor background(colours->background.r, colours->background.g,
+                                colours->background.b);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Text, text);
+            palette.setColor(group, QPalette::WindowText, text);
+            palette.setColor(group, QPalette::Base, background);
+            palette.setColor(group, QPalette::Window, background);
+        }
+        list->setPalette(palette);
+    }
+
     QComboBox* combo_;
+    bool listColoursShown_ = false;
+    std::optional<ControlColours> shownListColours_;
 };
 
 class ListBoxView : public ControlViewBase {
