@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ clang clang-14 libclang-rt-14-dev clang-format pkg-config
     qt6-base-dev libqt6svg6-dev libgl-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev
-    xvfb xauth units hyperfine
+    fonts-liberation2 xvfb xauth units hyperfine
 )
 
 missing=()
