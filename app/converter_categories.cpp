@@ -177,8 +177,8 @@ void ConverterScreen::showStartingConversion(int source, int target) {
 void ConverterScreen::fillVatPicker() {
     dialog_->resetContent(res::kVatPicker);
     dialog_->addItem(res::kVatPicker, kNoVatText);
-    for (const std::wstring& name : vatList.names()) {
-        dialog_->addItem(res::kVatPicker, name);
+    for (int i = 0; i < vatList.count(); ++i) {
+        dialog_->addItem(res::kVatPicker, *vatList.nameAt(i));
     }
     if (vatSelection < 0 || vatSelection > vatList.count()) {
         vatSelection = 0;
@@ -187,9 +187,9 @@ void ConverterScreen::fillVatPicker() {
     vatRate = 1.0;
     if (vatSelection > 0) {
         // The first entry of that name: the one a later edit of the list keeps.
-        const std::wstring* name = vatList.nameAt(vatSelection - 1);
-        const std::wstring* value = name != nullptr ? vatList.valueOf(*name) : nullptr;
-        if (value != nullptr) {
+        const auto name = vatList.nameAt(vatSelection - 1);
+        const auto value = name ? vatList.valueOf(*name) : std::nullopt;
+        if (value) {
             vatRate = readNumber(*value);
         }
     }

@@ -103,7 +103,7 @@ void ConverterScreen::onVatChanged() {
     vatSelection = selected < 0 ? 0 : selected;
     vatRate = 1.0;
     if (vatSelection > 0) {
-        if (const std::wstring* value = vatList.valueAt(vatSelection - 1)) {
+        if (const auto value = vatList.valueAt(vatSelection - 1)) {
             vatRate = readNumber(*value);
         }
     }

@@ -102,7 +102,7 @@ bool TlmData::chooseVat(const std::string& name, const std::filesystem::path& fo
         return false;
     }
     // Read like the converter reads it: text that is not a number is 0.
-    environment_.vatRate = readNumber(std::wstring_view(*vatList_.valueAt(index)));
+    environment_.vatRate = readNumber(*vatList_.valueAt(index));
     return true;
 }
 

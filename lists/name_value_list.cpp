@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
+#include <limits>
+#include <vector>
 
 #include "storage/atomic_file.h"
 #include "storage/text_codec.h"
@@ -81,10 +82,8 @@ void NameValueList::reload() {
 }
 
 void NameValueList::clear() {
-    names_.clear();
-    values_.clear();
-    names_.shrink_to_fit();
-    values_.shrink_to_fit();
+    entries_.release();
+    text_.release();
     capacity_ = 0;
     lineBufferSize_ = 0;
 }
@@ -109,8 +108,12 @@ void NameValueList::loadFrom(ByteSource& source) {
     }
     const auto room = static_cast<std::size_t>(
         std::min<std::uint64_t>(std::max<std::uint64_t>(lines, kInitialCapacity), 1u << 20));
-    names_.reserve(room);
-    values_.reserve(room);
+    // Decoding never gives more characters than bytes, so the text fits the file's size.
+    if (!entries_.reserveMore(room) ||
+        !text_.reserveMore(static_cast<std::size_t>(source.size()))) {
+        clear();  // as if the line buffer could not be had: the list stays empty
+        return;
+    }
 
     // A line is parsed straight from the chunk when it lies inside one and holds no carriage
     // return but a last one; otherwise its bytes are gathered in `line` first.
@@ -182,14 +185,68 @@ void NameValueList::parseLine(std::string_view line) {
         return;
     }
     if (!makeRoomForOne()) {
-        // Out of memory while reading: the list empties and reading stops.
-        names_.clear();
-        values_.clear();
-        readingStopped_ = true;
+        stopReading();
         return;
     }
-    names_.push_back(decodeText(line.substr(0, equals)));
-    values_.push_back(decodeText(line.substr(equals + 1)));
+    // The text block was sized for the whole file, but a file that grew while being read
+    // could hold more.
+    if (text_.size() + line.size() > std::numeric_limits<std::uint32_t>::max() ||
+        !text_.reserveMore(line.size()) || !entries_.reserveMore(1)) {
+        stopReading();
+        return;
+    }
+    Entry entry{};
+    entry.nameStart = static_cast<std::uint32_t>(text_.size());
+    entry.nameLength =
+        static_cast<std::uint32_t>(decodeTextInto(line.substr(0, equals), text_.end()));
+    text_.grow(entry.nameLength);
+    entry.valueStart = static_cast<std::uint32_t>(text_.size());
+    entry.valueLength =
+        static_cast<std::uint32_t>(decodeTextInto(line.substr(equals + 1), text_.end()));
+    text_.grow(entry.valueLength);
+    entries_.push_back(entry);
+}
+
+void NameValueList::stopReading() {
+    // Out of memory while reading: the list empties and reading stops.
+    entries_.truncate(0);
+    text_.truncate(0);
+    readingStopped_ = true;
+}
+
+bool NameValueList::storeTexts(std::wstring_view name, std::wstring_view value, Entry& entry) {
+    const std::size_t added = name.size() + value.size();
+    if (added > std::numeric_limits<std::uint32_t>::max() - text_.size()) {
+        return false;
+    }
+    // The texts may be views of this list's own text (say, a copy of another entry), which
+    // growing the block would move: note where they lie and find them again afterwards.
+    auto offsetInText = [this](std::wstring_view text) {
+        const wchar_t* begin = text_.data();
+        if (text.empty() || begin == nullptr || text.data() < begin ||
+            text.data() >= begin + text_.size()) {
+            return std::numeric_limits<std::size_t>::max();
+        }
+        return static_cast<std::size_t>(text.data() - begin);
+    };
+    const std::size_t nameOffset = offsetInText(name);
+    const std::size_t valueOffset = offsetInText(value);
+    if (!text_.reserveMore(added)) {
+        return false;
+    }
+    auto store = [&](std::wstring_view text, std::size_t offset, std::uint32_t& start,
+                     std::uint32_t& length) {
+        if (offset != std::numeric_limits<std::size_t>::max()) {
+            text = std::wstring_view(text_.data() + offset, text.size());
+        }
+        start = static_cast<std::uint32_t>(text_.size());
+        length = static_cast<std::uint32_t>(text.size());
+        std::copy(text.begin(), text.end(), text_.end());
+        text_.grow(text.size());
+    };
+    store(name, nameOffset, entry.nameStart, entry.nameLength);
+    store(value, valueOffset, entry.valueStart, entry.valueLength);
+    return true;
 }
 
 bool NameValueList::makeRoomForOne() {
@@ -214,42 +271,64 @@ ListSaveResult NameValueList::save() const {
     if (writer.create(path_) != 0) {
         return ListSaveResult::CannotCreate;
     }
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-        if (writer.write(fileLine(names_[i], values_[i])) != 0) {
+    for (const Entry& entry : entries_) {
+        if (writer.write(fileLine(nameText(entry), valueText(entry))) != 0) {
             return ListSaveResult::WriteFailed;  // the writer drops its temporary file
         }
     }
     return writer.commit() == 0 ? ListSaveResult::Saved : ListSaveResult::WriteFailed;
 }
 
-const std::wstring* NameValueList::nameAt(int index) const {
-    return (index >= 0 && index < count()) ? &names_[static_cast<std::size_t>(index)] : nullptr;
+std::optional<std::wstring_view> NameValueList::nameAt(int index) const {
+    if (index < 0 || index >= count()) {
+        return std::nullopt;
+    }
+    return nameText(entries_[static_cast<std::size_t>(index)]);
 }
 
-const std::wstring* NameValueList::valueAt(int index) const {
-    return (index >= 0 && index < count()) ? &values_[static_cast<std::size_t>(index)] : nullptr;
+std::optional<std::wstring_view> NameValueList::valueAt(int index) const {
+    if (index < 0 || index >= count()) {
+        return std::nullopt;
+    }
+    return valueText(entries_[static_cast<std::size_t>(index)]);
 }
 
-const std::wstring* NameValueList::valueOf(std::wstring_view name) const {
+std::optional<std::wstring_view> NameValueList::valueOf(std::wstring_view name) const {
     return valueAt(indexOfName(name));
 }
 
 int NameValueList::indexOfName(std::wstring_view name) const {
-    const auto found = std::find(names_.begin(), names_.end(), name);
-    return found == names_.end() ? -1 : static_cast<int>(found - names_.begin());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (nameText(entries_[i]) == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 int NameValueList::indexOfValue(std::wstring_view value) const {
-    const auto found = std::find(values_.begin(), values_.end(), value);
-    return found == values_.end() ? -1 : static_cast<int>(found - values_.begin());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (valueText(entries_[i]) == value) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 bool NameValueList::append(std::wstring_view name, std::wstring_view value) {
+    if (!entries_.reserveMore(1)) {
+        return false;
+    }
+    const int capacity = capacity_;
+    Entry entry{};
     if (!makeRoomForOne()) {
         return false;
     }
-    names_.emplace_back(name);
-    values_.emplace_back(value);
+    if (!storeTexts(name, value, entry)) {
+        capacity_ = capacity;
+        return false;
+    }
+    entries_.push_back(entry);
     return true;
 }
 
@@ -257,8 +336,11 @@ bool NameValueList::replaceAt(int index, std::wstring_view name, std::wstring_vi
     if (index < 0 || index >= count()) {
         return false;
     }
-    names_[static_cast<std::size_t>(index)] = name;
-    values_[static_cast<std::size_t>(index)] = value;
+    Entry entry{};
+    if (!storeTexts(name, value, entry)) {
+        return false;
+    }
+    entries_[static_cast<std::size_t>(index)] = entry;
     return true;
 }
 
@@ -266,32 +348,26 @@ bool NameValueList::removeAt(int index) {
     if (index < 0 || index >= count()) {
         return false;
     }
-    names_.erase(names_.begin() + index);
-    values_.erase(values_.begin() + index);
+    entries_.erase(static_cast<std::size_t>(index));
     return true;
 }
 
 void NameValueList::sortByName(bool ascending) {
-    std::vector<std::size_t> order(names_.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::vector<std::wstring_view> keys;
-    keys.reserve(names_.size());
-    for (const std::wstring& name : names_) {
-        keys.push_back(nameSortKey(name));
+    struct Keyed {
+        std::wstring_view key;
+        Entry entry;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(entries_.size());
+    for (const Entry& entry : entries_) {
+        keyed.push_back({nameSortKey(nameText(entry)), entry});
     }
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return ascending ? keys[a] < keys[b] : keys[b] < keys[a];
+    std::stable_sort(keyed.begin(), keyed.end(), [ascending](const Keyed& a, const Keyed& b) {
+        return ascending ? a.key < b.key : b.key < a.key;
     });
-    std::vector<std::wstring> names;
-    std::vector<std::wstring> values;
-    names.reserve(names_.size());
-    values.reserve(values_.size());
-    for (std::size_t index : order) {
-        names.push_back(std::move(names_[index]));
-        values.push_back(std::move(values_[index]));
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        entries_[i] = keyed[i].entry;
     }
-    names_ = std::move(names);
-    values_ = std::move(values);
 }
 
 }  // namespace tallimer

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "lists/page_buffer.h"
 #include "storage/byte_source.h"
 
 namespace tallimer {
@@ -52,18 +54,17 @@ class NameValueList {
     // Frees everything: count, capacity and line buffer size become 0.
     void clear();
 
-    int count() const { return static_cast<int>(names_.size()); }
+    int count() const { return static_cast<int>(entries_.size()); }
     int capacity() const { return capacity_; }
     int lineBufferSize() const { return lineBufferSize_; }
     const std::filesystem::path& path() const { return path_; }
-    const std::vector<std::wstring>& names() const { return names_; }
-    const std::vector<std::wstring>& values() const { return values_; }
 
-    // The entry's texts, or nullptr when index is outside 0..count-1.
-    const std::wstring* nameAt(int index) const;
-    const std::wstring* valueAt(int index) const;
+    // The entry's texts, or nothing when index is outside 0..count-1. The views stay valid
+    // until the list is next changed.
+    std::optional<std::wstring_view> nameAt(int index) const;
+    std::optional<std::wstring_view> valueAt(int index) const;
     // Exact, case-sensitive lookups; the first match wins.
-    const std::wstring* valueOf(std::wstring_view name) const;
+    std::optional<std::wstring_view> valueOf(std::wstring_view name) const;
     int indexOfName(std::wstring_view name) const;
     int indexOfValue(std::wstring_view value) const;
 
@@ -78,13 +79,35 @@ class NameValueList {
     void sortByName(bool ascending = true);
 
   private:
+    // Where an entry's texts lie in text_. Replaced texts stay behind as garbage until the
+    // next load or clear; that keeps edits cheap and the list small enough.
+    struct Entry {
+        std::uint32_t nameStart;
+        std::uint32_t nameLength;
+        std::uint32_t valueStart;
+        std::uint32_t valueLength;
+    };
+
+    std::wstring_view nameText(const Entry& entry) const {
+        return {text_.data() + entry.nameStart, entry.nameLength};
+    }
+    std::wstring_view valueText(const Entry& entry) const {
+        return {text_.data() + entry.valueStart, entry.valueLength};
+    }
+    // Copies both texts to the end of text_ and points entry at them; false (text_ unchanged)
+    // when there is no room.
+    bool storeTexts(std::wstring_view name, std::wstring_view value, Entry& entry);
     // Doubles the arrays if adding one more entry would fill them; false when they cannot grow.
     bool makeRoomForOne();
     void parseLine(std::string_view line);
+    // Empties the list after running out of memory while reading; nothing more is read.
+    void stopReading();
 
     std::filesystem::path path_;
-    std::vector<std::wstring> names_;
-    std::vector<std::wstring> values_;
+    // Every text in one block of characters and small records pointing into it: a long list
+    // then costs a few large allocations instead of two strings an entry.
+    PageBuffer<wchar_t> text_;
+    PageBuffer<Entry> entries_;
     int capacity_ = 0;
     int lineBufferSize_ = 0;
     bool readingStopped_ = false;

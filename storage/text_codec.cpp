@@ -83,19 +83,8 @@ wchar_t windows1252Char(unsigned char byte) {
     return static_cast<wchar_t>(byte);
 }
 
-void appendDecodedText(std::string_view bytes, std::wstring& out) {
-    // Most data files are plain ASCII: widen them in one go.
-    std::size_t ascii = 0;
-    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) {
-        ++ascii;
-    }
-    if (ascii == bytes.size()) {
-        out.append(bytes.begin(), bytes.end());
-        return;
-    }
-    const std::size_t start = out.size();
-    out.resize(start + bytes.size());  // never more characters than bytes
-    std::size_t written = start;
+std::size_t decodeTextInto(std::string_view bytes, wchar_t* out) {
+    std::size_t written = 0;
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
@@ -114,7 +103,22 @@ void appendDecodedText(std::string_view bytes, std::wstring& out) {
             i += length;
         }
     }
-    out.resize(written);
+    return written;
+}
+
+void appendDecodedText(std::string_view bytes, std::wstring& out) {
+    // Most data files are plain ASCII: widen them in one go.
+    std::size_t ascii = 0;
+    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) {
+        ++ascii;
+    }
+    if (ascii == bytes.size()) {
+        out.append(bytes.begin(), bytes.end());
+        return;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + bytes.size());  // never more characters than bytes
+    out.resize(start + decodeTextInto(bytes, out.data() + start));
 }
 
 std::wstring decodeText(std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ std::wstring decodeText(std::string_view bytes);
 
 // Appends the decoded form of bytes to out (saves an allocation on hot paths).
 void appendDecodedText(std::string_view bytes, std::wstring& out);
+
+// Decodes bytes into out, which must have room for bytes.size() characters (never more
+// characters than bytes); returns how many were written. For callers with their own storage.
+std::size_t decodeTextInto(std::string_view bytes, wchar_t* out);
 
 // Wide text to UTF-8. Values that are no Unicode scalar (surrogates, beyond U+10FFFF) are
 // written as U+FFFD, so the output is always valid UTF-8.

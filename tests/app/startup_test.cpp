@@ -189,8 +189,9 @@ TEST_F(AppTest, TheShippedFactoryFilesLoad) {
         EXPECT_EQ(screen.currencyTable.rows()[0].name, L"US Dollars");
         EXPECT_FALSE(screen.currencyTable.updatedText().empty());
         EXPECT_GE(screen.vatList.count(), 3);
-        for (const std::wstring& value : screen.vatList.values()) {
-            EXPECT_GT(readNumber(value), 0.0) << value;
+        for (int i = 0; i < screen.vatList.count(); ++i) {
+            const std::wstring_view value = *screen.vatList.valueAt(i);
+            EXPECT_GT(readNumber(value), 0.0) << std::wstring(value);
         }
     });
     for (const char* list : {"vat.txt", "areacodes.txt", "countrycodes.txt"}) {

@@ -30,7 +30,7 @@ struct Entry {
 std::vector<Entry> entriesOf(const NameValueList& list) {
     std::vector<Entry> entries;
     for (int i = 0; i < list.count(); ++i) {
-        entries.push_back({*list.nameAt(i), *list.valueAt(i)});
+        entries.push_back({std::wstring(*list.nameAt(i)), std::wstring(*list.valueAt(i))});
     }
     return entries;
 }
@@ -100,10 +100,10 @@ TEST(NameValueList, LookupsFindTheFirstExactMatch) {
     EXPECT_EQ(list.indexOfName(L"standard"), 1);
     EXPECT_EQ(list.indexOfName(L"Standard "), -1);
     EXPECT_EQ(list.indexOfValue(L"0"), 3);
-    EXPECT_EQ(list.valueOf(L"None"), nullptr);
-    EXPECT_EQ(list.nameAt(-1), nullptr);
-    EXPECT_EQ(list.nameAt(4), nullptr);
-    EXPECT_EQ(list.valueAt(4), nullptr);
+    EXPECT_FALSE(list.valueOf(L"None").has_value());
+    EXPECT_FALSE(list.nameAt(-1).has_value());
+    EXPECT_FALSE(list.nameAt(4).has_value());
+    EXPECT_FALSE(list.valueAt(4).has_value());
 }
 
 TEST(NameValueList, EditsKeepOrder) {
@@ -118,6 +118,44 @@ TEST(NameValueList, EditsKeepOrder) {
     EXPECT_EQ(list.count(), 0);
     EXPECT_EQ(list.capacity(), 0);
     EXPECT_EQ(list.lineBufferSize(), 0);
+}
+
+// Entries copied from the list's own texts, while the text storage grows and moves, then a
+// long list built the same way through many replacements and a copy of the list.
+TEST(NameValueList, EditsFromItsOwnTextsSurviveGrowth) {
+    NameValueList list = listOf("Standard=20\nReduced=5\n");
+    std::vector<Entry> expected{{L"Standard", L"20"}, {L"Reduced", L"5"}};
+    for (std::size_t i = 0; i < 3000; ++i) {
+        const int at = static_cast<int>(i);
+        ASSERT_TRUE(list.append(*list.nameAt(at), *list.valueAt(at + 1)));
+        ASSERT_TRUE(list.replaceAt(at, *list.valueAt(at), *list.nameAt(at)));
+        expected.push_back({expected[i].name, expected[i + 1].value});
+        std::swap(expected[i].name, expected[i].value);
+    }
+    EXPECT_EQ(entriesOf(list), expected);
+
+    std::string bytes;
+    for (int i = 0; i < 100000; ++i) {
+        bytes += "name" + std::to_string(i) + "=value " + std::to_string(i) + "\r\n";
+    }
+    NameValueList big = listOf(bytes);
+    ASSERT_EQ(big.count(), 100000);
+    for (int i = 0; i < 100000; i += 7) {
+        ASSERT_TRUE(big.replaceAt(i, L"Caf\u00E9 " + std::to_wstring(i), *big.nameAt(i)));
+    }
+    const NameValueList copy = big;
+    big.clear();
+    ASSERT_EQ(copy.count(), 100000);
+    for (int i = 0; i < 100000; ++i) {
+        const std::wstring number = std::to_wstring(i);
+        if (i % 7 == 0) {
+            ASSERT_EQ(*copy.nameAt(i), L"Caf\u00E9 " + number);
+            ASSERT_EQ(*copy.valueAt(i), L"name" + number);
+        } else {
+            ASSERT_EQ(*copy.nameAt(i), L"name" + number);
+            ASSERT_EQ(*copy.valueAt(i), L"value " + number);
+        }
+    }
 }
 
 TEST(NameValueList, SortsByNameWithoutLeadingDigitsBlanksAndPunctuation) {
