@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ clang clang-14 libclang-rt-14-dev clang-format pkg-config
-    qt6-base-dev libqt6svg6-dev libgl-dev libcurl4-openssl-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev
     fonts-liberation2 xvfb xauth units hyperfine
 )
