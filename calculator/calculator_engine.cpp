@@ -165,25 +165,21 @@ void CalculatorEngine::percent() {
 }
 
 void CalculatorEngine::reciprocal() {
+    applyToFirstOperand([](double value) { return 1.0 / value; });
+}
+
+void CalculatorEngine::squareRoot() {
+    applyToFirstOperand([](double value) { return std::sqrt(value); });
+}
+
+void CalculatorEngine::applyToFirstOperand(double (*operation)(double)) {
     // Acts on the first operand; a pending operator and a partly typed second operand go.
     if (resultShown_) {
         accumulator_ = result_;
         secondOperand_ = 0.0;
     }
     operatorPending_ = false;
-    result_ = 1.0 / accumulator_;
-    resultShown_ = true;
-    pointEntered_ = false;
-    secondOperandEntered_ = false;
-}
-
-void CalculatorEngine::squareRoot() {
-    if (resultShown_) {
-        accumulator_ = result_;
-        secondOperand_ = 0.0;
-    }
-    operatorPending_ = false;
-    result_ = std::sqrt(accumulator_);
+    result_ = operation(accumulator_);
     resultShown_ = true;
     pointEntered_ = false;
     secondOperandEntered_ = false;

@@ -62,6 +62,8 @@ class CalculatorEngine {
     std::int32_t digitCount() const { return digitCount_; }
 
   private:
+    // 1/x and Sqrt: the result of operation on the first operand is shown.
+    void applyToFirstOperand(double (*operation)(double));
     double& workingSlot();
     double& entrySlot();
     // A new first operand replaces the shown result; the point state carries over.
