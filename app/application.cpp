@@ -1,6 +1,6 @@
 #include "app/application.h"
 
-#include "app/converter_screen.h"
+#include "app/converter/converter_screen.h"
 #include "app/factory_files.h"
 #include "resources/dialogs.h"
 #include "settings/settings_paths.h"

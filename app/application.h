@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app_options.h"
-#include "app/platform/platform.h"
+#include "platform/platform.h"
 
 namespace tallimer::app {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/platform/dialog.h"
-#include "app/platform/memory_platform.h"
-#include "app/platform/menu.h"
+#include "platform/dialog.h"
+#include "platform/memory/memory_platform.h"
+#include "platform/menu.h"
 
 namespace tallimer::drive {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/app_options.h"
-#include "app/platform/platform.h"
+#include "platform/platform.h"
 
 namespace tallimer::drive {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/platform/memory_platform.h"
 #include "drive/command_line.h"
+#include "platform/memory/memory_platform.h"
 
 namespace tallimer::drive {
 

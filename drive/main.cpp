@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/application.h"
-#include "app/platform/memory_platform.h"
 #include "drive/drive_options.h"
 #include "drive/drive_session.h"
+#include "platform/memory/memory_platform.h"
 
 int main(int argc, char** argv) {
     using namespace tallimer;

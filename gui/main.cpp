@@ -11,9 +11,9 @@
 #include <QApplication>
 
 #include "app/application.h"
-#include "app/platform/qt/qt_platform.h"
 #include "gui/gui_options.h"
 #include "gui/window_capture.h"
+#include "platform/qt/qt_platform.h"
 #include "resources/menu_bars.h"
 
 namespace {

@@ -1,4 +1,4 @@
-# The program's pictures: SVG drawings, one per bitmap number, named in app/screen_images.h.
+# The program's pictures: SVG drawings, one per bitmap number, named in resources/bitmap_files.h.
 # include() this file, then
 #   - TALLIMER_IMAGES_DIR is the folder and TALLIMER_IMAGE_FILES lists its drawings (for
 #     embedding them, e.g. with qt_add_resources);

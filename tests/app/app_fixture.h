@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/app_options.h"
-#include "app/platform/memory_platform.h"
+#include "platform/memory/memory_platform.h"
 #include "settings/registry_file.h"
 
 namespace tallimer::app::testing {

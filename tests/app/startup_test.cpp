@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/converter_screen.h"
+#include "app/converter/converter_screen.h"
 #include "app/factory_files.h"
 #include "core/number_text.h"
 #include "resources/ids.h"

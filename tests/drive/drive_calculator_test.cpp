@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/application.h"
-#include "app/file_url.h"
+#include "app/common/file_url.h"
 #include "core/number_text.h"
 #include "drive/drive_session.h"
 #include "settings/registry_file.h"
-#include "tests/app/keypad_keys.h"
+#include "tests/app/converter/keypad_keys.h"
 
 // The calculator and the command handler end to end through tallimer-drive's command
 // interpreter: keys by their command ids, then what the display, the value box, the

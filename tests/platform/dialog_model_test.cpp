@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform/dialog.h"
+#include "platform/dialog.h"
 
 namespace tallimer::platform {
 namespace {

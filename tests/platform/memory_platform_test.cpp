@@ -1,4 +1,4 @@
-#include "app/platform/memory_platform.h"
+#include "platform/memory/memory_platform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,226 @@
+#include "app/converter/converter_screen.h"
+#include "calculator/calculator_display.h"
+#include "calculator/calculator_transfer.h"
+#include "core/number_formatter.h"
+#include "resources/ids.h"
+
+namespace tallimer::app {
+
+namespace res = resources;
+
+namespace {
+
+// Texts read from the display and the result lines for a transfer: as much as the device's
+// buffers held.
+constexpr std::size_t kMaxTransferChars = 253;
+
+enum class KeyAction {
+    None,
+    Digit,
+    Point,
+    Operator,
+    Equals,
+    Negate,
+    Percent,
+    Reciprocal,
+    SquareRoot,
+    Clear,
+    ClearEntry,
+    Backspace,
+    MemoryClear,
+    MemoryRecall,
+    MemoryAdd,
+    MemorySubtract,
+    ToInput,
+    ToCalculator,
+    Pin,
+};
+
+struct Key {
+    KeyAction action = KeyAction::None;
+    double digit = 0.0;
+    CalculatorOperator op = CalculatorOperator::None;
+};
+
+struct KeyBinding {
+    int id = 0;
+    Key key;
+};
+
+// clang-format off
+constexpr KeyBinding kKeys[] = {
+    {res::kKey0, {KeyAction::Digit, 0.0}},
+    {res::kKey1, {KeyAction::Digit, 1.0}},
+    {res::kKey2, {KeyAction::Digit, 2.0}},
+    {res::kKey3, {KeyAction::Digit, 3.0}},
+    {res::kKey4, {KeyAction::Digit, 4.0}},
+    {res::kKey5, {KeyAction::Digit, 5.0}},
+    {res::kKey6, {KeyAction::Digit, 6.0}},
+    {res::kKey7, {KeyAction::Digit, 7.0}},
+    {res::kKey8, {KeyAction::Digit, 8.0}},
+    {res::kKey9, {KeyAction::Digit, 9.0}},
+    {res::kKeyPoint, {KeyAction::Point}},
+    {res::kKeyAdd, {KeyAction::Operator, 0.0, CalculatorOperator::Add}},
+    {res::kKeySubtract, {KeyAction::Operator, 0.0, CalculatorOperator::Subtract}},
+    {res::kKeyMultiply, {KeyAction::Operator, 0.0, CalculatorOperator::Multiply}},
+    {res::kKeyDivide, {KeyAction::Operator, 0.0, CalculatorOperator::Divide}},
+    {res::kKeyEquals, {KeyAction::Equals}},
+    {res::kKeyNegate, {KeyAction::Negate}},
+    {res::kKeyPercent, {KeyAction::Percent}},
+    {res::kKeyReciprocal, {KeyAction::Reciprocal}},
+    {res::kKeySqrt, {KeyAction::SquareRoot}},
+    {res::kKeyClear, {KeyAction::Clear}},
+    {res::kKeyClearEntry, {KeyAction::ClearEntry}},
+    {res::kKeyBackspace, {KeyAction::Backspace}},
+    {res::kKeyMemoryClear, {KeyAction::MemoryClear}},
+    {res::kKeyMemoryRecall, {KeyAction::MemoryRecall}},
+    {res::kKeyMemoryAdd, {KeyAction::MemoryAdd}},
+    {res::kKeyMemorySubtract, {KeyAction::MemorySubtract}},
+    {res::kKeyToInput, {KeyAction::ToInput}},
+    {res::kKeyToCalculator, {KeyAction::ToCalculator}},
+    {res::kKeyPin, {KeyAction::Pin}},
+};
+// clang-format on
+
+// 1027 to 1029 lie in the keys' range but are no keys: they get KeyAction::None.
+Key keyFor(int id) {
+    for (const KeyBinding& binding : kKeys) {
+        if (binding.id == id) {
+            return binding.key;
+        }
+    }
+    return {};
+}
+
+// 1/x, backspace and the image keys leave the focus where it is.
+bool takesFocusToDisplay(KeyAction action) {
+    switch (action) {
+        case KeyAction::Reciprocal:
+        case KeyAction::Backspace:
+        case KeyAction::ToInput:
+        case KeyAction::ToCalculator:
+        case KeyAction::Pin:
+            return false;
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
+bool ConverterScreen::pressCalculatorKey(int id) {
+    const Key key = keyFor(id);
+    if (key.action == KeyAction::None || dialog_ == nullptr) {
+        return false;
+    }
+    if (takesFocusToDisplay(key.action)) {
+        returnFocusToDisplay(id);
+    }
+    switch (key.action) {
+        case KeyAction::Digit:
+            calculator.pressDigit(key.digit);
+            break;
+        case KeyAction::Point:
+            calculator.pressPoint();
+            break;
+        case KeyAction::Operator:
+            calculator.chooseOperator(key.op);
+            break;
+        case KeyAction::Equals:
+            calculator.evaluate();
+            break;
+        case KeyAction::Negate:
+            calculator.negate();
+            break;
+        case KeyAction::Percent:
+            calculator.percent();
+            break;
+        case KeyAction::Reciprocal:
+            calculator.reciprocal();
+            break;
+        case KeyAction::SquareRoot:
+            calculator.squareRoot();
+            break;
+        case KeyAction::Clear:
+            calculator.clearAll();
+            break;
+        case KeyAction::ClearEntry:
+            calculator.clearEntry();
+            break;
+        case KeyAction::Backspace:
+            calculator.backspace();
+            break;
+        case KeyAction::MemoryClear:
+            calculator.memoryClear();
+            showMemoryIndicator(false);
+            break;
+        case KeyAction::MemoryRecall:
+            calculator.memoryRecall();
+            break;
+        case KeyAction::MemoryAdd:
+            calculator.memoryAdd();
+            showMemoryIndicator(calculator.memory() != 0.0);
+            break;
+        case KeyAction::MemorySubtract:
+            calculator.memorySubtract();
+            showMemoryIndicator(calculator.memory() != 0.0);
+            break;
+        case KeyAction::ToInput:
+            // The value box converts the text itself; the display keeps what it shows.
+            dialog_->setText(res::kValueBox, dialog_->text(res::kDisplay, kMaxTransferChars));
+            calculator.freezeDisplayedValue();
+            return true;
+        case KeyAction::ToCalculator:
+            transferOutputToCalculator();
+            break;
+        case KeyAction::Pin:
+            isPinned = !isPinned;
+            layout::showPinState(*dialog_, isPinned);
+            return true;
+        case KeyAction::None:
+            return false;
+    }
+    refreshCalculatorDisplay();
+    return true;
+}
+
+void ConverterScreen::returnFocusToDisplay(int /*keyId*/) {
+    // On the device the key also lost its default-button frame; here the frame follows the
+    // focus, so moving the focus is all it takes.
+    if (dialog_ != nullptr) {
+        dialog_->setFocus(res::kDisplay);
+    }
+}
+
+void ConverterScreen::showMemoryIndicator(bool shown) {
+    memoryIndicatorShown = shown;
+    // A folded keypad hides the indicator with it; unfolding shows it again by this flag.
+    dialog_->show(res::kMemoryIndicator, shown && !keypadFolded());
+}
+
+void ConverterScreen::transferOutputToCalculator() {
+    const int source = currentCategory == category::kCurrency ? res::kVatResult : res::kResult;
+    std::wstring text = dialog_->text(source, kMaxTransferChars);
+    if (useCommas) {
+        text = NumberFormatter::removeGrouping(text);
+    }
+    loadNumberIntoCalculator(text);
+}
+
+void ConverterScreen::loadNumberIntoCalculator(std::wstring_view text) {
+    tallimer::loadNumberIntoCalculator(calculator, text, precision);
+}
+
+void ConverterScreen::refreshCalculatorDisplay() {
+    if (dialog_ == nullptr) {
+        return;
+    }
+    dialog_->setText(res::kDisplay, calculatorDisplayText(calculator, useCommas));
+    dialog_->setFont(res::kDisplay, calculatorFont);
+    if (isPinned) {
+        // Setting the value box converts the pinned figure at once.
+        dialog_->setText(res::kValueBox, dialog_->text(res::kDisplay, kMaxTransferChars));
+    }
+}
+
+}  // namespace tallimer::app

@@ -1,0 +1,67 @@
+#include "app/converter/converter_screen.h"
+
+#include "resources/ids.h"
+
+namespace tallimer::app {
+
+layout::ScreenLayoutState ConverterScreen::layoutState() const {
+    layout::ScreenLayoutState state;
+    state.orientation = screenOrientation();
+    state.newLayout = newLayout;
+    state.currentCategory = currentCategory;
+    state.calculatorHidden = calculatorHidden;
+    state.memoryIndicatorShown = memoryIndicatorShown;
+    state.isPinned = isPinned;
+    return state;
+}
+
+bool ConverterScreen::keypadFolded() const {
+    return calculatorHidden && screenOrientation() == kSquare;
+}
+
+void ConverterScreen::layoutScreen() {
+    if (dialog_ == nullptr) {
+        return;
+    }
+    const layout::ScreenLayoutState state = layoutState();
+    layout::layoutScreen(*dialog_, state);
+    // Remembered so a rotation lays the screen out again only when the shape really changed.
+    layoutOrientation = state.orientation;
+}
+
+void ConverterScreen::layoutKeypadPanel() {
+    if (dialog_ != nullptr) {
+        layout::layoutKeypadPanel(*dialog_, layoutState());
+    }
+}
+
+void ConverterScreen::placeTargetRow() {
+    if (dialog_ != nullptr) {
+        layout::placeTargetRow(*dialog_, layoutState());
+    }
+}
+
+void ConverterScreen::setLayoutColours() {
+    layoutColours = layout::layoutColoursFor(newLayout);
+}
+
+std::optional<platform::ControlColours> ConverterScreen::controlColours(const platform::Dialog&,
+                                                                        int id) const {
+    return layout::controlColours(id, layoutColours, colourDisplay);
+}
+
+std::optional<platform::Colour> ConverterScreen::dialogBackground(const platform::Dialog&) const {
+    return layout::dialogBackground(layoutColours);
+}
+
+std::optional<platform::TabColours> ConverterScreen::tabColours(const platform::Dialog&,
+                                                                int id) const {
+    if (id != resources::kTabs) {
+        return std::nullopt;
+    }
+    // The tabs carry the look on every screen, monochrome ones included.
+    const layout::TabColours tabs = layout::tabColours(layoutColours);
+    return platform::TabColours{tabs.background, tabs.selected, tabs.unselected};
+}
+
+}  // namespace tallimer::app

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/control.h"
+#include "platform/dialog_handler.h"
+#include "platform/menu.h"
+#include "resources/resource_types.h"
+
+namespace tallimer::platform {
+
+// Told about every change of the model, so a backend can mirror it into real widgets.
+class DialogObserver {
+  public:
+    virtual ~DialogObserver() = default;
+    virtual void controlChanged(int id) = 0;
+    // Caption, enabled state, menu bar, stacking order or focus changed.
+    virtual void dialogChanged() = 0;
+};
+
+// The model of one open dialog: its controls and their state, with the notification rules of
+// the handheld's controls in one place.
+//
+// Program calls (setText, select, ...) change the model. Setting an edit box's text sends its
+// change notification; selecting an item, a tab, a check or a date sends nothing. The user*
+// calls are the user's own actions arriving from a backend or a script: they change the model
+// the way the control would and then send the control's notification.
+class Dialog {
+  public:
+    Dialog(const resources::DialogTemplate& tmpl, DialogHandler* handler, Dialog* parent);
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
+
+    int templateId() const { return templateId_; }
+    Dialog* parent() const { return parent_; }
+    DialogHandler* handler() const { return handler_; }
+    const std::wstring& caption() const { return caption_; }
+    void setCaption(std::wstring_view caption);
+    Rect rect() const { return rect_; }
+    void setRect(Rect rect);
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+    // Controls, in creation order; stackingOrder() lists ids bottom to top.
+    bool has(int id) const { return find(id) != nullptr; }
+    const Control* find(int id) const;
+    const std::vector<Control>& controls() const { return controls_; }
+    const std::vector<int>& stackingOrder() const { return stacking_; }
+
+    // Text of any control.
+    void setText(int id, std::wstring_view text);
+    std::wstring text(int id) const;
+    // At most maxChars characters, as a fixed-size buffer read would give.
+    std::wstring text(int id, std::size_t maxChars) const;
+
+    void show(int id, bool shown);
+    bool isVisible(int id) const;
+    void enable(int id, bool enabled);
+    bool isEnabled(int id) const;
+    void move(int id, int x, int y);
+    void setRect(int id, Rect rect);
+    Rect rect(int id) const;
+    void raise(int id);
+    void lower(int id);
+    void placeBehind(int id, int other);
+    void setFont(int id, const FontSpec& font);
+    void setBitmap(int id, int bitmap);
+    void setPressed(int id, bool pressed);
+    void setFocus(int id);
+    int focus() const { return focus_; }
+
+    // Drop-down lists, list boxes and tabs.
+    void resetContent(int id);
+    // Appends, or inserts in case-insensitive order for a sorted list; returns the index.
+    int addItem(int id, std::wstring_view text, std::intptr_t data = 0);
+    int insertItem(int id, int index, std::wstring_view text, std::intptr_t data = 0);
+    bool deleteItem(int id, int index);
+    int itemCount(int id) const;
+    std::wstring itemText(int id, int index) const;
+    std::intptr_t itemData(int id, int index) const;
+    void setItemData(int id, int index, std::intptr_t data);
+    void select(int id, int index);  // -1 clears the selection
+    int selection(int id) const;
+    // Selects the first item that begins with `prefix` (ignoring case), searching from the
+    // item after the current one and wrapping round; returns its index or -1.
+    int selectByPrefix(int id, std::wstring_view prefix);
+
+    void setChecked(int id, bool checked);
+    bool isChecked(int id) const;
+
+    void setDate(int id, const DateTime& date);
+    DateTime date(int id) const;
+
+    void setSpinRange(int id, int lower, int upper);
+    void setSpinPosition(int id, int position);
+    int spinPosition(int id) const;
+    void setSpinBuddy(int spinnerId, int editId);
+
+    // Menu bar made for this dialog (owned here).
+    void setMenuBar(std::unique_ptr<MenuBar> bar);
+    MenuBar* menuBar() const { return menuBar_.get(); }
+    // The program changed items of the menu bar's popups in place: backends show them anew.
+    void redrawMenuBar() { dialogChanged(); }
+
+    // Ends the dialog's modal loop with that result.
+    void end(int result);
+    bool ended() const { return ended_; }
+    int result() const { return result_; }
+
+    // The user's own actions. Each returns false when the control cannot take it (missing,
+    // hidden, disabled or of the wrong kind) and then changes nothing.
+    bool userClick(int id);
+    bool userSelect(int id, int index);
+    bool userType(int id, std::wstring_view text);
+    bool userSetDate(int id, const DateTime& date);
+    bool userSpin(int id, int delta);
+    // A command from a menu, the command bar or a key: sent to the handler as is.
+    void userCommand(int id);
+    // A key typed on the keyboard: offered to the handler; true when it used the key. The
+    // backend names the focused control in `key.focus`.
+    bool userKey(const KeyPress& key);
+
+    // Events from the platform.
+    void sendCommand(int id, int code);
+    void sendNotify(int id, Notification what);
+    void sendTimer(int timerId);
+    void sendScreenChange();
+
+    void setObserver(DialogObserver* observer) { observer_ = observer; }
+
+  private:
+    Control* findMutable(int id);
+    void changed(int id);
+    void dialogChanged();
+    bool acceptsUserInput(const Control* control) const;
+
+    int templateId_ = 0;
+    std::wstring caption_;
+    Rect rect_;
+    DialogHandler* handler_ = nullptr;
+    Dialog* parent_ = nullptr;
+    bool enabled_ = true;
+    std::vector<Control> controls_;
+    std::vector<int> stacking_;
+    int focus_ = 0;
+    std::unique_ptr<MenuBar> menuBar_;
+    bool ended_ = false;
+    int result_ = 0;
+    DialogObserver* observer_ = nullptr;
+};
+
+}  // namespace tallimer::platform

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "resources/resource_types.h"
+
+namespace tallimer::platform {
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageIcon { None, Stop, Exclamation, Information };
+enum class MessageAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+// Dialog results the screens use.
+inline constexpr int kResultOk = 1;
+inline constexpr int kResultCancel = 2;
+
+struct ScreenMetrics {
+    int width = 240;  // layout pixels
+    int height = 320;
+    int bitsPerPixel = 16;
+    int dpiY = 96;  // vertical pixels per logical inch
+};
+
+struct OsVersion {
+    int major = 5;
+    int minor = 1;
+};
+
+// The windowing services every screen relies on. Two backends implement it: one in memory
+// (tests and tallimer-drive) and one over Qt widgets (tallimer).
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    // Finds a running instance of the program and brings its window to the front; true when
+    // one was found, so this start should end at once.
+    virtual bool raiseRunningInstance() = 0;
+
+    // Runs a dialog from its template modally: creates the model, calls the handler's onInit,
+    // feeds events until the dialog ends, calls onDestroy, and returns the result.
+    virtual int runModal(const resources::DialogTemplate& tmpl, DialogHandler& handler,
+                         Dialog* parent) = 0;
+    // The topmost open dialog, or nullptr.
+    virtual Dialog* topDialog() = 0;
+    // Makes a dialog fill the screen with a Done button; false when the shell refuses.
+    virtual bool makeFullScreen(Dialog& dialog) = 0;
+    // Creates the dialog's command bar from a menu-bar resource; false when that fails.
+    virtual bool createMenuBar(Dialog& dialog, int menuBarId) = 0;
+    virtual void bringToFront(Dialog& dialog) = 0;
+    // Ends every running modal loop; the outermost dialog's runModal returns `exitCode`.
+    virtual void postQuit(int exitCode) = 0;
+
+    virtual MessageAnswer messageBox(Dialog* owner, std::wstring_view text,
+                                     std::wstring_view caption, MessageButtons buttons,
+                                     MessageIcon icon) = 0;
+
+    // A repeating timer delivered to the dialog's handler as onTimer(timerId).
+    virtual void startTimer(Dialog& dialog, int timerId, int periodMs) = 0;
+    virtual void stopTimer(Dialog& dialog, int timerId) = 0;
+    virtual void sleepMs(int milliseconds) = 0;
+
+    // Clipboard of Unicode text. Open before use and close on every path.
+    virtual bool openClipboard() = 0;
+    virtual void closeClipboard() = 0;
+    virtual bool emptyClipboard() = 0;
+    virtual std::optional<std::wstring> clipboardText() = 0;
+    virtual bool setClipboardText(std::wstring_view text) = 0;
+
+    // Starts a program with an argument list (never through a shell); false if it cannot.
+    virtual bool startProgram(const std::wstring& program,
+                              const std::vector<std::wstring>& arguments) = 0;
+    // Opens a page or file in the user's browser; false if it cannot.
+    virtual bool openUrl(const std::wstring& url) = 0;
+
+    virtual ScreenMetrics screen() const = 0;
+    virtual OsVersion osVersion() const = 0;
+
+    virtual void setWaitCursor(bool shown) = 0;
+    virtual bool inputPanelShown() const = 0;
+    virtual void setInputPanel(bool shown) = 0;
+};
+
+}  // namespace tallimer::platform

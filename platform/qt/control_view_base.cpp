@@ -1,0 +1,133 @@
+#include "platform/qt/control_view_base.h"
+
+#include <algorithm>
+
+#include <QFontMetricsF>
+#include <QPalette>
+#include <QSignalBlocker>
+
+namespace tallimer::platform::qt {
+namespace {
+
+// The device's dialog font (Tahoma 8 point at 96 dots per inch) for controls given none.
+const FontSpec kDialogFont{L"Tahoma", -11, 400};
+
+QColor toQColor(const Colour& colour) {
+    return QColor(colour.r, colour.g, colour.b);
+}
+
+bool sameColours(const std::optional<ControlColours>& a, const std::optional<ControlColours>& b) {
+    if (a.has_value() != b.has_value()) {
+        return false;
+    }
+    return !a.has_value() || (a->text == b->text && a->background == b->background);
+}
+
+}  // namespace
+
+QString toQString(const std::wstring& text) {
+    return QString::fromStdWString(text);
+}
+
+std::wstring toWide(const QString& text) {
+    return text.toStdWString();
+}
+
+QString fromDeviceLines(const std::wstring& text) {
+    QString lines = toQString(text);
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return lines;
+}
+
+QString toDeviceLines(const QString& text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return lines;
+}
+
+ControlViewBase::ControlViewBase(QWidget* widget, int id, ControlActions& actions)
+    : widget_(widget), id_(id), actions_(actions) {}
+
+void ControlViewBase::sync(const Control& control, const ViewContext& context) {
+    const QSignalBlocker blocker(widget_);
+    syncState(control, context);
+    const QRect place = placeFor(control, context);
+    syncFont(control, context, place.size());
+    syncColours(context.colours);
+    if (widget_->geometry() != place) {
+        widget_->setGeometry(place);
+    }
+    if (widget_->isEnabled() != control.enabled) {
+        widget_->setEnabled(control.enabled);
+    }
+    if (widget_->isHidden() == control.visible) {
+        widget_->setVisible(control.visible);
+    }
+}
+
+QRect ControlViewBase::placeFor(const Control& control, const ViewContext& context) const {
+    return context.scale.toWindow(control.rect);
+}
+
+QFont ControlViewBase::fitFont(const QFont& font, const Control&, QSize) const {
+    return font;
+}
+
+void ControlViewBase::syncFont(const Control& control, const ViewContext& context, QSize size) {
+    const FontSpec& spec =
+        control.font.face.empty() && control.font.height == 0 ? kDialogFont : control.font;
+    const int height = spec.height != 0 ? spec.height : kDialogFont.height;
+    const int pixels = context.scale.fontPixels(height);
+    const QString text = toQString(control.text);
+    if (shownFont_ == spec && shownFontPixels_ == pixels && shownFontSize_ == size &&
+        shownFontText_ == text) {
+        return;
+    }
+    QFont font(toQString(spec.face.empty() ? kDialogFont.face : spec.face));
+    font.setPixelSize(pixels);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
+    // A stand-in face with taller lines than the device's is made smaller until its lines fit.
+    const double line = context.scale.linePixels(height);
+    for (int smaller = pixels - 1; smaller >= 1 && QFontMetricsF(font).height() > line + 0.5;
+         --smaller) {
+        font.setPixelSize(smaller);
+    }
+    widget_->setFont(fitFont(font, control, size));
+    shownFont_ = spec;
+    shownFontPixels_ = pixels;
+    shownFontSize_ = size;
+    shownFontText_ = text;
+}
+
+void ControlViewBase::syncColours(const std::optional<ControlColours>& colours) {
+    if (shownColours_.has_value() && sameColours(*shownColours_, colours)) {
+        return;
+    }
+    shownColours_ = colours;
+    if (!colours.has_value()) {
+        // The platform's colours: those of the page around it, which a static still fills
+        // its area with, covering whatever lies behind it.
+        widget_->setPalette(QPalette());
+        widget_->setAutoFillBackground(fillsBackground());
+        return;
+    }
+    QPalette palette = widget_->palette();
+    const QColor text = toQColor(colours->text);
+    const QColor background = toQColor(colours->background);
+    // Active and inactive only: a disabled control keeps looking disabled.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (const QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(group, role, text);
+        }
+        for (const QPalette::ColorRole role :
+             {QPalette::Window, QPalette::Base, QPalette::Button}) {
+            palette.setColor(group, role, background);
+        }
+    }
+    widget_->setPalette(palette);
+    widget_->setAutoFillBackground(fillsBackground());
+}
+
+}  // namespace tallimer::platform::qt

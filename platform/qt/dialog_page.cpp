@@ -1,0 +1,291 @@
+#include "platform/qt/dialog_page.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPalette>
+
+#include "platform/notifications.h"
+#include "platform/qt/control_view_base.h"
+#include "platform/qt/key_translation.h"
+
+namespace tallimer::platform::qt {
+
+DialogPage::DialogPage(Dialog& dialog, PageHost& host, QWidget* parent)
+    : QFrame(parent), dialog_(dialog), host_(host) {
+    const std::vector<Control>& controls = dialog_.controls();
+    views_.reserve(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        views_.push_back(makeControlView(controls[i], this, *this));
+        indexOf_.try_emplace(controls[i].id, i);
+    }
+    dirty_.assign(controls.size(), true);
+    paint_.resize(controls.size());
+    anyDirty_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+    // Keys go to the focused widget first; the handler gets its say before that.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+DialogPage::~DialogPage() {
+    QCoreApplication::instance()->removeEventFilter(this);
+    // The widgets go first and silently: their signals and event filters lead into the views.
+    closing_ = true;
+    for (const auto& view : views_) {
+        view->widget()->blockSignals(true);
+    }
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+QWidget* DialogPage::widgetOf(int id) const {
+    const auto found = indexOf_.find(id);
+    return found != indexOf_.end() ? views_[found->second]->widget() : nullptr;
+}
+
+void DialogPage::setScale(const LayoutScale& scale) {
+    if (scale.factor() == scale_.factor()) {
+        return;
+    }
+    scale_ = scale;
+    dirty_.assign(dirty_.size(), true);
+    anyDirty_ = true;
+    flush();
+}
+
+void DialogPage::markDirty(int id) {
+    const std::vector<Control>& controls = dialog_.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].id == id) {
+            dirty_[i] = true;
+            anyDirty_ = true;
+        }
+    }
+}
+
+void DialogPage::controlChanged(int id) {
+    markDirty(id);
+    host_.pageNeedsFlush();
+}
+
+void DialogPage::dialogChanged() {
+    dialogDirty_ = true;
+    host_.pageNeedsFlush();
+}
+
+void DialogPage::flush() {
+    // Colours are the handler's answer at the moment; a new scheme reaches every control.
+    const std::vector<Control>& controls = dialog_.controls();
+    if (const DialogHandler* handler = dialog_.handler()) {
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            ControlPaint paint{handler->controlColours(dialog_, controls[i].id), std::nullopt};
+            if (controls[i].kind == ControlKind::Tab) {
+                paint.tabs = handler->tabColours(dialog_, controls[i].id);
+            }
+            if (paint != paint_[i]) {
+                paint_[i] = paint;
+                dirty_[i] = true;
+                anyDirty_ = true;
+            }
+        }
+    }
+    if (anyDirty_) {
+        anyDirty_ = false;
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (dirty_[i]) {
+                dirty_[i] = false;
+                syncControl(i);
+            }
+        }
+    }
+    syncDialog();
+}
+
+void DialogPage::syncControl(std::size_t index) {
+    const ControlPaint& paint = paint_[index];
+    views_[index]->sync(dialog_.controls()[index], ViewContext{scale_, paint.colours, paint.tabs});
+}
+
+void DialogPage::syncDialog() {
+    const DialogHandler* handler = dialog_.handler();
+    const std::optional<Colour> background =
+        handler != nullptr ? handler->dialogBackground(dialog_) : std::nullopt;
+    if (!backgroundKnown_ || background != shownBackground_) {
+        backgroundKnown_ = true;
+        shownBackground_ = background;
+        QPalette palette;
+        if (background.has_value()) {
+            palette.setColor(QPalette::Window, QColor(background->r, background->g, background->b));
+        }
+        setPalette(palette);
+        setAutoFillBackground(true);
+    }
+    if (!dialogDirty_) {
+        return;
+    }
+    dialogDirty_ = false;
+    if (isEnabled() != (dialog_.isEnabled() && !blocked_)) {
+        setEnabled(dialog_.isEnabled() && !blocked_);
+    }
+    if (dialog_.stackingOrder() != shownStacking_) {
+        shownStacking_ = dialog_.stackingOrder();
+        // Controls without a number share id -1; take them in creation order.
+        const std::vector<Control>& controls = dialog_.controls();
+        std::vector<bool> used(controls.size(), false);
+        for (const int id : shownStacking_) {
+            for (std::size_t i = 0; i < controls.size(); ++i) {
+                if (!used[i] && controls[i].id == id) {
+                    used[i] = true;
+                    views_[i]->widget()->raise();
+                    break;
+                }
+            }
+        }
+    }
+    applyFocus();
+}
+
+void DialogPage::setBlocked(bool blocked) {
+    if (blocked != blocked_) {
+        blocked_ = blocked;
+        dialogDirty_ = true;
+        syncDialog();
+    }
+}
+
+void DialogPage::applyFocus(bool again) {
+    if (!again && dialog_.focus() == shownFocus_) {
+        return;
+    }
+    shownFocus_ = dialog_.focus();
+    if (QWidget* target = widgetOf(shownFocus_)) {
+        target->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void DialogPage::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the dialog's default button, as the dialog manager does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (const Control& control : dialog_.controls()) {
+            if (control.kind == ControlKind::PushButton &&
+                (control.styles & resources::style::kDefault) != 0) {
+                userClicked(control.id);
+                return;
+            }
+        }
+    }
+    QFrame::keyPressEvent(event);
+}
+
+bool DialogPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || blocked_ || !takesUserActions()) {
+        return false;
+    }
+    // A key that a widget leaves travels on to its parents as the same event: it is offered
+    // once, at its first receiver (the focused widget, or the window when nothing has focus).
+    const QWidget* focused = QApplication::focusWidget();
+    if (watched != (focused != nullptr ? focused : window())) {
+        return false;
+    }
+    if (focused != nullptr && focused != this && !isAncestorOf(focused)) {
+        return false;
+    }
+    std::optional<KeyPress> key = toKeyPress(*static_cast<const QKeyEvent*>(event));
+    if (!key) {
+        return false;
+    }
+    key->focus = controlHolding(focused);
+    if (!dialog_.userKey(*key)) {
+        return false;  // the widget handles it as usual
+    }
+    host_.userActed();
+    return true;
+}
+
+int DialogPage::controlHolding(const QWidget* widget) const {
+    const std::vector<Control>& controls = dialog_.controls();
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        const QWidget* own = views_[i]->widget();
+        if (own == widget || own->isAncestorOf(widget)) {
+            return controls[i].id;
+        }
+    }
+    return 0;
+}
+
+bool DialogPage::takesUserActions() const {
+    return !closing_;
+}
+
+void DialogPage::afterUserAction(int id) {
+    // Also when the model refused the action: the widget must show the model again.
+    markDirty(id);
+    host_.userActed();
+}
+
+void DialogPage::userClicked(int id) {
+    if (!takesUserActions()) {
+        return;
+    }
+    dialog_.userClick(id);
+    afterUserAction(id);
+}
+
+void DialogPage::userSelected(int id, int index) {
+    if (!takesUserActions()) {
+        return;
+    }
+    dialog_.userSelect(id, index);
+    afterUserAction(id);
+}
+
+void DialogPage::userTyped(int id, const QString& text) {
+    if (!takesUserActions()) {
+        return;
+    }
+    dialog_.userType(id, toWide(text));
+    afterUserAction(id);
+}
+
+void DialogPage::userSetDate(int id, QDate date) {
+    if (!takesUserActions()) {
+        return;
+    }
+    DateTime value = dialog_.date(id);
+    value.year = date.year();
+    value.month = date.month();
+    value.day = date.day();
+    dialog_.userSetDate(id, value);
+    afterUserAction(id);
+}
+
+void DialogPage::userSpun(int id, int delta) {
+    if (!takesUserActions()) {
+        return;
+    }
+    dialog_.userSpin(id, delta);
+    afterUserAction(id);
+}
+
+void DialogPage::userDoubleClicked(int id) {
+    if (!takesUserActions()) {
+        return;
+    }
+    const Control* control = dialog_.find(id);
+    // A list box reports double clicks only when it was made to notify.
+    if (control != nullptr && (control->styles & resources::style::kNotify) != 0 &&
+        control->visible && control->enabled && dialog_.isEnabled() && !dialog_.ended()) {
+        dialog_.sendCommand(id, notify::kDoubleClick);
+    }
+    afterUserAction(id);
+}
+
+void DialogPage::calendarClosed(int id) {
+    if (!takesUserActions()) {
+        return;
+    }
+    if (dialog_.has(id) && !dialog_.ended()) {
+        dialog_.sendNotify(id, Notification::DateCloseUp);
+    }
+    afterUserAction(id);
+}
+
+}  // namespace tallimer::platform::qt

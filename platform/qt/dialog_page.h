@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include <QFrame>
+
+#include "platform/dialog.h"
+#include "platform/qt/control_view.h"
+#include "platform/qt/layout_scale.h"
+
+namespace tallimer::platform::qt {
+
+// What a page needs from the platform around it.
+class PageHost {
+  public:
+    virtual ~PageHost() = default;
+    // The model changed outside a user action: bring the widgets in line soon.
+    virtual void pageNeedsFlush() = 0;
+    // A user action reached the model: bring every widget in line now and end the loops of
+    // dialogs that have ended.
+    virtual void userActed() = 0;
+};
+
+// The widgets of one open dialog, mirroring its model. Model changes mark controls for a
+// flush; the flush syncs only those, so filling a list item by item costs one rebuild. The
+// widgets report the user's actions through the Dialog's user* calls. The platform detaches
+// the page from the model's observer slot before deleting it.
+class DialogPage : public QFrame, public DialogObserver, public ControlActions {
+  public:
+    DialogPage(Dialog& dialog, PageHost& host, QWidget* parent);
+    ~DialogPage() override;
+
+    Dialog& dialog() const { return dialog_; }
+    // The widget of the first control with that id, or nullptr.
+    QWidget* widgetOf(int id) const;
+
+    void setScale(const LayoutScale& scale);
+    const LayoutScale& scale() const { return scale_; }
+    // Applies every pending model change to the widgets.
+    void flush();
+    // Gives the keyboard focus to the control the model names, if any: when it changed, or
+    // always with `again` (the page has just come to the top).
+    void applyFocus(bool again = false);
+    // A dialog above this one is open: the page takes no input until it closes.
+    void setBlocked(bool blocked);
+
+    // DialogObserver
+    void controlChanged(int id) override;
+    void dialogChanged() override;
+
+    // ControlActions
+    void userClicked(int id) override;
+    void userSelected(int id, int index) override;
+    void userTyped(int id, const QString& text) override;
+    void userSetDate(int id, QDate date) override;
+    void userSpun(int id, int delta) override;
+    void userDoubleClicked(int id) override;
+    void calendarClosed(int id) override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // Offers every key typed into this page to the dialog's handler before the focused
+    // widget sees it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void markDirty(int id);
+    void syncControl(std::size_t index);
+    void syncDialog();
+    void afterUserAction(int id);
+    bool takesUserActions() const;
+    // The control whose widget is, or holds, `widget`; 0 for none.
+    int controlHolding(const QWidget* widget) const;
+
+    Dialog& dialog_;
+    PageHost& host_;
+    LayoutScale scale_;
+    std::vector<std::unique_ptr<ControlView>> views_;  // in the model's control order
+    std::unordered_map<int, std::size_t> indexOf_;     // first control of each id
+    std::vector<bool> dirty_;
+    std::vector<ControlPaint> paint_;
+    bool anyDirty_ = false;
+    bool dialogDirty_ = true;
+    std::vector<int> shownStacking_;
+    int shownFocus_ = 0;
+    std::optional<Colour> shownBackground_;
+    bool backgroundKnown_ = false;
+    bool closing_ = false;
+    bool blocked_ = false;
+};
+
+}  // namespace tallimer::platform::qt

@@ -1,0 +1,107 @@
+#include "platform/qt/images.h"
+
+#include <cmath>
+
+#include <QFile>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QRectF>
+#include <QString>
+#include <QSvgRenderer>
+
+#include "resources/bitmap_files.h"
+#include "resources/ids.h"
+
+namespace tallimer::platform::qt {
+namespace {
+
+namespace images = resources::images;
+
+constexpr const char* kImageFolder = ":/tallimer/images/";
+constexpr const char* kProgramIconFile = "icon_128.svg";
+
+// The compiled-in file of a bitmap or of the program icon; empty when there is none.
+QString imagePath(int imageId) {
+    if (imageId == resources::kIconApp) {
+        return QLatin1String(kImageFolder) + QLatin1String(kProgramIconFile);
+    }
+    const std::string_view name = images::bitmapFileName(imageId);
+    if (name.empty()) {
+        return {};
+    }
+    return QLatin1String(kImageFolder) +
+           QLatin1String(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// Renders the part `viewBox` of a drawing (empty: all of it) into `size` widget pixels.
+// Results are cached: the same key is drawn again on every repaint.
+QPixmap render(const QString& path, QSize size, qreal devicePixelRatio, QRectF viewBox) {
+    if (path.isEmpty() || size.isEmpty() || !QFile::exists(path)) {
+        return {};
+    }
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    const QString key = QStringLiteral("tallimer:%1:%2x%3@%4:%5,%6")
+                            .arg(path)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(ratio)
+                            .arg(viewBox.x())
+                            .arg(viewBox.width());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap)) {
+        return pixmap;
+    }
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid()) {
+        return {};
+    }
+    if (!viewBox.isEmpty()) {
+        renderer.setViewBox(viewBox);
+    }
+    // As many pixels as the screen shows, so nothing is scaled again after this.
+    pixmap = QPixmap(static_cast<int>(std::ceil(size.width() * ratio)),
+                     static_cast<int>(std::ceil(size.height() * ratio)));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+}  // namespace
+
+QPixmap bitmapPixmap(int bitmapId, QSize size, qreal devicePixelRatio) {
+    return render(imagePath(bitmapId), size, devicePixelRatio, QRectF());
+}
+
+QSize bitmapLayoutSize(int bitmapId) {
+    const images::BitmapFile* file = images::findBitmapFile(bitmapId);
+    return file != nullptr ? QSize(file->width, file->height) : QSize();
+}
+
+QPixmap toolbarImagePixmap(int stripBitmapId, int imageIndex, QSize size, qreal devicePixelRatio) {
+    if (imageIndex < 0 || imageIndex >= images::kToolbarImageCount) {
+        return {};
+    }
+    const int side = images::kToolbarImageSize;
+    return render(imagePath(stripBitmapId), size, devicePixelRatio,
+                  QRectF(side * imageIndex, 0, side, side));
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    // The sizes a window manager asks for most; each drawn from the vector picture.
+    for (const int side : {16, 32, 48, 64, 128}) {
+        const QPixmap pixmap = bitmapPixmap(resources::kIconApp, QSize(side, side));
+        if (!pixmap.isNull()) {
+            icon.addPixmap(pixmap);
+        }
+    }
+    return icon;
+}
+
+}  // namespace tallimer::platform::qt

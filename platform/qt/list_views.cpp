@@ -1,0 +1,194 @@
+#include <algorithm>
+#include <optional>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QListWidget>
+
+#include "platform/qt/control_view_base.h"
+#include "platform/qt/control_view_kinds.h"
+#include "platform/qt/tab_bar.h"
+
+namespace tallimer::platform::qt {
+namespace {
+
+// Height of a closed drop-down list on the device; its template rectangle also counts the
+// open list below it.
+constexpr int kDropDownHeight = 20;
+// Height of one line of a drop-down's open list, to turn the template's list height into
+// a number of lines.
+constexpr int kDropDownLineHeight = 14;
+
+bool sameItems(const std::vector<ListItem>& items, int count, auto&& textAt) {
+    if (static_cast<int>(items.size()) != count) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (textAt(i) != toQString(items[static_cast<std::size_t>(i)].text)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QStringList itemTexts(const std::vector<ListItem>& items) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const ListItem& item : items) {
+        texts.append(toQString(item.text));
+    }
+    return texts;
+}
+
+class DropDownView : public ControlViewBase {
+  public:
+    DropDownView(const Control& control, QWidget* parent, ControlActions& actions)
+        : ControlViewBase(new QComboBox(parent), control.id, actions),
+          combo_(static_cast<QComboBox*>(widget())) {
+        combo_->setMaxVisibleItems(std::clamp(control.rect.h / kDropDownLineHeight, 5, 20));
+        // Sizes come from the layout; measuring every item for a size hint is wasted work.
+        combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        // activated comes from the user only (mouse, arrow keys or typed letters).
+        QObject::connect(combo_, &QComboBox::activated, combo_,
+                         [this](int index) { this->actions().userSelected(id(), index); });
+    }
+
+  protected:
+    void syncState(const Control& control, const ViewContext& context) override {
+        if (!sameItems(control.items, combo_->count(),
+                       [this](int i) { return combo_->itemText(i); })) {
+            combo_->clear();
+            combo_->addItems(itemTexts(control.items));
+        }
+        if (combo_->currentIndex() != control.selection) {
+            combo_->setCurrentIndex(control.selection);
+        }
+        syncListColours(context.colours);
+    }
+
+    QRect placeFor(const Control& control, const ViewContext& context) const override {
+        Rect closed = control.rect;
+        closed.h = std::min(closed.h, kDropDownHeight);
+        return context.scale.toWindow(closed);
+    }
+
+  private:
+    // The list that drops down is a window of its own, which the style gives the colours of
+    // a menu; the colours the dialog asks for the list part are set on it directly.
+    void syncListColours(const std::optional<ControlColours>& colours) {
+        if (listColoursShown_ && shownListColours_ == colours) {
+            return;
+        }
+        listColoursShown_ = true;
+        shownListColours_ = colours;
+        QAbstractItemView* list = combo_->view();
+        if (!colours) {
+            list->setPalette(QPalette());
+            return;
+        }
+        QPalette palette = list->palette();
+        const QColor text(colours->text.r, colours->text.g, colours->text.b);
+        const QColor background(colours->background.r, colours->background.g,
+                                colours->background.b);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Text, text);
+            palette.setColor(group, QPalette::WindowText, text);
+            palette.setColor(group, QPalette::Base, background);
+            palette.setColor(group, QPalette::Window, background);
+        }
+        list->setPalette(palette);
+    }
+
+    QComboBox* combo_;
+    bool listColoursShown_ = false;
+    std::optional<ControlColours> shownListColours_;
+};
+
+class ListBoxView : public ControlViewBase {
+  public:
+    ListBoxView(const Control& control, QWidget* parent, ControlActions& actions)
+        : ControlViewBase(new QListWidget(parent), control.id, actions),
+          list_(static_cast<QListWidget*>(widget())) {
+        // The program's own selections run with the signals blocked.
+        QObject::connect(list_, &QListWidget::currentRowChanged, list_,
+                         [this](int row) { this->actions().userSelected(id(), row); });
+        QObject::connect(list_, &QListWidget::itemDoubleClicked, list_,
+                         [this] { this->actions().userDoubleClicked(id()); });
+    }
+
+  protected:
+    void syncState(const Control& control, const ViewContext&) override {
+        if (!sameItems(control.items, list_->count(),
+                       [this](int i) { return list_->item(i)->text(); })) {
+            list_->clear();
+            list_->addItems(itemTexts(control.items));
+        }
+        if (list_->currentRow() != control.selection) {
+            list_->setCurrentRow(control.selection);
+        }
+    }
+
+  private:
+    QListWidget* list_;
+};
+
+// The tab row. A tab bar always has a current tab while it has tabs, but the model may have
+// none selected, so a click counts whenever it names another tab than the model's.
+class TabView : public ControlViewBase {
+  public:
+    TabView(const Control& control, QWidget* parent, ControlActions& actions)
+        : ControlViewBase(new TabBar(parent), control.id, actions),
+          tabs_(static_cast<TabBar*>(widget())) {
+        tabs_->setUsesScrollButtons(true);
+        tabs_->setExpanding(false);
+        tabs_->setElideMode(Qt::ElideNone);
+        tabs_->setDrawBase(false);
+        const auto choose = [this](int index) {
+            if (index >= 0 && index != modelSelection_) {
+                this->actions().userSelected(id(), index);
+            }
+        };
+        QObject::connect(tabs_, &QTabBar::tabBarClicked, tabs_, choose);
+        QObject::connect(tabs_, &QTabBar::currentChanged, tabs_, choose);
+    }
+
+  protected:
+    void syncState(const Control& control, const ViewContext& context) override {
+        tabs_->setColours(context.tabColours);
+        const int count = static_cast<int>(control.items.size());
+        if (!sameItems(control.items, tabs_->count(),
+                       [this](int i) { return tabs_->tabText(i); })) {
+            while (tabs_->count() > 0) {
+                tabs_->removeTab(tabs_->count() - 1);
+            }
+            for (const ListItem& item : control.items) {
+                tabs_->addTab(toQString(item.text));
+            }
+        }
+        modelSelection_ = control.selection;
+        if (control.selection >= 0 && control.selection < count &&
+            tabs_->currentIndex() != control.selection) {
+            tabs_->setCurrentIndex(control.selection);
+        }
+    }
+
+  private:
+    TabBar* tabs_;
+    int modelSelection_ = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> makeListView(const Control& control, QWidget* parent,
+                                          ControlActions& actions) {
+    switch (control.kind) {
+        case ControlKind::ListBox:
+            return std::make_unique<ListBoxView>(control, parent, actions);
+        case ControlKind::Tab:
+            return std::make_unique<TabView>(control, parent, actions);
+        default:
+            return std::make_unique<DropDownView>(control, parent, actions);
+    }
+}
+
+}  // namespace tallimer::platform::qt

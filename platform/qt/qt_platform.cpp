@@ -1,0 +1,551 @@
+#include "platform/qt/qt_platform.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFont>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include "platform/qt/command_bar.h"
+#include "platform/qt/control_view_base.h"
+#include "platform/qt/images.h"
+#include "platform/qt/instance_guard.h"
+
+namespace tallimer::platform::qt {
+namespace {
+
+// The device's logical resolution, in which the layout's fonts are given.
+constexpr int kLayoutDpi = 96;
+// The window opens at this many times the device screen's size.
+constexpr double kOpeningScale = 2.0;
+// Room the desktop's window frame takes, kept free when the opening size must shrink.
+constexpr int kFrameAllowance = 48;
+// Faces with Arial's character widths, as Linux systems commonly have them.
+QStringList narrowSansFaces() {
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+            QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Sans L")};
+}
+
+QMessageBox::Icon boxIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Stop:
+            return QMessageBox::Critical;
+        case MessageIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+MessageAnswer negativeAnswer(MessageButtons buttons) {
+    return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(QtPlatformOptions options)
+    : options_(std::move(options)), layoutSize_(options_.screen), context_(new QObject) {
+    // The program ends when its main dialog does, not when a window closes; a message box
+    // shown before the window would otherwise end every later loop at once.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(programIcon());
+    // The layout's texts are measured for Tahoma and Arial. Where those are missing, a face
+    // of Arial's widths keeps labels inside their controls; the wider default sans would cut
+    // them short.
+    for (const QString& family : {QStringLiteral("Tahoma"), QStringLiteral("Arial")}) {
+        QFont::insertSubstitutions(family, narrowSansFaces());
+    }
+}
+
+QtPlatform::~QtPlatform() {
+    for (auto& [key, timer] : timers_) {
+        delete timer;
+    }
+    if (waitCursor_) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+// --- windows and dialogs ---
+
+bool QtPlatform::raiseRunningInstance() {
+    if (!options_.singleInstance) {
+        return false;
+    }
+    guard_ = std::make_unique<InstanceGuard>(options_.instanceName);
+    if (guard_->askRunningInstanceToRaise()) {
+        return true;
+    }
+    guard_->listen([this] { raiseWindow(); });
+    return false;
+}
+
+void QtPlatform::ensureWindow() {
+    if (!window_) {
+        window_ = std::make_unique<MainWindow>(static_cast<WindowEvents&>(*this));
+    }
+}
+
+void QtPlatform::showWindow() {
+    if (!windowShown_) {
+        windowShown_ = true;
+        double factor = kOpeningScale;
+        const QScreen* screen = window_->screen();
+        // Without a real screen (offscreen) the window keeps the size it is meant to have.
+        if (screen != nullptr && QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+            const QSize available = screen->availableGeometry().size();
+            const QSize wanted = window_->sizeForScale(layoutSize_, factor);
+            const double fitWidth = static_cast<double>(available.width()) / wanted.width();
+            const double fitHeight =
+                static_cast<double>(available.height() - kFrameAllowance) / wanted.height();
+            factor *= std::clamp(std::min(fitWidth, fitHeight), 0.25, 1.0);
+        }
+        window_->resize(window_->sizeForScale(layoutSize_, factor));
+    }
+    window_->show();
+    raiseWindow();
+}
+
+void QtPlatform::raiseWindow() {
+    // Without a real screen there is nothing to raise.
+    if (!window_ || !windowShown_ ||
+        QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+        return;
+    }
+    if (window_->isMinimized()) {
+        window_->showNormal();
+    }
+    window_->raise();
+    window_->activateWindow();
+}
+
+int QtPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandler& handler,
+                         Dialog* parent) {
+    ensureWindow();
+    Dialog dialog(tmpl, &handler, parent);
+    auto created = std::make_unique<OpenDialog>();
+    OpenDialog& open = *created;
+    open.dialog = &dialog;
+    open.page = new DialogPage(dialog, static_cast<PageHost&>(*this), window_->screenArea());
+    open.bar = new CommandBar(
+        [this, &dialog](int command) {
+            // Only the topmost dialog's bar is shown, and only it takes commands.
+            if (!stack_.empty() && stack_.back()->dialog == &dialog) {
+                dialog.userCommand(command);
+                settle();
+            }
+        },
+        window_->barArea());
+    window_->addBar(open.bar);
+    dialog.setObserver(open.page);
+    stack_.push_back(std::move(created));
+
+    handler.onInit(dialog);
+    settle();
+    if (!dialog.ended() && !quitPosted_) {
+        showWindow();
+        open.page->applyFocus(true);
+        QEventLoop loop;
+        open.loop = &loop;
+        loop.exec();
+        open.loop = nullptr;
+    }
+    handler.onDestroy(dialog);
+    removeTimersOf(&dialog);
+    dialog.setObserver(nullptr);
+    // Out of the stack before its widgets go: their going can resize and re-arrange the window.
+    const std::unique_ptr<OpenDialog> closed = std::move(stack_.back());
+    stack_.pop_back();
+    delete closed->page;
+    delete closed->bar;
+    if (stack_.empty()) {
+        window_->hide();
+    } else {
+        settle();
+        stack_.back()->page->applyFocus(true);
+    }
+
+    if (dialog.ended()) {
+        return dialog.result();
+    }
+    // Ended by the quit message: the outermost loop returns its code and consumes it.
+    if (stack_.empty()) {
+        quitPosted_ = false;
+        return quitCode_;
+    }
+    return kResultCancel;
+}
+
+Dialog* QtPlatform::topDialog() {
+    return stack_.empty() ? nullptr : stack_.back()->dialog;
+}
+
+QtPlatform::OpenDialog* QtPlatform::entryOf(const Dialog& dialog) const {
+    for (const auto& open : stack_) {
+        if (open->dialog == &dialog) {
+            return open.get();
+        }
+    }
+    return nullptr;
+}
+
+bool QtPlatform::makeFullScreen(Dialog& dialog) {
+    OpenDialog* open = entryOf(dialog);
+    if (open == nullptr) {
+        return false;
+    }
+    open->fullScreen = true;
+    dialog.setRect(Rect{0, 0, layoutSize_.width(), layoutSize_.height()});
+    return true;
+}
+
+bool QtPlatform::isFullScreen(const Dialog& dialog) const {
+    const OpenDialog* open = entryOf(dialog);
+    return open != nullptr && open->fullScreen;
+}
+
+bool QtPlatform::createMenuBar(Dialog& dialog, int menuBarId) {
+    const resources::MenuBarTemplate* bar =
+        options_.menuBars ? options_.menuBars(menuBarId) : nullptr;
+    if (bar == nullptr || entryOf(dialog) == nullptr) {
+        return false;
+    }
+    dialog.setMenuBar(std::make_unique<MenuBar>(*bar));
+    return true;
+}
+
+void QtPlatform::bringToFront(Dialog&) {
+    raiseWindow();
+}
+
+void QtPlatform::postQuit(int exitCode) {
+    if (!quitPosted_) {
+        quitPosted_ = true;
+        quitCode_ = exitCode;
+    }
+    // The quit message ends message boxes too, with their negative answer.
+    for (QMessageBox* box : openBoxes_) {
+        box->done(-1);
+    }
+    settle();
+}
+
+QWidget* QtPlatform::widgetOf(const Dialog& dialog, int id) const {
+    const OpenDialog* open = entryOf(dialog);
+    return open != nullptr ? open->page->widgetOf(id) : nullptr;
+}
+
+CommandBar* QtPlatform::commandBarOf(const Dialog& dialog) const {
+    const OpenDialog* open = entryOf(dialog);
+    return open != nullptr ? open->bar : nullptr;
+}
+
+// --- keeping widgets and models in line ---
+
+void QtPlatform::pageNeedsFlush() {
+    if (flushQueued_) {
+        return;
+    }
+    flushQueued_ = true;
+    QMetaObject::invokeMethod(
+        context_.get(),
+        [this] {
+            if (flushQueued_) {
+                settle();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void QtPlatform::userActed() {
+    settle();
+}
+
+void QtPlatform::settle() {
+    flushQueued_ = false;
+    if (!window_) {
+        return;
+    }
+    for (std::size_t i = 0; i < stack_.size(); ++i) {
+        OpenDialog& open = *stack_[i];
+        open.page->flush();
+        // The shell gives full-screen dialogs a Done button; the main screen ends otherwise.
+        open.bar->showBar(open.dialog->menuBar(), open.fullScreen && i > 0);
+    }
+    if (!stack_.empty()) {
+        const std::wstring& caption = stack_.back()->dialog->caption();
+        window_->setWindowTitle(
+            toQString(caption.empty() ? stack_.front()->dialog->caption() : caption));
+    }
+    arrange();
+    for (const auto& open : stack_) {
+        if (open->loop != nullptr && (quitPosted_ || open->dialog->ended())) {
+            open->loop->exit(0);
+        }
+    }
+}
+
+void QtPlatform::arrange() {
+    std::vector<PagePlacement> pages;
+    pages.reserve(stack_.size());
+    for (const auto& open : stack_) {
+        pages.push_back(PagePlacement{open->page, open->bar, open->dialog->rect()});
+    }
+    window_->arrange(layoutSize_, pages);
+}
+
+void QtPlatform::screenAreaResized(QSize area) {
+    const QSize turned = layoutSizeForArea(options_.screen, area);
+    if (turned != layoutSize_) {
+        layoutSize_ = turned;
+        for (const auto& open : stack_) {
+            if (open->fullScreen) {
+                open->dialog->setRect(Rect{0, 0, turned.width(), turned.height()});
+            }
+        }
+        // The handlers hear of it once the resize itself is over, once however many resize
+        // steps cross shapes before then. Until their new layout stands nothing is painted:
+        // the old layout on the new shape would flash up with controls overlapping.
+        if (!screenChangeQueued_) {
+            screenChangeQueued_ = true;
+            window_->setUpdatesEnabled(false);
+            QMetaObject::invokeMethod(
+                context_.get(), [this] { tellScreenChanged(); }, Qt::QueuedConnection);
+        }
+    }
+    arrange();
+}
+
+void QtPlatform::tellScreenChanged() {
+    screenChangeQueued_ = false;
+    // A handler may open or close dialogs while it hears of the change.
+    std::vector<Dialog*> open;
+    for (const auto& entry : stack_) {
+        open.push_back(entry->dialog);
+    }
+    for (Dialog* dialog : open) {
+        if (entryOf(*dialog) != nullptr) {
+            dialog->sendScreenChange();
+        }
+    }
+    settle();
+    if (window_) {
+        window_->setUpdatesEnabled(true);  // one repaint of the finished layout
+    }
+}
+
+void QtPlatform::windowCloseRequested() {
+    if (stack_.size() <= 1) {
+        // Closing the window closes the program through its normal shutdown.
+        postQuit(0);
+        return;
+    }
+    // A dialog above the main screen is asked to cancel, as the dialog manager would.
+    stack_.back()->dialog->userCommand(kResultCancel);
+    settle();
+}
+
+void QtPlatform::windowFirstShown() {
+    if (firstShownDone_ || stack_.empty()) {
+        return;
+    }
+    firstShownDone_ = true;
+    if (firstShown_) {
+        firstShown_();
+    }
+}
+
+// --- message boxes ---
+
+MessageAnswer QtPlatform::messageBox(Dialog*, std::wstring_view text, std::wstring_view caption,
+                                     MessageButtons buttons, MessageIcon icon) {
+    const QString captionText = toQString(std::wstring(caption));
+    const QString bodyText = fromDeviceLines(std::wstring(text));
+    if (!options_.interactive || quitPosted_) {
+        const QByteArray line = (captionText + QStringLiteral(": ") + bodyText).toUtf8();
+        std::fprintf(stderr, "%s\n", line.constData());
+        return negativeAnswer(buttons);
+    }
+    settle();
+    QWidget* parent = window_ && window_->isVisible() ? window_.get() : nullptr;
+    QMessageBox box(boxIcon(icon), captionText, bodyText, QMessageBox::NoButton, parent);
+    // Texts can carry names from the user's files: never read them as markup.
+    box.setTextFormat(Qt::PlainText);
+    if (buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
+    openBoxes_.push_back(&box);
+    const int chosen = box.exec();
+    std::erase(openBoxes_, &box);
+    settle();
+    switch (chosen) {
+        case QMessageBox::Yes:
+            return MessageAnswer::Yes;
+        case QMessageBox::No:
+            return MessageAnswer::No;
+        case QMessageBox::Ok:
+            return MessageAnswer::Ok;
+        default:
+            return negativeAnswer(buttons);
+    }
+}
+
+// --- timers ---
+
+void QtPlatform::startTimer(Dialog& dialog, int timerId, int periodMs) {
+    if (entryOf(dialog) == nullptr) {
+        return;
+    }
+    QTimer*& timer = timers_[{&dialog, timerId}];
+    if (timer == nullptr) {
+        timer = new QTimer(context_.get());
+        Dialog* target = &dialog;
+        QObject::connect(timer, &QTimer::timeout, context_.get(),
+                         [this, target, timerId] { timerFired(target, timerId); });
+    }
+    // Starting an id again replaces its period, as on the device.
+    timer->start(std::max(periodMs, 0));
+}
+
+void QtPlatform::stopTimer(Dialog& dialog, int timerId) {
+    const auto found = timers_.find({&dialog, timerId});
+    if (found != timers_.end()) {
+        found->second->stop();
+        found->second->deleteLater();
+        timers_.erase(found);
+    }
+}
+
+void QtPlatform::timerFired(Dialog* dialog, int timerId) {
+    if (entryOf(*dialog) == nullptr || timers_.count({dialog, timerId}) == 0) {
+        return;
+    }
+    dialog->sendTimer(timerId);
+    settle();
+}
+
+void QtPlatform::removeTimersOf(const Dialog* dialog) {
+    for (auto it = timers_.begin(); it != timers_.end();) {
+        if (it->first.first == dialog) {
+            it->second->stop();
+            it->second->deleteLater();
+            it = timers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void QtPlatform::sleepMs(int milliseconds) {
+    if (milliseconds > 0) {
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
+    }
+}
+
+// --- clipboard ---
+
+bool QtPlatform::openClipboard() {
+    clipboardOpen_ = true;
+    return true;
+}
+
+void QtPlatform::closeClipboard() {
+    clipboardOpen_ = false;
+}
+
+bool QtPlatform::emptyClipboard() {
+    if (!clipboardOpen_) {
+        return false;
+    }
+    QGuiApplication::clipboard()->clear();
+    return true;
+}
+
+std::optional<std::wstring> QtPlatform::clipboardText() {
+    if (!clipboardOpen_) {
+        return std::nullopt;
+    }
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasText()) {
+        return std::nullopt;
+    }
+    return toWide(data->text());
+}
+
+bool QtPlatform::setClipboardText(std::wstring_view text) {
+    if (!clipboardOpen_) {
+        return false;
+    }
+    QGuiApplication::clipboard()->setText(toQString(std::wstring(text)));
+    return true;
+}
+
+// --- programs, pages, screen, cursor ---
+
+bool QtPlatform::startProgram(const std::wstring& program,
+                              const std::vector<std::wstring>& arguments) {
+    QStringList list;
+    for (const std::wstring& argument : arguments) {
+        list.append(toQString(argument));
+    }
+    // An argument list, never a shell command line.
+    return QProcess::startDetached(toQString(program), list);
+}
+
+bool QtPlatform::openUrl(const std::wstring& url) {
+    const QString text = toQString(url);
+    const QUrl target =
+        QDir::isAbsolutePath(text) ? QUrl::fromLocalFile(text) : QUrl(text, QUrl::StrictMode);
+    if (!target.isValid() || target.isEmpty()) {
+        return false;
+    }
+    return QDesktopServices::openUrl(target);
+}
+
+ScreenMetrics QtPlatform::screen() const {
+    ScreenMetrics metrics;
+    metrics.width = layoutSize_.width();
+    metrics.height = layoutSize_.height();
+    metrics.dpiY = kLayoutDpi;
+    if (options_.bitsPerPixel > 0) {
+        metrics.bitsPerPixel = options_.bitsPerPixel;
+    } else if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        metrics.bitsPerPixel = primary->depth();
+    }
+    return metrics;
+}
+
+void QtPlatform::setWaitCursor(bool shown) {
+    if (shown == waitCursor_) {
+        return;
+    }
+    waitCursor_ = shown;
+    if (shown) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+}  // namespace tallimer::platform::qt

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+#include "platform/platform.h"
+#include "platform/qt/dialog_page.h"
+#include "platform/qt/main_window.h"
+
+class QEventLoop;
+class QMessageBox;
+class QTimer;
+
+namespace tallimer::platform::qt {
+
+class CommandBar;
+class InstanceGuard;
+
+struct QtPlatformOptions {
+    // The device screen in layout pixels (--screen); the window's shape turns it.
+    QSize screen{240, 320};
+    OsVersion os;
+    // Bits per pixel the program is told; 0: those of the real screen.
+    int bitsPerPixel = 0;
+    // False: message boxes are not shown but written to standard error and answered at once
+    // (OK, or No when they ask Yes or No), for runs nobody watches.
+    bool interactive = true;
+    // Whether a second start hands over to the first; `instanceName` overrides the socket.
+    bool singleInstance = true;
+    QString instanceName;
+    // The menu-bar resources by number.
+    std::function<const resources::MenuBarTemplate*(int)> menuBars;
+};
+
+// The platform over Qt widgets: every open dialog is a page of one window, its controls real
+// widgets kept in line with the model, its menu bar a command bar along the bottom. Modal
+// dialogs and message boxes run nested event loops.
+class QtPlatform : public Platform, private PageHost, private WindowEvents {
+  public:
+    explicit QtPlatform(QtPlatformOptions options);
+    ~QtPlatform() override;
+
+    // --- Platform ---
+    bool raiseRunningInstance() override;
+    int runModal(const resources::DialogTemplate& tmpl, DialogHandler& handler,
+                 Dialog* parent) override;
+    Dialog* topDialog() override;
+    bool makeFullScreen(Dialog& dialog) override;
+    bool createMenuBar(Dialog& dialog, int menuBarId) override;
+    void bringToFront(Dialog& dialog) override;
+    void postQuit(int exitCode) override;
+    MessageAnswer messageBox(Dialog* owner, std::wstring_view text, std::wstring_view caption,
+                             MessageButtons buttons, MessageIcon icon) override;
+    void startTimer(Dialog& dialog, int timerId, int periodMs) override;
+    void stopTimer(Dialog& dialog, int timerId) override;
+    void sleepMs(int milliseconds) override;
+    bool openClipboard() override;
+    void closeClipboard() override;
+    bool emptyClipboard() override;
+    std::optional<std::wstring> clipboardText() override;
+    bool setClipboardText(std::wstring_view text) override;
+    bool startProgram(const std::wstring& program,
+                      const std::vector<std::wstring>& arguments) override;
+    bool openUrl(const std::wstring& url) override;
+    ScreenMetrics screen() const override;
+    OsVersion osVersion() const override { return options_.os; }
+    void setWaitCursor(bool shown) override;
+    bool inputPanelShown() const override { return inputPanel_; }
+    void setInputPanel(bool shown) override { inputPanel_ = shown; }
+
+    // --- For the program and its tests ---
+    // The window; null until the first dialog opens.
+    MainWindow* window() const { return window_.get(); }
+    // Runs once, when the window has first been painted with a dialog on it.
+    void setFirstShownAction(std::function<void()> action) { firstShown_ = std::move(action); }
+    // The widget of a control of an open dialog, or nullptr.
+    QWidget* widgetOf(const Dialog& dialog, int id) const;
+    CommandBar* commandBarOf(const Dialog& dialog) const;
+    bool isFullScreen(const Dialog& dialog) const;
+
+  private:
+    struct OpenDialog {
+        Dialog* dialog = nullptr;
+        DialogPage* page = nullptr;
+        CommandBar* bar = nullptr;
+        QEventLoop* loop = nullptr;
+        bool fullScreen = false;
+    };
+
+    // PageHost
+    void pageNeedsFlush() override;
+    void userActed() override;
+    // WindowEvents
+    void screenAreaResized(QSize area) override;
+    void windowCloseRequested() override;
+    void windowFirstShown() override;
+
+    void ensureWindow();
+    void showWindow();
+    // Brings every widget in line with its model, arranges the window and ends the loops of
+    // dialogs that have ended; runs after everything that may have changed a model.
+    void settle();
+    void arrange();
+    void tellScreenChanged();
+    void raiseWindow();
+    OpenDialog* entryOf(const Dialog& dialog) const;
+    void timerFired(Dialog* dialog, int timerId);
+    void removeTimersOf(const Dialog* dialog);
+
+    QtPlatformOptions options_;
+    QSize layoutSize_;
+    std::unique_ptr<QObject> context_;  // receiver of queued calls
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<InstanceGuard> guard_;
+    std::vector<std::unique_ptr<OpenDialog>> stack_;
+    bool flushQueued_ = false;
+    bool screenChangeQueued_ = false;
+    bool quitPosted_ = false;
+    int quitCode_ = 0;
+    bool windowShown_ = false;
+    bool firstShownDone_ = false;
+    std::function<void()> firstShown_;
+    std::map<std::pair<const Dialog*, int>, QTimer*> timers_;
+    std::vector<QMessageBox*> openBoxes_;
+    bool clipboardOpen_ = false;
+    bool waitCursor_ = false;
+    bool inputPanel_ = false;
+};
+
+}  // namespace tallimer::platform::qt

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include <QTabBar>
+
+#include "platform/dialog_handler.h"
+
+namespace tallimer::platform::qt {
+
+// The row of tabs. Every tab is as high as the bar and as wide as its text with some room.
+// With colours from the dialog's handler the bar is owner-drawn: the area behind the tabs is
+// erased with the background colour, the selected tab is filled with its colour and the others
+// with theirs, each with its text centred; without, the style draws it.
+class TabBar : public QTabBar {
+  public:
+    explicit TabBar(QWidget* parent);
+
+    void setColours(const std::optional<TabColours>& colours);
+    const std::optional<TabColours>& colours() const { return colours_; }
+
+  protected:
+    QSize tabSizeHint(int index) const override;
+    QSize minimumTabSizeHint(int index) const override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::optional<TabColours> colours_;
+};
+
+}  // namespace tallimer::platform::qt

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/converter/converter_screen.h"
+#include "resources/ids.h"
+#include "tests/app/app_fixture.h"
+
+namespace tallimer::app::testing {
+namespace {
+
+namespace res = resources;
+using platform::Dialog;
+using platform::KeyPress;
+using platform::MemoryPlatform;
+using platform::NamedKey;
+
+KeyPress typed(wchar_t c, int focus = res::kDisplay) {
+    return KeyPress{NamedKey::None, c, false, focus};
+}
+KeyPress named(NamedKey key, int focus = res::kDisplay) {
+    return KeyPress{key, 0, false, focus};
+}
+KeyPress withControl(wchar_t c, int focus = res::kDisplay) {
+    return KeyPress{NamedKey::None, c, true, focus};
+}
+
+// Types each character of `text` as a key; true when every one was used.
+bool typeKeys(Dialog& dialog, std::wstring_view text) {
+    bool allUsed = true;
+    for (const wchar_t c : text) {
+        allUsed = dialog.userKey(typed(c)) && allUsed;
+    }
+    return allUsed;
+}
+
+TEST_F(AppTest, TheKeyboardWorksTheCalculatorOutsideTheValueBox) {
+    setNumber(L"IsPinned", 0);
+    run([](MemoryPlatform&, Dialog& dialog) {
+        struct Case {
+            std::wstring keys;
+            std::wstring display;
+        };
+        const Case cases[] = {
+            {L"12+3=", L"15"},  {L"7*6=", L"42"},    {L"9/4=", L"2.25"},
+            {L"10-12=", L"-2"}, {L"200+10%", L"20"}, {L"1.5", L"1.5"},
+        };
+        for (const Case& sequence : cases) {
+            ASSERT_TRUE(dialog.userKey(named(NamedKey::Escape)));  // C
+            EXPECT_TRUE(typeKeys(dialog, sequence.keys));
+            EXPECT_EQ(dialog.text(res::kDisplay), sequence.display);
+        }
+        ASSERT_TRUE(dialog.userKey(named(NamedKey::Backspace)));
+        EXPECT_EQ(dialog.text(res::kDisplay), L"1");
+        typeKeys(dialog, L"+2");
+        ASSERT_TRUE(dialog.userKey(named(NamedKey::Enter)));
+        EXPECT_EQ(dialog.text(res::kDisplay), L"3");
+        typeKeys(dialog, L"*5");
+        ASSERT_TRUE(dialog.userKey(named(NamedKey::Delete)));  // CE: the 5 goes
+        typeKeys(dialog, L"4=");
+        EXPECT_EQ(dialog.text(res::kDisplay), L"12");
+
+        // Keys that mean nothing to the calculator go on to the control.
+        for (const wchar_t other : {L'a', L' ', L',', L'x', L'\0'}) {
+            EXPECT_FALSE(dialog.userKey(typed(other))) << static_cast<int>(other);
+        }
+        EXPECT_FALSE(dialog.userKey(withControl(L'a')));
+        EXPECT_EQ(dialog.text(res::kDisplay), L"12");
+    });
+}
+
+TEST_F(AppTest, CopyAndPasteShortcutsUseTheCalculatorOutsideTheValueBox) {
+    setNumber(L"IsPinned", 0);
+    run([](MemoryPlatform& p, Dialog& dialog) {
+        typeKeys(dialog, L"6*7=");
+        ASSERT_TRUE(dialog.userKey(withControl(L'c', res::kSourcePicker)));
+        EXPECT_EQ(p.clipboardContents(), L"42");
+        p.setClipboardContents(L"2.5");
+        ASSERT_TRUE(dialog.userKey(withControl(L'V')));
+        EXPECT_EQ(dialog.text(res::kDisplay), L"2.50000");
+        EXPECT_FALSE(p.clipboardOpen());
+    });
+}
+
+TEST_F(AppTest, TheValueBoxKeepsItsKeys) {
+    run([](MemoryPlatform& p, Dialog& dialog) {
+        p.setClipboardContents(L"theirs");
+        for (const KeyPress& key :
+             {typed(L'5', res::kValueBox), typed(L'+', res::kValueBox),
+              named(NamedKey::Enter, res::kValueBox), named(NamedKey::Escape, res::kValueBox),
+              named(NamedKey::Backspace, res::kValueBox), named(NamedKey::Delete, res::kValueBox),
+              withControl(L'c', res::kValueBox), withControl(L'v', res::kValueBox)}) {
+            EXPECT_FALSE(dialog.userKey(key));
+        }
+        EXPECT_EQ(dialog.text(res::kDisplay), L"0");
+        EXPECT_EQ(p.clipboardContents(), L"theirs");
+    });
+}
+
+TEST_F(AppTest, KeysReachOnlyTheTopmostEnabledDialog) {
+    runSteps({
+        [](MemoryPlatform&, Dialog& dialog) { dialog.userCommand(res::kCmdAbout); },
+        [](MemoryPlatform& p, Dialog& about) {
+            Dialog& converter = *p.dialogs().front();
+            EXPECT_FALSE(converter.userKey(typed(L'7')));  // disabled under the About box
+            EXPECT_FALSE(about.userKey(typed(L'7')));      // the box has no keys of its own
+            about.userCommand(res::kCmdOk);
+            EXPECT_EQ(converter.text(res::kDisplay), L"0");
+        },
+    });
+}
+
+}  // namespace
+}  // namespace tallimer::app::testing

@@ -1,0 +1,181 @@
+// The whole program in the Qt window: the converter screen's colours on colour and monochrome
+// displays, whole key labels, and the widgets following the layout through every shape.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/application.h"
+#include "platform/qt/bitmap_button.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/tab_bar.h"
+#include "resources/ids.h"
+#include "resources/menu_bars.h"
+#include "settings/registry_file.h"
+#include "settings/settings_store.h"
+
+namespace tallimer::platform::qt::testing {
+namespace {
+
+namespace res = resources;
+
+const QColor kBlack(0, 0, 0);
+const QColor kRed(255, 0, 0);
+const QColor kYellow(255, 255, 0);
+
+bool waitFor(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return done();
+}
+
+// Runs tallimer's start-up in a Qt window on a scratch data folder and registry, with the
+// look and display depth asked for; `body` runs once the window shows, then the program quits.
+class ConverterWindowTest : public ::testing::Test {
+  protected:
+    void runProgram(bool newLayout, int bitsPerPixel,
+                    const std::function<void(QtPlatform&, Dialog&)>& body) {
+        ASSERT_TRUE(scratch_.isValid());
+        const std::filesystem::path root(scratch_.path().toStdString());
+        app::AppOptions options;
+        options.registryFile = root / "registry.reg";
+        options.dataFolder = root / "data";
+        RegistryFile registry;
+        registry.setNumber(kSettingsKey, L"NewLayout", newLayout ? 1 : 0);
+        ASSERT_EQ(registry.save(options.registryFile), 0);
+
+        QtPlatformOptions platformOptions;
+        platformOptions.bitsPerPixel = bitsPerPixel;
+        platformOptions.interactive = false;
+        platformOptions.singleInstance = false;
+        platformOptions.menuBars = res::findMenuBar;
+        QtPlatform platform(platformOptions);
+        bool ran = false;
+        platform.setFirstShownAction([&] {
+            ran = true;
+            ASSERT_NE(platform.topDialog(), nullptr);
+            body(platform, *platform.topDialog());
+            platform.postQuit(0);
+        });
+        EXPECT_EQ(app::runApplication(platform, options), 0);
+        EXPECT_TRUE(ran);
+    }
+
+    QTemporaryDir scratch_;
+};
+
+QColor paletteColour(const QWidget* widget, QPalette::ColorRole role) {
+    return widget->palette().color(QPalette::Active, role);
+}
+
+TEST_F(ConverterWindowTest, AColourDisplayShowsTheLooksColoursAndAMonochromeOneOnlyItsTabs) {
+    for (const int depth : {24, 1}) {
+        SCOPED_TRACE(depth);
+        runProgram(false, depth, [&](QtPlatform& platform, Dialog& dialog) {
+            // The classic look's tabs are yellow on every display.
+            auto* tabs = dynamic_cast<TabBar*>(platform.widgetOf(dialog, res::kTabs));
+            ASSERT_NE(tabs, nullptr);
+            ASSERT_TRUE(tabs->colours().has_value());
+            EXPECT_EQ(tabs->colours()->background, (Colour{255, 255, 0}));
+            const QImage image = tabs->grab().toImage();
+            const QRect selected = tabs->tabRect(tabs->currentIndex());
+            EXPECT_EQ(image.pixelColor(selected.left() + 3, selected.center().y()), kYellow);
+
+            const QWidget* display = platform.widgetOf(dialog, res::kDisplay);
+            const QWidget* clear = platform.widgetOf(dialog, res::kKeyClear);
+            const QWidget* panel = platform.widgetOf(dialog, res::kConverterPanel);
+            if (depth >= 8) {
+                EXPECT_EQ(paletteColour(display, QPalette::Window), kBlack);
+                EXPECT_EQ(paletteColour(clear, QPalette::Button), kRed);
+                EXPECT_EQ(paletteColour(panel, QPalette::Window), kYellow);
+            } else {
+                // Nothing of their own: what the page around them has.
+                for (const QWidget* widget : {display, clear, panel}) {
+                    EXPECT_EQ(widget->palette(), widget->parentWidget()->palette());
+                }
+                EXPECT_EQ(paletteColour(clear, QPalette::Button),
+                          QPalette().color(QPalette::Active, QPalette::Button));
+            }
+        });
+    }
+}
+
+// Every key on screen shows its whole label, and every shown control stands where the layout
+// put it, at the window's scale.
+void expectWidgetsFollowTheLayout(QtPlatform& platform, const Dialog& dialog) {
+    const LayoutScale scale(platform.window()->scale().factor(), QPoint(0, 0));
+    for (const Control& control : dialog.controls()) {
+        SCOPED_TRACE(control.id);
+        const QWidget* widget = platform.widgetOf(dialog, control.id);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->isVisibleTo(widget->parentWidget()), control.visible);
+        if (!control.visible) {
+            continue;
+        }
+        const QRect expected = scale.toWindow(control.rect);
+        EXPECT_EQ(widget->geometry().topLeft(), expected.topLeft());
+        EXPECT_EQ(widget->width(), expected.width());
+        if (control.kind == ControlKind::PushButton) {
+            const QString label = qobject_cast<const QPushButton*>(widget)->text();
+            EXPECT_LE(widget->fontMetrics().horizontalAdvance(label), widget->width() - 2)
+                << label.toStdString();
+        }
+    }
+}
+
+TEST_F(ConverterWindowTest, TheWidgetsFollowTheLayoutThroughEveryShapeAndTheSquareKeypadFolds) {
+    runProgram(true, 24, [&](QtPlatform& platform, Dialog& dialog) {
+        MainWindow& window = *platform.window();
+        const int barHeight = window.height() - 640;
+        {
+            SCOPED_TRACE("portrait");
+            expectWidgetsFollowTheLayout(platform, dialog);
+        }
+        const auto turnTo = [&](int width, int height, int layoutWidth, int layoutHeight) {
+            window.resize(width, height + barHeight);
+            ASSERT_TRUE(waitFor([&] {
+                return platform.screen().width == layoutWidth &&
+                       platform.screen().height == layoutHeight && window.updatesEnabled();
+            }));
+        };
+        turnTo(640, 480, 320, 240);
+        {
+            SCOPED_TRACE("landscape");
+            expectWidgetsFollowTheLayout(platform, dialog);
+            EXPECT_FALSE(dialog.isVisible(res::kTabs));
+        }
+        turnTo(480, 480, 240, 240);
+        {
+            SCOPED_TRACE("square, folded");
+            EXPECT_TRUE(dialog.isVisible(res::kShowKeypad));
+            EXPECT_FALSE(dialog.isVisible(res::kDisplay));
+            expectWidgetsFollowTheLayout(platform, dialog);
+        }
+        QTest::mouseClick(platform.widgetOf(dialog, res::kShowKeypad), Qt::LeftButton);
+        {
+            SCOPED_TRACE("square, unfolded");
+            EXPECT_TRUE(dialog.isVisible(res::kDisplay));
+            EXPECT_TRUE(dialog.isVisible(res::kHideKeypad));
+            expectWidgetsFollowTheLayout(platform, dialog);
+            // The fold-away button lies above the keypad's panel.
+            QWidget* hide = platform.widgetOf(dialog, res::kHideKeypad);
+            EXPECT_EQ(hide->parentWidget()->childAt(hide->geometry().center()), hide);
+        }
+        QTest::mouseClick(platform.widgetOf(dialog, res::kHideKeypad), Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible(res::kDisplay));
+        EXPECT_TRUE(dialog.isVisible(res::kShowKeypad));
+    });
+}
+
+}  // namespace
+}  // namespace tallimer::platform::qt::testing
