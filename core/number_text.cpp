@@ -161,6 +161,20 @@ std::string formatFixed(double value, int decimals) {
     return toCharsText(value, std::chars_format::fixed, decimals);
 }
 
+std::string formatGeneral(double value, int precision) {
+    if (precision < 0) {
+        precision = 6;
+    }
+    if (precision > 400) {
+        precision = 400;
+    }
+    return toCharsText(value, std::chars_format::general, precision);
+}
+
+std::wstring formatGeneralWide(double value, int precision) {
+    return widenAscii(formatGeneral(value, precision));
+}
+
 std::string formatExponent(double value) {
     std::string text = toCharsText(value, std::chars_format::scientific, 6);
     const std::size_t e = text.find('e');

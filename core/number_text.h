@@ -28,6 +28,11 @@ double readNumber(std::wstring_view text);
 std::string formatFixed(double value, int decimals);
 std::wstring formatFixedWide(double value, int decimals);
 
+// printf("%.*g", precision, value) as the "C" locale prints it: the shorter of fixed and
+// exponent notation, trailing zeros dropped.
+std::string formatGeneral(double value, int precision);
+std::wstring formatGeneralWide(double value, int precision);
+
 // printf("%e", value) with an exponent of at least three digits: 1.000000e-006.
 std::string formatExponent(double value);
 std::wstring formatExponentWide(double value);

@@ -59,6 +59,13 @@ TEST(NumberText, PrintsLikeCPrintfWhateverTheLocale) {
     EXPECT_EQ(formatFixed(HUGE_VAL, 2), "inf");
     EXPECT_EQ(formatExponent(-HUGE_VAL), "-inf");
     EXPECT_EQ(formatFixed(std::nan(""), 2), "nan");
+    EXPECT_EQ(formatGeneral(15.0, 15), "15");
+    EXPECT_EQ(formatGeneral(0.1, 15), "0.1");
+    EXPECT_EQ(formatGeneral(2.675, 15), "2.675");
+    EXPECT_EQ(formatGeneral(1e20, 15), "1e+20");
+    EXPECT_EQ(formatGeneral(123456789012345678.0, 15), "1.23456789012346e+17");
+    EXPECT_EQ(formatGeneral(0.0001, 15), "0.0001");
+    EXPECT_EQ(formatGeneral(0.00001, 15), "1e-05");
     std::setlocale(LC_ALL, "C");
 }
 
