@@ -10,6 +10,16 @@ const DialogTemplate* findDialog(int id) {
             return &converterDialog();
         case kDlgAbout:
             return &aboutDialog();
+        case kDlgClothing:
+            return &clothingDialog();
+        case kDlgDates:
+            return &datesDialog();
+        case kDlgRoman:
+            return &romanDialog();
+        case kDlgAreaCodes:
+            return &areaCodesDialog();
+        case kDlgTips:
+            return &tipDialog();
         default:
             return nullptr;
     }

@@ -11,5 +11,12 @@ const DialogTemplate* findDialog(int id);
 const DialogTemplate& converterDialog();
 // Dialog 165: the About box.
 const DialogTemplate& aboutDialog();
+// The tools: 604 clothing sizes, 605 days between dates, 619 Roman numerals, 620 area and
+// country codes, 621 tip calculator.
+const DialogTemplate& clothingDialog();
+const DialogTemplate& datesDialog();
+const DialogTemplate& romanDialog();
+const DialogTemplate& areaCodesDialog();
+const DialogTemplate& tipDialog();
 
 }  // namespace tallimer::resources

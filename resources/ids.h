@@ -181,4 +181,47 @@ inline constexpr int kAboutVersion = 1304;
 inline constexpr int kAboutMaker = 1305;
 inline constexpr int kAboutWeb = 1306;
 
+// --- Controls of the clothing sizes (dialog 604) ---
+inline constexpr int kClothingTitle = 1136;
+inline constexpr int kGarmentKind = 1131;
+inline constexpr int kSizeUs = 1132;
+inline constexpr int kSizeEurope = 1133;
+inline constexpr int kSizeUk = 1134;
+inline constexpr int kSizeJapan = 1135;
+
+// --- Controls of the days between dates (dialog 605) ---
+inline constexpr int kDatesTitle = 1137;
+inline constexpr int kStartDate = 1140;
+inline constexpr int kEndDate = 1141;
+inline constexpr int kDayCount = 1143;
+
+// --- Controls of the Roman numerals (dialog 619) ---
+inline constexpr int kRomanTitle = 1151;
+inline constexpr int kRomanInput = 1153;
+inline constexpr int kRomanResult = 1155;
+inline constexpr int kRomanToArabic = 1152;
+inline constexpr int kArabicToRoman = 1154;
+
+// --- Controls of the area and country codes (dialog 620) ---
+inline constexpr int kCodesTitle = 1156;
+inline constexpr int kAreaCodePicker = 1157;
+inline constexpr int kPlacePicker = 1158;
+inline constexpr int kPlaceText = 1161;
+inline constexpr int kCountryCodePicker = 1159;
+inline constexpr int kCountryPicker = 1160;
+
+// --- Controls of the tip calculator (dialog 621) ---
+inline constexpr int kTipTitle = 1175;
+inline constexpr int kSubTotal = 1168;
+inline constexpr int kTipPercent = 1169;
+inline constexpr int kTipPercentSpin = 1170;
+inline constexpr int kTipAmount = 1179;
+inline constexpr int kPeople = 1171;
+inline constexpr int kPeopleSpin = 1172;
+inline constexpr int kRoundTotals = 1100;
+inline constexpr int kTotalBillLabel = 1176;
+inline constexpr int kTotalBill = 1173;
+inline constexpr int kPerPersonLabel = 1177;
+inline constexpr int kPerPerson = 1174;
+
 }  // namespace tallimer::resources
