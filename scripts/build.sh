@@ -8,5 +8,6 @@ launcher=()
 if command -v ccache >/dev/null 2>&1; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S . -B "$build_dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
+# Our own builds (developers, CI) treat warnings as errors; a caller's -DTALLIMER_WERROR=OFF wins.
+cmake -S . -B "$build_dir" -G Ninja "${launcher[@]}" -DTALLIMER_WERROR=ON "$@" >/dev/null
 cmake --build "$build_dir"

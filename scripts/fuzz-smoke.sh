@@ -10,7 +10,7 @@ seconds="${TALLIMER_FUZZ_SECONDS:-25}"
 targets=(fuzz_registry_file fuzz_name_value_list fuzz_currency_file fuzz_custom_file fuzz_number_text)
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTALLIMER_FUZZ=ON -DTALLIMER_GUI=OFF -DTALLIMER_TESTS=OFF -DTALLIMER_BENCH=OFF >/dev/null
+    -DTALLIMER_FUZZ=ON -DTALLIMER_WERROR=ON -DTALLIMER_GUI=OFF -DTALLIMER_TESTS=OFF -DTALLIMER_BENCH=OFF >/dev/null
 cmake --build "$build_dir" -j2 --target "${targets[@]}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -78,7 +78,16 @@ int AtomicFileWriter::create(const std::filesystem::path& target) {
     }
     const std::filesystem::path folder =
         target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".");
+// GCC 12 at -O2 and above reports a false -Wrestrict overlap inside std::string's operator+
+// (GCC bug 105329); the strings here cannot overlap.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     const std::string base = "." + target_.filename().string() + ".";
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary_ = folder / (base + uniqueSuffix() + ".tmp");
