@@ -10,6 +10,8 @@ const DialogTemplate* findDialog(int id) {
             return &converterDialog();
         case kDlgAbout:
             return &aboutDialog();
+        case kDlgDownload:
+            return &downloadDialog();
         default:
             return nullptr;
     }

@@ -11,5 +11,7 @@ const DialogTemplate* findDialog(int id);
 const DialogTemplate& converterDialog();
 // Dialog 165: the About box.
 const DialogTemplate& aboutDialog();
+// Dialog 627: "Downloading currency file update..." with Cancel (2).
+const DialogTemplate& downloadDialog();
 
 }  // namespace tallimer::resources
