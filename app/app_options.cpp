@@ -38,14 +38,30 @@ std::optional<int> parseDepth(std::string_view text) {
     return value;
 }
 
+std::optional<NetworkAnswer> parseNetworkAnswer(std::string_view text) {
+    if (text == "connected") {
+        return NetworkAnswer::Connected;
+    }
+    if (text == "failed") {
+        return NetworkAnswer::Failed;
+    }
+    if (text == "refused") {
+        return NetworkAnswer::Refused;
+    }
+    if (text == "auto") {
+        return NetworkAnswer::Auto;
+    }
+    return std::nullopt;
+}
+
 OptionResult takeAppOption(std::span<const std::string_view> args, std::size_t& index,
                            AppOptions& options, std::string& error) {
     if (index >= args.size()) {
         return OptionResult::NotMine;
     }
     const std::string_view arg = args[index];
-    static constexpr std::string_view kNames[] = {"--registry", "--data", "--factory", "--screen",
-                                                  "--depth"};
+    static constexpr std::string_view kNames[] = {
+        "--registry", "--data", "--factory", "--screen", "--depth", "--network", "--phonebook"};
     std::string_view name;
     std::optional<std::string_view> value;
     for (std::string_view candidate : kNames) {
@@ -79,6 +95,16 @@ OptionResult takeAppOption(std::span<const std::string_view> args, std::size_t& 
         options.dataFolder = std::filesystem::path(std::string(*value));
     } else if (name == "--factory") {
         options.factoryFolder = std::filesystem::path(std::string(*value));
+    } else if (name == "--phonebook") {
+        options.phonebookFile = std::filesystem::path(std::string(*value));
+    } else if (name == "--network") {
+        const std::optional<NetworkAnswer> answer = parseNetworkAnswer(*value);
+        if (!answer) {
+            error = "--network wants connected, failed, refused or auto, not \"" +
+                    std::string(*value) + "\"";
+            return OptionResult::Error;
+        }
+        options.network = *answer;
     } else if (name == "--depth") {
         options.depth = parseDepth(*value);
         if (!options.depth) {
@@ -106,7 +132,13 @@ std::string_view appOptionsHelp() {
            "  --factory DIR         factory data files copied into a new data folder\n"
            "  --screen WxH          starting screen size in layout pixels (default 240x320)\n"
            "  --depth BITS          bits per pixel of the display (default: the real one;\n"
-           "                        below 8 is monochrome: platform colours but the tabs)\n";
+           "                        below 8 is monochrome: platform colours but the tabs)\n"
+           "  --network ANSWER      what the currency update hears when it asks for an\n"
+           "                        Internet connection: connected, failed, refused or\n"
+           "                        auto (default: ask NetworkManager, else the network\n"
+           "                        interfaces)\n"
+           "  --phonebook FILE      dial-up entries, one name a line (default:\n"
+           "                        NetworkManager's dial-up and VPN connections)\n";
 }
 
 }  // namespace tallimer::app

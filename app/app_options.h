@@ -14,6 +14,11 @@ struct ScreenSize {
     int height = 320;
 };
 
+enum class NetworkAnswer { Auto, Connected, Failed, Refused };
+
+// "connected", "failed", "refused" or "auto".
+std::optional<NetworkAnswer> parseNetworkAnswer(std::string_view text);
+
 // What a program hands to runApplication, and the options every program that runs the
 // converter screen (tallimer, tallimer-drive) understands.
 struct AppOptions {
@@ -32,6 +37,11 @@ struct AppOptions {
     // --depth BITS: the display's bits per pixel that start-up reads (fewer than 8 is a
     // monochrome display). Like --screen, the backend takes it before the start.
     std::optional<int> depth;
+    // --network connected|failed|refused|auto: the answer the currency update gets when it asks
+    // for an Internet connection; auto (the default) asks the system.
+    NetworkAnswer network = NetworkAnswer::Auto;
+    // --phonebook FILE: fixed dial-up entries, one name a line, instead of NetworkManager's.
+    std::filesystem::path phonebookFile;
 };
 
 enum class OptionResult {
@@ -40,7 +50,8 @@ enum class OptionResult {
     Error,    // the option's value is missing or malformed; error says why
 };
 
-// Looks at args[index]: --registry, --data, --factory, --screen and --depth, as "--name VALUE"
+// Looks at args[index]: --registry, --data, --factory, --screen, --depth, --network and
+// --phonebook, as "--name VALUE"
 // or "--name=VALUE".
 OptionResult takeAppOption(std::span<const std::string_view> args, std::size_t& index,
                            AppOptions& options, std::string& error);

@@ -2,6 +2,7 @@
 
 #include "app/converter/converter_screen.h"
 #include "app/factory_files.h"
+#include "app/update_services.h"
 #include "resources/dialogs.h"
 #include "settings/settings_paths.h"
 #include "settings/settings_store.h"
@@ -22,6 +23,8 @@ int runApplication(platform::Platform& platform, const AppOptions& options) {
     copyInstallTwins(settings.installFolder);
 
     ConverterScreen screen(platform, store, settings);
+    screen.connectivityProbe = connectivityProbeFor(options.network);
+    screen.phonebook = phonebookFor(options.phonebookFile);
     return platform.runModal(resources::converterDialog(), screen, nullptr);
 }
 

@@ -59,6 +59,17 @@ class Parser {
             result_.ok = true;
             return result_;
         }
+        if (result_.options.updateRequested) {
+            if (positionals.size() > 1 || (result_.options.updateUrl && !positionals.empty())) {
+                error_ = "--update takes at most one URL";
+                return failure();
+            }
+            if (!positionals.empty()) {
+                result_.options.updateUrl = std::string(positionals.front());
+            }
+            result_.ok = true;
+            return result_;
+        }
         if (positionals.size() != 3) {
             error_ = positionals.empty()
                          ? "expected VALUE FROM TO"
@@ -124,6 +135,13 @@ class Parser {
         if (name == "--list" && attached) {
             options.listRequested = true;
             options.listCategory = std::string(*attached);
+            return true;
+        }
+        if (name == "--update") {
+            options.updateRequested = true;
+            if (attached) {
+                options.updateUrl = std::string(*attached);
+            }
             return true;
         }
         if (attached) {

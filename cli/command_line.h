@@ -21,6 +21,8 @@ struct TlmOptions {
     std::optional<std::string> dataFolder;    // --data DIR: the folder of the data files
     std::optional<std::string> registryFile;  // --registry FILE: the settings file
     std::optional<std::string> vatName;       // --vat NAME: add the VAT line (Currency)
+    bool updateRequested = false;             // --update [URL]: fetch and install the rates
+    std::optional<std::string> updateUrl;     // its URL; the stored setting when not given
     std::string value;                        // VALUE; "-" reads values from standard input
     std::string fromUnit;                     // FROM
     std::string toUnit;                       // TO

@@ -35,5 +35,7 @@ int runTlmCommandLine(std::span<const std::string_view> args, const TlmEnvironme
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitOutputFailed = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitUpdateFailed =
+    3;  // --update: the rates could not be fetched or installed
 
 }  // namespace tallimer

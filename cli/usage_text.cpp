@@ -6,6 +6,7 @@ std::string_view tlmUsageText() {
     return R"(Usage: tlm [OPTIONS] VALUE FROM TO
        tlm [OPTIONS] - FROM TO        (values from standard input, one a line)
        tlm --list [CATEGORY]
+       tlm --update [URL]
        tlm --help
 
 Converts VALUE from unit FROM to unit TO and prints the result as the Tallimer
@@ -48,12 +49,19 @@ Options:
                         (with "-", once after all results)
       --list [CATEGORY] print the category names, or the unit names of one
                         category in converter order, one a line
+      --update [URL]    fetch a new currency file and install it as the data
+                        folder's tlm_curr.txt (URL: the stored update URL when
+                        not given, by default the European Central Bank's
+                        daily euro reference rates, which are converted into
+                        a currency file); http:// and https:// addresses. The
+                        old file stays when the new one is refused
   -h, --help            print this text
   --                    end of options
 
 Exit status: 0 on success, 2 for a usage error or a unit or category that is
 unknown, ambiguous or in another category (the candidates are listed on
-standard error), 1 when writing the output failed.
+standard error), 1 when writing the output failed, 3 when --update failed (the
+message with the failing step is on standard error).
 
 Examples:
   tlm -c Length 1 Miles Kilometers                 prints 1.60934
@@ -61,6 +69,7 @@ Examples:
   tlm -p 2 --commas 1234567 "Square meters" Acres  prints 305.07
   printf '1\n2.5\n' | tlm - miles kilom            prints 1.60934 and 4.02336
   tlm -c Currency --vat Standard 100 Euro "US Dollars"
+  tlm --update https://example.org/rates/tlm_curr.txt   (e.g. from cron)
 )";
 }
 

@@ -1,10 +1,12 @@
 #include "drive/drive_session.h"
 
 #include <algorithm>
+#include <chrono>
 #include <initializer_list>
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <thread>
 
 #include "drive/drive_answers.h"
 #include "drive/json_text.h"
@@ -18,6 +20,8 @@ using platform::Dialog;
 using platform::MemoryPlatform;
 
 namespace {
+
+constexpr int kDownloadPollMs = 20;
 
 std::string idText(int id) {
     return std::to_string(id);
@@ -93,6 +97,14 @@ DriveSession::DriveSession(std::istream& in, std::ostream& out) : in_(in), out_(
 bool DriveSession::next(MemoryPlatform& platform) {
     if (finished_) {
         return false;
+    }
+    const Dialog* top = platform.dialogs().empty() ? nullptr : platform.dialogs().back();
+    if (top != nullptr && top->templateId() == resources::kDlgDownload) {
+        // The download runs on its own: its progress dialog polls on the real clock, and no
+        // command is read until the update has ended.
+        std::this_thread::sleep_for(std::chrono::milliseconds(kDownloadPollMs));
+        platform.tick();
+        return true;
     }
     std::string line;
     while (std::getline(in_, line)) {
@@ -249,6 +261,10 @@ bool DriveSession::run(MemoryPlatform& platform, const std::vector<Word>& words)
             usage("command ID");
         } else if (!dialog.isEnabled()) {
             fail("the dialog is disabled");
+        } else if (*id == resources::kCmdUpdateCurrency) {
+            // The answer comes once the whole update has ended.
+            dialog.userCommand(*id);
+            answer("\"ok\"");
         } else {
             answer("\"ok\"");
             dialog.userCommand(*id);

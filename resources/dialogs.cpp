@@ -20,6 +20,8 @@ const DialogTemplate* findDialog(int id) {
             return &areaCodesDialog();
         case kDlgTips:
             return &tipDialog();
+        case kDlgDownload:
+            return &downloadDialog();
         default:
             return nullptr;
     }

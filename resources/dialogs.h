@@ -18,5 +18,7 @@ const DialogTemplate& datesDialog();
 const DialogTemplate& romanDialog();
 const DialogTemplate& areaCodesDialog();
 const DialogTemplate& tipDialog();
+// Dialog 627: "Downloading currency file update..." with Cancel (2).
+const DialogTemplate& downloadDialog();
 
 }  // namespace tallimer::resources

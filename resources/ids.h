@@ -20,6 +20,7 @@ inline constexpr int kDlgRoman = 619;
 inline constexpr int kDlgAreaCodes = 620;
 inline constexpr int kDlgTips = 621;
 inline constexpr int kDlgVatEditor = 626;
+inline constexpr int kDlgDownload = 627;  // the currency download's progress
 
 // --- Menu bars ---
 inline constexpr int kMenuBarOld = 169;       // with toolbar and Conversions menu

@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${TALLIMER_FUZZ_BUILD_DIR:-build-fuzz}"
 seconds="${TALLIMER_FUZZ_SECONDS:-25}"
-targets=(fuzz_registry_file fuzz_name_value_list fuzz_currency_file fuzz_custom_file fuzz_number_text)
+targets=(fuzz_registry_file fuzz_name_value_list fuzz_currency_file fuzz_custom_file fuzz_number_text
+    fuzz_reference_rates)
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTALLIMER_FUZZ=ON -DTALLIMER_WERROR=ON -DTALLIMER_GUI=OFF -DTALLIMER_TESTS=OFF -DTALLIMER_BENCH=OFF >/dev/null

@@ -16,8 +16,10 @@ inline constexpr std::wstring_view kSettingsKey = L"HKEY_LOCAL_MACHINE\\Software
 inline constexpr std::wstring_view kInstallerKey =
     L"HKEY_LOCAL_MACHINE\\Software\\Apps\\Quenby Software Tallimer";
 
+// We have no update server of our own: the default is the European Central Bank's daily
+// euro reference rates, which the update converts into a currency file.
 inline constexpr std::wstring_view kDefaultUpdateUrl =
-    L"http://update.tallimer.example/tlm_curr.txt";
+    L"https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml";
 inline constexpr std::wstring_view kInternetConnection = L"Internet Connection";
 
 // Every stored preference and piece of resume state, with the defaults a first start gets.

@@ -60,6 +60,9 @@ void ConverterScreen::runCommand(int id) {
         case res::kCmdHelp:
             launchHelp();
             return;
+        case res::kCmdUpdateCurrency:
+            updateCurrencyFile();
+            return;
         default:
             return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@
 #include "core/conversion_data.h"
 #include "currency/currency_rates_view.h"
 #include "currency/currency_table.h"
+#include "currency/update/connection_request.h"
+#include "currency/update/phonebook.h"
 #include "custom/custom_conversion_views.h"
 #include "custom/custom_table.h"
 #include "lists/name_value_list.h"
@@ -91,6 +94,9 @@ class ConverterScreen : public platform::DialogHandler {
     // message), as at start-up.
     void loadCustomTable();
     bool loadCurrencyTable();
+    // Command 32795: fetches the currency file the way connectionName says, installs it and
+    // shows the outcome in the note (and a message box on failure).
+    void updateCurrencyFile();
 
     // --- Settings, copied from the store at start ---
     int precision = 5;
@@ -121,8 +127,13 @@ class ConverterScreen : public platform::DialogHandler {
     CustomTable customTable;
     CurrencyTable currencyTable;
     bool currencyLoaded = false;
-    platform::MenuBar* menuBar = nullptr;       // owned by the dialog
-    platform::Menu* conversionsMenu = nullptr;  // only with menu bar 169
+    // The currency update's stand-ins for the Connection Manager and the dial-up phonebook;
+    // set before the screen runs (the system's answers by default).
+    std::shared_ptr<ConnectivityProbe> connectivityProbe;
+    std::shared_ptr<Phonebook> phonebook;
+    std::unique_ptr<ConnectionRequest> connectionRequest;  // made at the first update
+    platform::MenuBar* menuBar = nullptr;                  // owned by the dialog
+    platform::Menu* conversionsMenu = nullptr;             // only with menu bar 169
     CategoryId currentCategory = kNoCategory;
     double vatRate = 1.0;
 

@@ -55,7 +55,7 @@ TEST_F(SettingsStoreTest, FirstStartCreatesTheKeyAndTakesEveryDefault) {
     EXPECT_EQ(settings.lastConv, L"0");
     EXPECT_EQ(settings.lastTipPercent, L"15.0");
     EXPECT_EQ(settings.rasConn, L"Internet Connection");
-    EXPECT_EQ(settings.url, L"http://update.tallimer.example/tlm_curr.txt");
+    EXPECT_EQ(settings.url, L"https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml");
     EXPECT_EQ(settings.tabOrder, L"");
     EXPECT_EQ(settings.installFolder, folder / "share" / "tallimer");
     EXPECT_EQ(readBytes(registryPath), kHeader);
@@ -154,7 +154,7 @@ TEST_F(SettingsStoreTest, SaveWritesEveryValueInOrderAndKeepsOtherKeys) {
               std::string(kHeader) +
                   "\"WM5OldToolbar\"=dword:00000001\n"
                   "\"RasConn\"=\"Internet Connection\"\n"
-                  "\"URL\"=\"http://update.tallimer.example/tlm_curr.txt\"\n"
+                  "\"URL\"=\"https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml\"\n"
                   "\"ShortLabels\"=dword:00000000\n"
                   "\"StartupTab\"=dword:ffffffff\n"
                   "\"UseCommas\"=dword:00000000\n"

@@ -1,0 +1,55 @@
+#include "app/converter/converter_screen.h"
+#include "app/converter/screen_update_host.h"
+#include "currency/update/currency_update.h"
+#include "resources/ids.h"
+#include "settings/registry_file.h"
+
+namespace tallimer::app {
+
+namespace res = resources;
+
+void ConverterScreen::updateCurrencyFile() {
+    const int note = noteControl();
+    dialog_->setText(note, updateRetrievingNote(connectionName));
+
+    if (!connectionRequest) {
+        connectionRequest = std::make_unique<ConnectionRequest>(
+            connectivityProbe ? connectivityProbe : makeSystemConnectivityProbe());
+    }
+    // The cache folders' keys are read from the registry file as it is now.
+    RegistryFile registry;
+    registry.load(store_.registryFile());
+    NmcliRemoteNetworking networking;
+    UpdateServices services{connectionRequest.get(), &networking, &registry};
+
+    UpdateRequest request;
+    request.connectionName = connectionName;
+    request.hangUp = hangUp;
+    request.url = updateUrl;
+    request.installFolder = installFolder;
+    request.connectionUrl = std::wstring(kDefaultUpdateUrl);
+
+    ScreenUpdateHost host(platform_, dialog_);
+    const UpdateOutcome outcome = downloadCurrencyFile(currencyTable, request, services, host);
+    refreshDataViews();  // the table may hold another file now, or the old one reloaded
+
+    if (!outcome.succeeded()) {
+        const UpdateFailureMessage message = updateFailureMessage(outcome, connectionName);
+        platform_.messageBox(dialog_, message.text, message.caption, platform::MessageButtons::Ok,
+                             platform::MessageIcon::None);
+        if (!message.unableToConnect) {
+            dialog_->setText(res::kNote, kUpdateFailedNote);
+        }
+        dialog_->setText(note, kUpdateFailedNote);
+        return;
+    }
+    dialog_->setText(note, kUpdateSucceededNote);
+    if (currentCategory == category::kCurrency && currencyLoaded) {
+        fillUnitPickers();
+        const auto slot = static_cast<std::size_t>(category::kCurrency);
+        dialog_->select(res::kSourcePicker, sourcePicks[slot]);
+        dialog_->select(res::kTargetPicker, targetPicks[slot]);
+    }
+}
+
+}  // namespace tallimer::app

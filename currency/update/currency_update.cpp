@@ -1,0 +1,323 @@
+#include "currency/update/currency_update.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "currency/update/cache_copy.h"
+#include "currency/update/currency_install.h"
+#include "currency/update/http_transfer.h"
+#include "currency/update/reference_rates.h"
+#include "currency/update/update_url.h"
+#include "settings/settings_store.h"
+#include "storage/text_codec.h"
+
+namespace tallimer {
+namespace {
+
+constexpr int kConnectionPollMs = 500;
+constexpr int kDialerPollMs = 3000;
+constexpr int kDialerGraceMs = 2000;
+
+int failureCode(int error) {
+    return error != 0 ? error : EIO;
+}
+
+UpdateOutcome failure(int result, DownloadStage stage) {
+    return UpdateOutcome{result, stage};
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    return true;
+}
+
+// Writes the body (converted when it is reference-rate XML) to folder/tlm_curr.tmp.
+UpdateOutcome writeTemporaryFile(const std::filesystem::path& folder, const std::string& body) {
+    const std::optional<std::string> converted = convertReferenceRates(body);
+    const std::string& bytes = converted ? *converted : body;
+    const std::filesystem::path temporary = folder / kCurrencyTemporaryName;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return failure(failureCode(errno), DownloadStage::WriteTemporary);
+    }
+    const bool written = writeAll(fd, bytes);
+    const int writeError = errno;
+    if (::close(fd) != 0 || !written) {
+        // A short file could read as fewer rates: never install one.
+        return failure(failureCode(written ? errno : writeError), DownloadStage::WriteTemporary);
+    }
+    return {};
+}
+
+// The HTTP(S) GET behind the progress wait; on success body holds a 2xx response's body.
+UpdateOutcome transferBody(const UpdateUrl& url, std::uint64_t maxBodyBytes, UpdateHost& host,
+                           std::string& body) {
+    HttpTransfer transfer(url, maxBodyBytes);
+    if (const int error = transfer.openSession(); error != 0) {
+        return failure(error, DownloadStage::OpenInternet);
+    }
+    if (const int error = transfer.openRequest(); error != 0) {
+        return failure(error, DownloadStage::OpenRequest);
+    }
+    if (!transfer.start()) {
+        return failure(EAGAIN, DownloadStage::SendRequest);
+    }
+    const bool sent = host.runProgress(transfer);
+    transfer.cancel();  // no-op once finished; after Cancel the worker stops at once
+    transfer.join();
+    if (!sent || transfer.error() != 0) {
+        const int error = transfer.error() != 0 ? transfer.error() : kTransferCancelled;
+        return failure(error, DownloadStage::SendRequest);
+    }
+    const long status = transfer.httpStatus();
+    if (status < 200 || status > 299) {
+        // An error page can hold text the reader would take for rates.
+        return failure(status > 0 ? static_cast<int>(status) : EIO, DownloadStage::InvalidFile);
+    }
+    if (transfer.bodyTooLarge()) {
+        return failure(kCurrencyOutOfMemory, DownloadStage::InvalidFile);
+    }
+    body = transfer.body();
+    return {};
+}
+
+// Copies the file from an offline cache to folder/tlm_curr.tmp. The channel cache is asked
+// first when allowed; the web cache is searched through its subfolders.
+UpdateOutcome copyFromCache(const UpdateRequest& request, const RegistryFile* registry,
+                            bool channelCacheFirst, UpdateHost& host) {
+    const RegistryFile empty;
+    const RegistryFile& keys = registry != nullptr ? *registry : empty;
+    const std::string urlText = encodeText(request.url);
+    std::string file;
+    bool keyFound = false;
+    std::optional<std::wstring> cachePath;
+    if (channelCacheFirst) {
+        cachePath = readCachePath(keys, kChannelCacheKey, keyFound);
+    }
+    if (keyFound) {
+        if (!cachePath) {
+            return failure(kCacheNoPath, DownloadStage::CacheFailure);
+        }
+        file = encodeText(*cachePath) + urlText;
+    } else {
+        cachePath = readCachePath(keys, kWebCacheKey, keyFound);
+        if (!keyFound) {
+            return failure(kCacheNoKey, DownloadStage::CacheFailure);
+        }
+        if (!cachePath) {
+            return failure(kCacheNoPath, DownloadStage::CacheFailure);
+        }
+        const std::optional<std::string> folder = findCacheFolder(encodeText(*cachePath), urlText);
+        if (!folder) {
+            host.showMessage(L"Couldn't find currency file!", L"Error", UpdateMessageIcon::Stop);
+            return failure(kCacheCopyFailed, DownloadStage::CacheFailure);
+        }
+        file = *folder + urlText;
+    }
+    if (!copyCacheFile(file, request.installFolder / kCurrencyTemporaryName)) {
+        return failure(kCacheCopyFailed, DownloadStage::CacheFailure);
+    }
+    return {};
+}
+
+// Asks for the Internet connection and waits for the answer on the host's clock.
+UpdateOutcome connectToInternet(const UpdateRequest& request, ConnectionRequest* connection,
+                                UpdateHost& host) {
+    if (connection == nullptr || !connection->requestConnection(request.connectionUrl, true)) {
+        return failure(failureCode(errno), DownloadStage::ConnectHost);
+    }
+    while (connection->status() == kConnectionWaiting) {
+        host.sleepMs(kConnectionPollMs);
+    }
+    if (const std::uint32_t report = connection->takeFailureReport(); report != 0) {
+        host.showMessage(connectionFailureReport(report), L"Error", UpdateMessageIcon::Exclamation);
+    }
+    if (connection->status() != kConnectionConnected) {
+        return failure(ENETUNREACH, DownloadStage::ConnectHost);
+    }
+    return {};
+}
+
+// A dial-up entry: use it when active, else dial it and wait while the dialer runs.
+struct DialUpSession {
+    bool used = false;  // a connection was found or dialled (hang-up applies)
+    std::unique_ptr<ChildProcess> dialer;
+};
+
+UpdateOutcome connectDialUp(const std::wstring& name, RemoteNetworking* networking,
+                            UpdateHost& host, DialUpSession& session) {
+    if (networking == nullptr) {
+        return failure(kUpdateRefused, DownloadStage::NoDialer);
+    }
+    const int active = findActiveDialUpConnection(*networking, name);
+    if (active == 1) {
+        session.used = true;
+        return {};
+    }
+    if (active == -1) {
+        return failure(kUpdateRefused, DownloadStage::DialUpBusy);
+    }
+    session.dialer = networking->startDialer(name);
+    if (!session.dialer) {
+        return failure(kUpdateRefused, DownloadStage::NoDialer);
+    }
+    session.used = true;
+    while (true) {
+        host.repaint();
+        if (session.dialer->poll() == ChildProcess::State::Failed) {
+            return failure(kUpdateRefused, DownloadStage::NoDialer);
+        }
+        DialUpConnection found;
+        if (findActiveDialUpConnection(*networking, name, &found) == 1 && found.connected) {
+            return {};
+        }
+        host.sleepMs(kDialerPollMs);
+        if (session.dialer->poll() != ChildProcess::State::Running) {
+            return {};  // the dialer gave up: the download is still tried
+        }
+    }
+}
+
+}  // namespace
+
+bool waitForJob(UpdateHost& host, ProgressJob& job) {
+    while (!job.finished()) {
+        host.sleepMs(kConnectionPollMs);
+    }
+    return job.succeeded();
+}
+
+UpdateOutcome installDownloadedBody(CurrencyTable& table, const std::filesystem::path& folder,
+                                    const std::string& body) {
+    UpdateOutcome outcome = writeTemporaryFile(folder, body);
+    if (outcome.succeeded()) {
+        if (const int installed = installCurrencyFile(folder, table); installed != 0) {
+            outcome = failure(installed, DownloadStage::InvalidFile);
+        }
+    }
+    return outcome;
+}
+
+UpdateOutcome fetchUpdateBody(const std::wstring& url, std::uint64_t maxBodyBytes, UpdateHost& host,
+                              std::string& body) {
+    const std::optional<UpdateUrl> parsed = parseUpdateUrl(url);
+    if (!parsed) {
+        return failure(kUpdateRefused, DownloadStage::InvalidUrl);
+    }
+    return transferBody(*parsed, maxBodyBytes, host, body);
+}
+
+UpdateOutcome downloadCurrencyFile(CurrencyTable& table, const UpdateRequest& request,
+                                   UpdateServices& services, UpdateHost& host) {
+    const std::wstring& name = request.connectionName;
+    const bool internet = name == kInternetConnection;
+    const bool favorites = name == kMobileFavorites;
+    UpdateOutcome outcome;
+
+    if (internet) {
+        host.setWaitCursor(true);
+        outcome = connectToInternet(request, services.connection, host);
+        host.setWaitCursor(false);
+    }
+
+    if (name == kMobileChannel || !outcome.succeeded()) {
+        const UpdateOutcome copied = copyFromCache(request, services.registry, true, host);
+        if (!copied.succeeded()) {
+            outcome = copied;
+        }
+    } else {
+        // The address is checked first, but the connection step runs all the same: the last
+        // stage set is the one reported.
+        const std::optional<UpdateUrl> url = parseUpdateUrl(request.url);
+        if (!url) {
+            outcome = failure(kUpdateRefused, DownloadStage::InvalidUrl);
+        }
+        DialUpSession dialUp;
+        const bool dialUpEntry = !name.empty() && !internet && !favorites;
+        if (name.empty()) {
+            outcome = failure(kUpdateRefused, DownloadStage::NoConnectionName);
+        } else if (dialUpEntry) {
+            const UpdateOutcome connected = connectDialUp(name, services.networking, host, dialUp);
+            if (!connected.succeeded()) {
+                outcome = connected;
+            }
+        }
+        if (outcome.succeeded()) {
+            if (favorites) {
+                // Offline: served only from the web cache, nothing goes over the network.
+                outcome = copyFromCache(request, services.registry, false, host);
+            } else {
+                std::string body;
+                outcome = transferBody(*url, request.maxBodyBytes, host, body);
+                if (outcome.succeeded()) {
+                    outcome = writeTemporaryFile(request.installFolder, body);
+                }
+            }
+            if (request.hangUp && dialUpEntry && dialUp.used && services.networking != nullptr) {
+                services.networking->hangUp(name);
+                if (dialUp.dialer) {
+                    host.sleepMs(kDialerGraceMs);
+                    dialUp.dialer->terminate();
+                }
+            }
+        }
+    }
+
+    if (outcome.succeeded()) {
+        host.setWaitCursor(true);
+        if (const int installed = installCurrencyFile(request.installFolder, table);
+            installed != 0) {
+            outcome = failure(installed, DownloadStage::InvalidFile);
+        }
+        host.setWaitCursor(false);
+    }
+    if (internet && services.connection != nullptr) {
+        services.connection->stopRequest();
+    }
+    return outcome;
+}
+
+UpdateFailureMessage updateFailureMessage(const UpdateOutcome& outcome,
+                                          std::wstring_view connectionName) {
+    UpdateFailureMessage message;
+    if ((outcome.stage == DownloadStage::ConnectHost ||
+         outcome.stage == DownloadStage::SendRequest) &&
+        connectionName == kInternetConnection) {
+        message.text =
+            L"TLM was unable to connect to the update site.  Please ensure that you have a "
+            L"connection to the Internet established.";
+        message.caption = L"Unable to Connect";
+        message.unableToConnect = true;
+        return message;
+    }
+    message.text = L"Error retrieving currency file" +
+                   std::wstring(downloadStageText(outcome.stage)) + L".  Error code " +
+                   std::to_wstring(outcome.result) + L".";
+    message.caption = L"Error";
+    return message;
+}
+
+std::wstring connectionFailureReport(std::uint32_t status) {
+    wchar_t hex[16];
+    std::swprintf(hex, 16, L"0x%x", static_cast<unsigned>(status));
+    return L"The network connection could not be made.  Connection status " + std::wstring(hex) +
+           L".";
+}
+
+std::wstring updateRetrievingNote(std::wstring_view connectionName) {
+    return L"Retrieving currency settings from " + std::wstring(connectionName) + L" ...";
+}
+
+}  // namespace tallimer

@@ -1,0 +1,166 @@
+#include "currency/update/http_transfer.h"
+
+#include <curl/curl.h>
+
+#include <cerrno>
+#include <mutex>
+#include <system_error>
+
+namespace tallimer {
+namespace {
+
+bool globalInitDone() {
+    static std::once_flag once;
+    static bool ok = false;
+    std::call_once(once, [] { ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
+    return ok;
+}
+
+CURL* easyOf(void* handle) {
+    return static_cast<CURL*>(handle);
+}
+CURLM* multiOf(void* handle) {
+    return static_cast<CURLM*>(handle);
+}
+
+// The server has this long to accept the connection; a transfer that moves nothing for this
+// long is given up. Cancel ends either sooner.
+constexpr long kConnectTimeoutSeconds = 30;
+constexpr long kStallSeconds = 60;
+constexpr int kPollMs = 1000;
+
+}  // namespace
+
+HttpTransfer::HttpTransfer(UpdateUrl url, std::uint64_t maxBodyBytes)
+    : url_(std::move(url)), maxBodyBytes_(maxBodyBytes) {}
+
+HttpTransfer::~HttpTransfer() {
+    cancel();
+    join();
+    if (multi_ != nullptr) {
+        if (easy_ != nullptr) {
+            curl_multi_remove_handle(multiOf(multi_), easyOf(easy_));
+        }
+        curl_multi_cleanup(multiOf(multi_));
+    }
+    if (easy_ != nullptr) {
+        curl_easy_cleanup(easyOf(easy_));
+    }
+}
+
+int HttpTransfer::openSession() {
+    if (!globalInitDone()) {
+        return ENOMEM;
+    }
+    easy_ = curl_easy_init();
+    multi_ = curl_multi_init();
+    return easy_ != nullptr && multi_ != nullptr ? 0 : ENOMEM;
+}
+
+int HttpTransfer::openRequest() {
+    CURL* easy = easyOf(easy_);
+    if (easy == nullptr) {
+        return ENOMEM;
+    }
+    const std::string address = url_.curlUrl();
+    const CURLcode codes[] = {
+        curl_easy_setopt(easy, CURLOPT_URL, address.c_str()),
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"),
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"),
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L),
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L),
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, kUpdateUserAgent),
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L),
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds),
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L),
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds),
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L),
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L),
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_)),
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::receive),
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this),
+    };
+    for (CURLcode code : codes) {
+        if (code != CURLE_OK) {
+            return static_cast<int>(code);
+        }
+    }
+    return curl_multi_add_handle(multiOf(multi_), easy) == CURLM_OK ? 0 : CURLE_OUT_OF_MEMORY;
+}
+
+std::size_t HttpTransfer::receive(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& transfer = *static_cast<HttpTransfer*>(self);
+    const std::size_t bytes = size * count;
+    if (transfer.body_.size() + bytes > transfer.maxBodyBytes_) {
+        transfer.tooLarge_ = true;
+        return 0;  // stops the transfer: nothing over the limit is kept
+    }
+    transfer.body_.append(data, bytes);
+    return bytes;
+}
+
+bool HttpTransfer::start() {
+    if (easy_ == nullptr || multi_ == nullptr || worker_.joinable()) {
+        return false;
+    }
+    try {
+        worker_ = std::thread([this] { work(); });
+    } catch (const std::system_error&) {
+        return false;
+    }
+    return true;
+}
+
+void HttpTransfer::work() {
+    CURLM* multi = multiOf(multi_);
+    int running = 1;
+    CURLcode result = CURLE_OK;
+    bool done = false;
+    while (!cancelled_.load()) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            result = CURLE_OUT_OF_MEMORY;
+            done = true;
+            break;
+        }
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg == CURLMSG_DONE) {
+                result = message->data.result;
+                done = true;
+            }
+        }
+        if (done || running == 0) {
+            break;
+        }
+        curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
+    }
+    if (!done && cancelled_.load()) {
+        result = CURLE_ABORTED_BY_CALLBACK;
+    }
+    curl_easy_getinfo(easyOf(easy_), CURLINFO_RESPONSE_CODE, &httpStatus_);
+    if (result == CURLE_FILESIZE_EXCEEDED) {
+        tooLarge_ = true;
+    }
+    if (tooLarge_) {
+        result = CURLE_OK;  // the server answered; the body is refused later, as too large
+        body_.clear();
+        body_.shrink_to_fit();
+    }
+    error_ = static_cast<int>(result);
+    finished_ = true;
+}
+
+void HttpTransfer::cancel() {
+    cancelled_ = true;
+    if (multi_ != nullptr && worker_.joinable()) {
+        curl_multi_wakeup(multiOf(multi_));
+    }
+}
+
+void HttpTransfer::join() {
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+}
+
+}  // namespace tallimer

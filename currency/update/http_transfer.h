@@ -1,0 +1,66 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+#include "currency/update/progress_job.h"
+#include "currency/update/update_url.h"
+
+namespace tallimer {
+
+inline constexpr const char* kUpdateUserAgent = "Tallimer 3.5 Pocket PC 2003";
+
+// libcurl's error number for a transfer stopped by Cancel.
+inline constexpr int kTransferCancelled = 42;  // CURLE_ABORTED_BY_CALLBACK
+
+// One HTTP(S) GET with libcurl on a worker thread. The body is kept in memory up to a limit;
+// a larger body is cut off there (the transfer stops) and flagged. Redirects are followed
+// (http and https only, at most five); certificates are verified; the proxy comes from the
+// environment (http_proxy, https_proxy, no_proxy) as libcurl reads it.
+class HttpTransfer final : public ProgressJob {
+  public:
+    HttpTransfer(UpdateUrl url, std::uint64_t maxBodyBytes);
+    ~HttpTransfer() override;  // cancels and waits for a worker still running
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+
+    // Creates the libcurl handle: 0, or the error code (ENOMEM when libcurl cannot start).
+    int openSession();
+    // Sets up the request: 0, or libcurl's error number (an address it cannot use).
+    int openRequest();
+
+    bool start() override;
+    bool finished() const override { return finished_.load(); }
+    bool succeeded() const override { return finished_.load() && error_ == 0; }
+    void cancel() override;
+    // Waits for the worker to end (it ends promptly once cancelled).
+    void join();
+
+    // libcurl's error number once finished (kTransferCancelled after Cancel); 0 on success.
+    // A body over the limit does not count as an error here: see bodyTooLarge.
+    int error() const { return error_; }
+    long httpStatus() const { return httpStatus_; }
+    bool bodyTooLarge() const { return tooLarge_; }
+    const std::string& body() const { return body_; }
+
+  private:
+    static std::size_t receive(char* data, std::size_t size, std::size_t count, void* self);
+    void work();
+
+    UpdateUrl url_;
+    std::uint64_t maxBodyBytes_;
+    void* easy_ = nullptr;   // CURL*
+    void* multi_ = nullptr;  // CURLM*
+    std::thread worker_;
+    std::atomic<bool> cancelled_{false};
+    std::atomic<bool> finished_{false};
+    // Written by the worker before finished_ is set; read only after it.
+    int error_ = 0;
+    long httpStatus_ = 0;
+    bool tooLarge_ = false;
+    std::string body_;
+};
+
+}  // namespace tallimer

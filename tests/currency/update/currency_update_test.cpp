@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+#include "currency/update/http_transfer.h"
+#include "update_fixture.h"
+
+namespace tallimer::testing {
+namespace {
+
+class CurrencyUpdateTest : public UpdateFixture {};
+
+TEST_F(CurrencyUpdateTest, GoodFileIsInstalledAndLoadedWithOurUserAgent) {
+    const UpdateOutcome outcome = runUpdate();
+    EXPECT_EQ(outcome.result, 0);
+    expectInstalled(kNewRates, 4);
+    EXPECT_EQ(table.rows()[2].name, L"Pound");
+    EXPECT_EQ(table.updatedText(), L"Feb 03 2021");
+    EXPECT_EQ(host.progressRuns, 1);
+    EXPECT_TRUE(host.messages.empty());
+    const std::vector<std::string> requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].starts_with("GET /tlm_curr.txt HTTP/1.1\r\n"));
+    EXPECT_NE(requests[0].find("User-Agent: Tallimer 3.5 Pocket PC 2003\r\n"), std::string::npos);
+    EXPECT_EQ(connection.status(), kConnectionWaiting);  // the request was stopped at the end
+}
+
+TEST_F(CurrencyUpdateTest, RedirectIsFollowed) {
+    server.serve("/moved", {CannedResponse::Kind::Normal, 302, "", "Location: /tlm_curr.txt\r\n"});
+    request.url = server.url("/moved");
+    EXPECT_EQ(runUpdate().result, 0);
+    expectInstalled(kNewRates, 4);
+}
+
+TEST_F(CurrencyUpdateTest, LeftoverOldFileIsReplacedAndRemoved) {
+    writeBytes(folder / "tlm_curr.old", "stale\n");
+    writeBytes(folder / "tlm_curr.tmp", "stale\n");
+    EXPECT_EQ(runUpdate().result, 0);
+    expectInstalled(kNewRates, 4);
+}
+
+struct FailureCase {
+    const char* name;
+    std::function<void(UpdateFixture&, LoopbackHttpServer&, UpdateRequest&)> arrange;
+    int result;
+    DownloadStage stage;
+    const wchar_t* message;
+};
+
+class UpdateFailureTest : public UpdateFixture,
+                          public ::testing::WithParamInterface<FailureCase> {};
+
+void serveAt(LoopbackHttpServer& server, CannedResponse response) {
+    server.serve("/tlm_curr.txt", std::move(response));
+}
+
+const wchar_t* const kUnableToConnect =
+    L"TLM was unable to connect to the update site.  Please ensure that you have a connection to "
+    L"the Internet established.";
+
+const FailureCase kFailures[] = {
+    {"Garbage",
+     [](auto&, auto& server, auto&) {
+         serveAt(server, {CannedResponse::Kind::Normal, 200, "<html>hello</html>\n", ""});
+     },
+     kCurrencyNoRows, DownloadStage::InvalidFile,
+     L"Error retrieving currency file.  Invalid currency file.  Error code -1001."},
+    {"OnlyBadRates",
+     [](auto&, auto& server, auto&) {
+         serveAt(server, {CannedResponse::Kind::Normal, 200, "Euro, n/a\n", ""});
+     },
+     kCurrencyOnlyBadRates, DownloadStage::InvalidFile,
+     L"Error retrieving currency file.  Invalid currency file.  Error code -1002."},
+    {"EmptyBody",
+     [](auto&, auto& server, auto&) {
+         serveAt(server, {CannedResponse::Kind::Normal, 200, "", ""});
+     },
+     kCurrencyNoRows, DownloadStage::InvalidFile, nullptr},
+    // An error page with text that reads as rates is still refused.
+    {"NotFound",
+     [](auto&, auto& server, auto&) {
+         serveAt(server, {CannedResponse::Kind::Normal, 404, "Missing, 1.0\n", ""});
+     },
+     404, DownloadStage::InvalidFile,
+     L"Error retrieving currency file.  Invalid currency file.  Error code 404."},
+    {"ServerError",
+     [](auto&, auto& server, auto&) {
+         serveAt(server, {CannedResponse::Kind::Normal, 500, "Oops, 2.0\n", ""});
+     },
+     500, DownloadStage::InvalidFile, nullptr},
+    {"ConnectionRefused",
+     [](auto&, auto&, auto& request) {
+         request.url = L"http://127.0.0.1:" + std::to_wstring(unusedLoopbackPort()) + L"/x.txt";
+     },
+     7 /* CURLE_COULDNT_CONNECT */, DownloadStage::SendRequest, kUnableToConnect},
+    {"ResetMidBody",
+     [](auto&, auto& server, auto&) {
+         serveAt(server, {CannedResponse::Kind::ResetMidBody, 200,
+                          std::string(kNewRates) + std::string(4000, ';'), ""});
+     },
+     -2 /* any libcurl receive error */, DownloadStage::SendRequest, kUnableToConnect},
+    {"FarOverTheLimit",
+     [](auto&, auto& server, auto& request) {
+         request.maxBodyBytes = 4096;
+         std::string huge(1 << 20, ';');
+         huge.replace(0, kNewRates.size(), kNewRates);
+         serveAt(server, {CannedResponse::Kind::Normal, 200, huge, ""});
+     },
+     kCurrencyOutOfMemory, DownloadStage::InvalidFile, nullptr},
+    {"PortOutOfRange",
+     [](auto&, auto&, auto& request) { request.url = L"http://127.0.0.1:99999/tlm_curr.txt"; },
+     kUpdateRefused, DownloadStage::InvalidUrl,
+     L"Error retrieving currency file.  Invalid URL.  Error code -1."},
+    {"NoPathAfterHost", [](auto&, auto&, auto& request) { request.url = L"http://127.0.0.1"; },
+     kUpdateRefused, DownloadStage::InvalidUrl, nullptr},
+    {"OtherScheme",
+     [](auto&, auto&, auto& request) { request.url = L"ftp://127.0.0.1/tlm_curr.txt"; },
+     kUpdateRefused, DownloadStage::InvalidUrl, nullptr},
+    // The connection name is checked after the address: its stage is the one reported.
+    {"EmptyConnectionName",
+     [](auto&, auto&, auto& request) {
+         request.connectionName.clear();
+         request.url = L"not a url";
+     },
+     kUpdateRefused, DownloadStage::NoConnectionName,
+     L"Error retrieving currency file.  You haven't specified a Remote Networking connection to "
+     L"use.  Error code -1."},
+};
+
+TEST_P(UpdateFailureTest, LeavesTheLiveFileAndTableAsTheyWere) {
+    const FailureCase& failure = GetParam();
+    failure.arrange(*this, server, request);
+    const UpdateOutcome outcome = runUpdate();
+    if (failure.result == -2) {
+        EXPECT_TRUE(outcome.result == 18 || outcome.result == 56) << outcome.result;
+    } else {
+        EXPECT_EQ(outcome.result, failure.result);
+    }
+    EXPECT_EQ(outcome.stage, failure.stage);
+    if (failure.message != nullptr) {
+        EXPECT_EQ(updateFailureMessage(outcome, request.connectionName).text, failure.message);
+    }
+    expectUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInputsAndFaults, UpdateFailureTest, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CurrencyUpdateTest, CancelDuringASlowDownloadStopsTheTransferAtOnce) {
+    server.serve("/tlm_curr.txt", {CannedResponse::Kind::Slow, 200, "", ""});
+    host.cancelAfterPolls = 3;
+    const UpdateOutcome outcome = runUpdate();
+    EXPECT_EQ(outcome.result, kTransferCancelled);
+    EXPECT_EQ(outcome.stage, DownloadStage::SendRequest);
+    const UpdateFailureMessage message = updateFailureMessage(outcome, request.connectionName);
+    EXPECT_EQ(message.caption, L"Unable to Connect");
+    EXPECT_TRUE(message.unableToConnect);
+    expectUntouched();
+    std::printf("cancel to end of transfer: %.1f ms\n",
+                std::chrono::duration<double, std::milli>(host.cancelToEnd).count());
+}
+
+TEST_F(CurrencyUpdateTest, FailedInstallStepKeepsPreviousFileAndReportsNonZero) {
+    // A folder in the way of tlm_curr.old: the live file cannot be moved aside.
+    std::filesystem::create_directories(folder / "tlm_curr.old" / "blocker");
+    const UpdateOutcome outcome = runUpdate();
+    EXPECT_NE(outcome.result, 0);
+    EXPECT_EQ(outcome.stage, DownloadStage::InvalidFile);
+    EXPECT_EQ(readBytes(folder / "tlm_curr.txt"), kLiveRates);
+    EXPECT_EQ(table.rowCount(), 3);
+}
+
+TEST_F(CurrencyUpdateTest, FailureMessagesNameStageAndCode) {
+    const UpdateFailureMessage error =
+        updateFailureMessage({404, DownloadStage::InvalidFile}, L"Mobile Favorites");
+    EXPECT_EQ(error.caption, L"Error");
+    EXPECT_FALSE(error.unableToConnect);
+    // Stage 1 and 3 read "Unable to Connect" only for "Internet Connection".
+    const UpdateFailureMessage dialUp =
+        updateFailureMessage({7, DownloadStage::SendRequest}, L"My Modem");
+    EXPECT_EQ(dialUp.text,
+              L"Error retrieving currency file while sending http request.  Error code 7.");
+    EXPECT_EQ(updateFailureMessage({5, DownloadStage::ConnectHost}, L"Internet Connection").caption,
+              L"Unable to Connect");
+}
+
+}  // namespace
+}  // namespace tallimer::testing

@@ -1,0 +1,69 @@
+#include "update_fixture.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "currency/currency_reader.h"
+
+namespace tallimer::testing {
+
+std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void UpdateFixture::SetUpTestSuite() {
+    // Tests talk to 127.0.0.1 only: a proxy from the environment must not take the requests.
+    for (const char* name :
+         {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
+        unsetenv(name);
+    }
+    setenv("no_proxy", "*", 1);
+}
+
+void UpdateFixture::SetUp() {
+    char pattern[] = "/tmp/tallimer-update-XXXXXX";
+    folder = mkdtemp(pattern);
+    writeBytes(folder / "tlm_curr.txt", kLiveRates);
+    ASSERT_EQ(loadCurrencyFile(folder, table), 0);
+    server.serve("/tlm_curr.txt", {CannedResponse::Kind::Normal, 200, std::string(kNewRates), ""});
+    request.connectionName = L"Internet Connection";
+    request.url = server.url("/tlm_curr.txt");
+    request.connectionUrl = request.url;
+    request.installFolder = folder;
+    services.connection = &connection;
+    services.registry = &registry;
+}
+
+void UpdateFixture::TearDown() {
+    std::filesystem::remove_all(folder);
+}
+
+UpdateOutcome UpdateFixture::runUpdate() {
+    return downloadCurrencyFile(table, request, services, host);
+}
+
+void UpdateFixture::expectUntouched() {
+    EXPECT_EQ(readBytes(folder / "tlm_curr.txt"), kLiveRates);
+    ASSERT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(table.rows()[1].name, L"Euro");
+    EXPECT_DOUBLE_EQ(table.rows()[1].rate, 1.1);
+    EXPECT_EQ(table.updatedText(), L"Jan 02 2020");
+    EXPECT_FALSE(std::filesystem::exists(folder / "tlm_curr.old"));
+}
+
+void UpdateFixture::expectInstalled(std::string_view bytes, int rows) {
+    EXPECT_EQ(readBytes(folder / "tlm_curr.txt"), bytes);
+    EXPECT_EQ(table.rowCount(), rows);
+    EXPECT_FALSE(std::filesystem::exists(folder / "tlm_curr.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "tlm_curr.old"));
+}
+
+}  // namespace tallimer::testing
