@@ -23,8 +23,8 @@ int runApplication(platform::Platform& platform, const AppOptions& options) {
     copyInstallTwins(settings.installFolder);
 
     ConverterScreen screen(platform, store, settings);
-    screen.connectivityProbe = connectivityProbeFor(options.network);
-    screen.phonebook = phonebookFor(options.phonebookFile);
+    screen.useUpdateServices(connectivityProbeFor(options.network),
+                             phonebookFor(options.phonebookFile));
     return platform.runModal(resources::converterDialog(), screen, nullptr);
 }
 

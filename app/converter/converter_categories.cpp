@@ -25,26 +25,17 @@ bool isCategory(CategoryId id) {
 }  // namespace
 
 void ConverterScreen::applyStoredLists() {
-    tabOrder = parseTabOrder(tabOrderText);
-    const PickList sources = parsePickList(sourcePicksText);
-    const PickList targets = parsePickList(targetPicksText);
-    sourcePicks = sources.indices;
-    targetPicks = targets.indices;
-    // A negative index names no unit in any category (a hand-edited registry): the first unit.
-    for (std::size_t slot = 0; slot < sourcePicks.size(); ++slot) {
-        sourcePicks[slot] = std::max(sourcePicks[slot], 0);
-        targetPicks[slot] = std::max(targetPicks[slot], 0);
-    }
-    if (sources.wrongCount) {
-        // The source picks cannot be trusted: neither can the conversion they belong to.
-        lastConversion = unpackLastTab(0);
-        lastValueText = L"0";
-    }
+    const StartupState start = startupStateFrom(settings_.preferences);
+    settings_.tabOrder = start.tabOrder;
+    sourcePicks_ = start.sourcePicks;
+    targetPicks_ = start.targetPicks;
+    lastConversion_ = start.last;
+    lastValueText_ = start.lastConv;
 }
 
 int ConverterScreen::tabPositionOf(CategoryId category) const {
-    for (int position = 0; position < tabCount; ++position) {
-        if (tabOrder[static_cast<std::size_t>(position)] == category) {
+    for (int position = 0; position < tabCount_; ++position) {
+        if (settings_.tabOrder[static_cast<std::size_t>(position)] == category) {
             return position;
         }
     }
@@ -53,10 +44,10 @@ int ConverterScreen::tabPositionOf(CategoryId category) const {
 
 int ConverterScreen::unitCount(CategoryId category) const {
     if (category == category::kCustom) {
-        return customTable.count();
+        return customTable_.count();
     }
     if (category == category::kCurrency) {
-        return currencyLoaded ? currencyTable.rowCount() : 0;
+        return currencyLoaded_ ? currencyTable_.rowCount() : 0;
     }
     return UnitCatalogue::unitCount(category);
 }
@@ -67,18 +58,20 @@ void ConverterScreen::buildTabs(bool selectFirst) {
 
     // Without currency data Currency is not offered; it moves to the end of the order, where
     // it stays (and is saved) until the data comes back.
-    tabCount = kCategoryCount;
-    if (!currencyLoaded) {
-        const auto currency = std::find(tabOrder.begin(), tabOrder.end(), category::kCurrency);
-        if (currency != tabOrder.end()) {
-            std::rotate(currency, currency + 1, tabOrder.end());
+    tabCount_ = kCategoryCount;
+    if (!currencyLoaded_) {
+        const auto currency =
+            std::find(settings_.tabOrder.begin(), settings_.tabOrder.end(), category::kCurrency);
+        if (currency != settings_.tabOrder.end()) {
+            std::rotate(currency, currency + 1, settings_.tabOrder.end());
         }
-        tabCount = kCategoryCount - 1;
+        tabCount_ = kCategoryCount - 1;
     }
-    for (int position = 0; position < tabCount; ++position) {
-        const CategoryId category = tabOrder[static_cast<std::size_t>(position)];
-        const std::wstring_view label = shortLabels ? UnitCatalogue::categoryShortLabel(category)
-                                                    : UnitCatalogue::categoryName(category);
+    for (int position = 0; position < tabCount_; ++position) {
+        const CategoryId category = settings_.tabOrder[static_cast<std::size_t>(position)];
+        const std::wstring_view label = settings_.preferences.shortLabels
+                                            ? UnitCatalogue::categoryShortLabel(category)
+                                            : UnitCatalogue::categoryName(category);
         dialog_->insertItem(res::kTabs, position, label);
         dialog_->addItem(res::kCategoryPicker, label);
     }
@@ -92,7 +85,7 @@ void ConverterScreen::buildTabs(bool selectFirst) {
 }
 
 void ConverterScreen::selectTabPosition(int position) {
-    if (position < 0 || position >= tabCount) {
+    if (position < 0 || position >= tabCount_) {
         return;
     }
     // Tabs and drop-down always agree, whichever of them the layout shows.
@@ -104,23 +97,23 @@ void ConverterScreen::selectTabPosition(int position) {
 
 void ConverterScreen::changeCategory() {
     const int position = dialog_->selection(res::kTabs);
-    if (position < 0 || position >= tabCount) {
+    if (position < 0 || position >= tabCount_) {
         return;
     }
-    currentCategory = tabOrder[static_cast<std::size_t>(position)];
-    const auto slot = static_cast<std::size_t>(currentCategory);
+    currentCategory_ = settings_.tabOrder[static_cast<std::size_t>(position)];
+    const auto slot = static_cast<std::size_t>(currentCategory_);
 
     showCategoryControls();
     placeTargetRow();
     fillUnitPickers();
-    const int count = unitCount(currentCategory);
-    sourcePicks[slot] = validIndex(sourcePicks[slot], count);
-    dialog_->select(res::kSourcePicker, sourcePicks[slot]);
-    if (currentCategory == category::kCustom) {
+    const int count = unitCount(currentCategory_);
+    sourcePicks_[slot] = validIndex(sourcePicks_[slot], count);
+    dialog_->select(res::kSourcePicker, sourcePicks_[slot]);
+    if (currentCategory_ == category::kCustom) {
         onSourceChanged();  // the target follows the source entry
     } else {
-        targetPicks[slot] = validIndex(targetPicks[slot], count);
-        dialog_->select(res::kTargetPicker, targetPicks[slot]);
+        targetPicks_[slot] = validIndex(targetPicks_[slot], count);
+        dialog_->select(res::kTargetPicker, targetPicks_[slot]);
     }
     dialog_->setText(res::kValueBox, L"0");
     checkCurrentCategoryInMenu();
@@ -130,23 +123,24 @@ void ConverterScreen::chooseStartingConversion() {
     CategoryId category = 0;
     int source = 0;
     int target = 0;
-    if (startupCategory == -1 || startupCategory == lastConversion.category) {
-        category = lastConversion.category;
-        source = lastConversion.sourceIndex;
-        target = lastConversion.targetIndex;
-    } else if (isCategory(startupCategory)) {
-        category = startupCategory;
-        source = sourcePicks[static_cast<std::size_t>(category)];
-        target = targetPicks[static_cast<std::size_t>(category)];
+    if (settings_.preferences.startupTab == -1 ||
+        settings_.preferences.startupTab == lastConversion_.category) {
+        category = lastConversion_.category;
+        source = lastConversion_.sourceIndex;
+        target = lastConversion_.targetIndex;
+    } else if (isCategory(settings_.preferences.startupTab)) {
+        category = settings_.preferences.startupTab;
+        source = sourcePicks_[static_cast<std::size_t>(category)];
+        target = targetPicks_[static_cast<std::size_t>(category)];
     } else {
-        category = startupCategory;  // refused just below
+        category = settings_.preferences.startupTab;  // refused just below
     }
-    if (!isCategory(category) || (category == category::kCurrency && !currencyLoaded)) {
+    if (!isCategory(category) || (category == category::kCurrency && !currencyLoaded_)) {
         category = 0;
         source = 0;
         target = 0;
     }
-    currentCategory = category;
+    currentCategory_ = category;
     checkCurrentCategoryInMenu();
     fillVatPicker();
     showStartingConversion(source, target);
@@ -155,62 +149,67 @@ void ConverterScreen::chooseStartingConversion() {
 void ConverterScreen::showStartingConversion(int source, int target) {
     fillUnitPickers();
     showCategoryControls();
-    const int position = tabPositionOf(currentCategory);
+    const int position = tabPositionOf(currentCategory_);
     dialog_->select(res::kTabs, position);
     dialog_->select(res::kCategoryPicker, position);
 
-    const int count = unitCount(currentCategory);
+    const int count = unitCount(currentCategory_);
     source = validIndex(source, count);
     target = validIndex(target, count);
     dialog_->select(res::kSourcePicker, source);
-    if (currentCategory == category::kCustom) {
+    if (currentCategory_ == category::kCustom) {
         dialog_->select(res::kTargetPicker, source);
         dialog_->setText(res::kCustomTarget, dialog_->itemText(res::kTargetPicker, source));
     } else {
         dialog_->select(res::kTargetPicker, target);
     }
-    const auto slot = static_cast<std::size_t>(currentCategory);
-    sourcePicks[slot] = source;
-    targetPicks[slot] = target;
+    const auto slot = static_cast<std::size_t>(currentCategory_);
+    sourcePicks_[slot] = source;
+    targetPicks_[slot] = target;
 }
 
 void ConverterScreen::fillVatPicker() {
     dialog_->resetContent(res::kVatPicker);
     dialog_->addItem(res::kVatPicker, kNoVatText);
-    for (int i = 0; i < vatList.count(); ++i) {
-        dialog_->addItem(res::kVatPicker, *vatList.nameAt(i));
+    for (int i = 0; i < vatList_.count(); ++i) {
+        dialog_->addItem(res::kVatPicker, *vatList_.nameAt(i));
     }
-    if (vatSelection < 0 || vatSelection > vatList.count()) {
-        vatSelection = 0;
+    if (settings_.preferences.lastVat < 0 || settings_.preferences.lastVat > vatList_.count()) {
+        settings_.preferences.lastVat = 0;
     }
-    dialog_->select(res::kVatPicker, vatSelection);
-    vatRate = 1.0;
-    if (vatSelection > 0) {
+    dialog_->select(res::kVatPicker, settings_.preferences.lastVat);
+    vatRate_ = 1.0;
+    if (settings_.preferences.lastVat > 0) {
         // The first entry of that name: the one a later edit of the list keeps.
-        const auto name = vatList.nameAt(vatSelection - 1);
-        const auto value = name ? vatList.valueOf(*name) : std::nullopt;
+        const auto name = vatList_.nameAt(settings_.preferences.lastVat - 1);
+        const auto value = name ? vatList_.valueOf(*name) : std::nullopt;
         if (value) {
-            vatRate = readNumber(*value);
+            vatRate_ = readNumber(*value);
         }
     }
 }
 
+void ConverterScreen::refillVatPicker() {
+    settings_.preferences.lastVat = 0;
+    fillVatPicker();
+}
+
 void ConverterScreen::rebuildConversionsMenu() {
-    if (conversionsMenu == nullptr) {
+    if (conversionsMenu_ == nullptr) {
         return;
     }
-    while (conversionsMenu->count() > 2) {
-        conversionsMenu->removeAt(2);
+    while (conversionsMenu_->count() > 2) {
+        conversionsMenu_->removeAt(2);
     }
-    checkedMenuPosition = -1;
-    for (int position = 0; position < tabCount; ++position) {
-        const CategoryId category = tabOrder[static_cast<std::size_t>(position)];
-        const bool checked = category == currentCategory;
-        const bool added = conversionsMenu->appendCommand(
+    checkedMenuPosition_ = -1;
+    for (int position = 0; position < tabCount_; ++position) {
+        const CategoryId category = settings_.tabOrder[static_cast<std::size_t>(position)];
+        const bool checked = category == currentCategory_;
+        const bool added = conversionsMenu_->appendCommand(
             res::kCmdFirstConversion + position, UnitCatalogue::categoryName(category), checked);
         if (checked) {
             if (added) {
-                checkedMenuPosition = position + 2;
+                checkedMenuPosition_ = position + 2;
             } else {
                 platform_.messageBox(dialog_, kCheckedItemFailedText, kInfoCaption,
                                      platform::MessageButtons::Ok, platform::MessageIcon::None);
@@ -221,18 +220,18 @@ void ConverterScreen::rebuildConversionsMenu() {
 }
 
 void ConverterScreen::checkCurrentCategoryInMenu() {
-    if (conversionsMenu == nullptr) {
+    if (conversionsMenu_ == nullptr) {
         return;
     }
-    const int position = tabPositionOf(currentCategory);
+    const int position = tabPositionOf(currentCategory_);
     if (position < 0) {
         return;
     }
-    if (checkedMenuPosition >= 0) {
-        conversionsMenu->setCheckedAt(checkedMenuPosition, false);
+    if (checkedMenuPosition_ >= 0) {
+        conversionsMenu_->setCheckedAt(checkedMenuPosition_, false);
     }
-    conversionsMenu->setCheckedAt(position + 2, true);
-    checkedMenuPosition = position + 2;
+    conversionsMenu_->setCheckedAt(position + 2, true);
+    checkedMenuPosition_ = position + 2;
     dialog_->redrawMenuBar();
 }
 

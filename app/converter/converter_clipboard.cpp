@@ -69,7 +69,7 @@ void ConverterScreen::copyToClipboard(CopySource source) {
         case CopySource::Output:
             // Currency copies the result with VAT.
             text = dialog_->text(
-                currentCategory == category::kCurrency ? res::kVatResult : res::kResult,
+                currentCategory_ == category::kCurrency ? res::kVatResult : res::kResult,
                 kMaxCopiedChars);
             break;
         case CopySource::Summary:
@@ -94,7 +94,7 @@ std::optional<std::wstring> ConverterScreen::conversionSummary() const {
     text += dialog_->text(res::kTargetPicker);
     text += L", value ";
     text += dialog_->text(res::kResult, kMaxCopiedChars);
-    if (currentCategory == category::kCurrency) {
+    if (currentCategory_ == category::kCurrency) {
         text += L", with VAT ";
         text += dialog_->text(res::kVatResult, kMaxCopiedChars);
     }

@@ -15,7 +15,7 @@ void ConverterScreen::runCommand(int id) {
     if (pressCalculatorKey(id)) {
         return;
     }
-    if (id >= res::kCmdFirstConversion && id < res::kCmdFirstConversion + tabCount) {
+    if (id >= res::kCmdFirstConversion && id < res::kCmdFirstConversion + tabCount_) {
         selectTabPosition(id - res::kCmdFirstConversion);
         return;
     }
@@ -25,11 +25,11 @@ void ConverterScreen::runCommand(int id) {
             showNote();
             return;
         case res::kHideKeypad:
-            calculatorHidden = true;
+            calculatorHidden_ = true;
             layoutKeypadPanel();
             return;
         case res::kShowKeypad:
-            calculatorHidden = false;
+            calculatorHidden_ = false;
             layoutKeypadPanel();
             return;
         case res::kCmdExit:
@@ -78,7 +78,7 @@ void ConverterScreen::showNote() {
 
 void ConverterScreen::launchHelp() {
     // The help page of the installation folder in the user's browser.
-    const std::wstring url = fileUrl(installFolder / "help" / "help.htm");
+    const std::wstring url = fileUrl(settings_.preferences.installFolder / "help" / "help.htm");
     if (!platform_.openUrl(url)) {
         platform_.messageBox(dialog_, kHelpFailedText, kAppName, platform::MessageButtons::Ok,
                              platform::MessageIcon::None);

@@ -24,31 +24,31 @@ std::wstring_view cut(std::wstring_view text, std::size_t maxChars) {
 void ConverterScreen::fillUnitPickers() {
     dialog_->resetContent(res::kSourcePicker);
     dialog_->resetContent(res::kTargetPicker);
-    if (currentCategory == category::kCustom) {
-        for (const CustomEntry& entry : customTable.entries()) {
+    if (currentCategory_ == category::kCustom) {
+        for (const CustomEntry& entry : customTable_.entries()) {
             dialog_->addItem(res::kSourcePicker, cut(entry.sourceUnit, kMaxUnitNameChars));
             dialog_->addItem(res::kTargetPicker, cut(entry.destinationUnit, kMaxUnitNameChars));
         }
         return;
     }
-    if (currentCategory == category::kCurrency) {
-        if (currencyLoaded) {
-            for (const CurrencyRow& row : currencyTable.rows()) {
+    if (currentCategory_ == category::kCurrency) {
+        if (currencyLoaded_) {
+            for (const CurrencyRow& row : currencyTable_.rows()) {
                 dialog_->addItem(res::kSourcePicker, cut(row.name, kMaxUnitNameChars));
                 dialog_->addItem(res::kTargetPicker, cut(row.name, kMaxUnitNameChars));
             }
         }
         return;
     }
-    for (const UnitEntry& unit : UnitCatalogue::units(currentCategory)) {
+    for (const UnitEntry& unit : UnitCatalogue::units(currentCategory_)) {
         dialog_->addItem(res::kSourcePicker, cut(unit.name, kMaxUnitNameChars));
         dialog_->addItem(res::kTargetPicker, cut(unit.name, kMaxUnitNameChars));
     }
 }
 
 void ConverterScreen::showCategoryControls() {
-    const bool currency = currentCategory == category::kCurrency;
-    const bool custom = currentCategory == category::kCustom;
+    const bool currency = currentCategory_ == category::kCurrency;
+    const bool custom = currentCategory_ == category::kCustom;
     dialog_->show(res::kSourcePicker, true);
     dialog_->show(res::kValueBox, true);
     dialog_->show(res::kResult, true);
@@ -56,7 +56,7 @@ void ConverterScreen::showCategoryControls() {
     dialog_->show(res::kCustomTarget, custom);
     dialog_->show(res::kVatResult, currency);
     dialog_->show(res::kVatPicker, currency);
-    if (screenOrientation() != kLandscape) {
+    if (screenOrientation() != Orientation::Landscape) {
         // Currency labels its rows instead of framing them: its "To" row is taller.
         dialog_->show(res::kFromGroup, !currency);
         dialog_->show(res::kToGroup, !currency);
@@ -76,57 +76,57 @@ void ConverterScreen::showCategoryControls() {
 void ConverterScreen::onSourceChanged() {
     const int selected = dialog_->selection(res::kSourcePicker);
     const int source = selected < 0 ? 0 : selected;
-    if (currentCategory == category::kCustom) {
+    if (currentCategory_ == category::kCustom) {
         if (customTableEmpty()) {
             return;
         }
         dialog_->select(res::kTargetPicker, source);
-        sourcePicks[category::kCustom] = source;
+        sourcePicks_[category::kCustom] = source;
         dialog_->setText(res::kCustomTarget, dialog_->itemText(res::kTargetPicker, source));
-    } else if (currentCategory != kNoCategory) {
-        sourcePicks[static_cast<std::size_t>(currentCategory)] = source;
+    } else if (currentCategory_ != kNoCategory) {
+        sourcePicks_[static_cast<std::size_t>(currentCategory_)] = source;
     }
     refreshConversion();
 }
 
 void ConverterScreen::onTargetChanged() {
-    if (currentCategory == category::kCustom || currentCategory == kNoCategory) {
+    if (currentCategory_ == category::kCustom || currentCategory_ == kNoCategory) {
         return;  // Custom's target follows its source
     }
     const int selected = dialog_->selection(res::kTargetPicker);
-    targetPicks[static_cast<std::size_t>(currentCategory)] = selected < 0 ? 0 : selected;
+    targetPicks_[static_cast<std::size_t>(currentCategory_)] = selected < 0 ? 0 : selected;
     refreshConversion();
 }
 
 void ConverterScreen::onVatChanged() {
     const int selected = dialog_->selection(res::kVatPicker);
-    vatSelection = selected < 0 ? 0 : selected;
-    vatRate = 1.0;
-    if (vatSelection > 0) {
-        if (const auto value = vatList.valueAt(vatSelection - 1)) {
-            vatRate = readNumber(*value);
+    settings_.preferences.lastVat = selected < 0 ? 0 : selected;
+    vatRate_ = 1.0;
+    if (settings_.preferences.lastVat > 0) {
+        if (const auto value = vatList_.valueAt(settings_.preferences.lastVat - 1)) {
+            vatRate_ = readNumber(*value);
         }
     }
     refreshConversion();
 }
 
 void ConverterScreen::onValueChanged() {
-    if (currentCategory == category::kCustom && customTableEmpty()) {
+    if (currentCategory_ == category::kCustom && customTableEmpty()) {
         return;
     }
     refreshConversion();
 }
 
 void ConverterScreen::swapUnits() {
-    if (currentCategory == kNoCategory) {
+    if (currentCategory_ == kNoCategory) {
         return;
     }
-    if (currentCategory == category::kCustom) {
+    if (currentCategory_ == category::kCustom) {
         if (!customTableEmpty()) {
             const int selected = dialog_->selection(res::kSourcePicker);
             const int partner = CustomTable::partnerOf(selected < 0 ? 0 : selected);
             dialog_->select(res::kSourcePicker, partner);
-            sourcePicks[category::kCustom] = partner;
+            sourcePicks_[category::kCustom] = partner;
             onSourceChanged();
         }
     } else {
@@ -134,35 +134,38 @@ void ConverterScreen::swapUnits() {
         const int target = dialog_->selection(res::kTargetPicker);
         dialog_->select(res::kSourcePicker, target);
         dialog_->select(res::kTargetPicker, source);
-        const auto slot = static_cast<std::size_t>(currentCategory);
-        sourcePicks[slot] = target < 0 ? 0 : target;
-        targetPicks[slot] = source < 0 ? 0 : source;
+        const auto slot = static_cast<std::size_t>(currentCategory_);
+        sourcePicks_[slot] = target < 0 ? 0 : target;
+        targetPicks_[slot] = source < 0 ? 0 : source;
     }
     refreshConversion();
 }
 
 void ConverterScreen::refreshConversion() {
-    if (currentCategory == kNoCategory || dialog_ == nullptr) {
+    if (currentCategory_ == kNoCategory || dialog_ == nullptr) {
         return;
     }
-    const double value =
-        ConversionEngine::parseValue(dialog_->text(res::kValueBox, kMaxLastConvChars), useCommas);
+    const double value = ConversionEngine::parseValue(
+        dialog_->text(res::kValueBox, kMaxLastConvChars), settings_.preferences.useCommas);
     const ConversionOutput output = ConversionEngine::convertValue(
-        currentCategory, dialog_->selection(res::kSourcePicker),
+        currentCategory_, dialog_->selection(res::kSourcePicker),
         dialog_->selection(res::kTargetPicker), value, conversionData());
     if (!output.hasOutput) {
         return;  // the previous texts stay
     }
-    dialog_->setText(res::kResult, NumberFormatter::formatResult(output.value, currentCategory,
-                                                                 precision, useCommas));
-    if (currentCategory == category::kCurrency) {
-        const double withVat = ConversionEngine::addVat(output.value, vatRate);
-        dialog_->setText(res::kVatResult, NumberFormatter::formatResult(withVat, currentCategory,
-                                                                        precision, useCommas));
+    dialog_->setText(res::kResult, NumberFormatter::formatResult(output.value, currentCategory_,
+                                                                 settings_.preferences.precision,
+                                                                 settings_.preferences.useCommas));
+    if (currentCategory_ == category::kCurrency) {
+        const double withVat = ConversionEngine::addVat(output.value, vatRate_);
+        dialog_->setText(res::kVatResult,
+                         NumberFormatter::formatResult(withVat, currentCategory_,
+                                                       settings_.preferences.precision,
+                                                       settings_.preferences.useCommas));
     }
     std::wstring note;
-    if (currentCategory == category::kCurrency && currencyLoaded) {
-        note = ConversionEngine::currencyNote(currencyTable.updatedText());
+    if (currentCategory_ == category::kCurrency && currencyLoaded_) {
+        note = ConversionEngine::currencyNote(currencyTable_.updatedText());
     } else {
         note = std::wstring(cut(output.note, kMaxCommentChars));
     }

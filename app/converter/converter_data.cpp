@@ -6,37 +6,38 @@
 namespace tallimer::app {
 
 void ConverterScreen::loadCustomTable() {
-    customTable.clear();
+    customTable_.clear();
     platform_.setWaitCursor(true);
-    loadCustomFile(installFolder, customTable);  // a missing file leaves the table empty
+    loadCustomFile(settings_.preferences.installFolder,
+                   customTable_);  // a missing file leaves the table empty
     platform_.setWaitCursor(false);
     refreshDataViews();
 }
 
 bool ConverterScreen::loadCurrencyTable() {
-    currencyTable.clear();
+    currencyTable_.clear();
     platform_.setWaitCursor(true);
-    const int result = loadCurrencyFile(installFolder, currencyTable);
+    const int result = loadCurrencyFile(settings_.preferences.installFolder, currencyTable_);
     platform_.setWaitCursor(false);
-    currencyLoaded = result == 0;
+    currencyLoaded_ = result == 0;
     refreshDataViews();
-    if (!currencyLoaded) {
-        platform_.messageBox(dialog_, currencyLoadErrorMessage(installFolder, result),
-                             kErrorCaption, platform::MessageButtons::Ok,
-                             platform::MessageIcon::None);
+    if (!currencyLoaded_) {
+        platform_.messageBox(
+            dialog_, currencyLoadErrorMessage(settings_.preferences.installFolder, result),
+            kErrorCaption, platform::MessageButtons::Ok, platform::MessageIcon::None);
     }
-    return currencyLoaded;
+    return currencyLoaded_;
 }
 
 void ConverterScreen::refreshDataViews() {
-    customSource_.refresh(customTable);
-    currencySource_.refresh(currencyTable);
+    customSource_.refresh(customTable_);
+    currencySource_.refresh(currencyTable_);
 }
 
 ConversionData ConverterScreen::conversionData() const {
     ConversionData data;
     data.customEntries = customSource_.views();
-    data.currency = currencySource_.view(currencyLoaded);
+    data.currency = currencySource_.view(currencyLoaded_);
     return data;
 }
 

@@ -118,64 +118,64 @@ bool ConverterScreen::pressCalculatorKey(int id) {
     }
     switch (key.action) {
         case KeyAction::Digit:
-            calculator.pressDigit(key.digit);
+            calculator_.pressDigit(key.digit);
             break;
         case KeyAction::Point:
-            calculator.pressPoint();
+            calculator_.pressPoint();
             break;
         case KeyAction::Operator:
-            calculator.chooseOperator(key.op);
+            calculator_.chooseOperator(key.op);
             break;
         case KeyAction::Equals:
-            calculator.evaluate();
+            calculator_.evaluate();
             break;
         case KeyAction::Negate:
-            calculator.negate();
+            calculator_.negate();
             break;
         case KeyAction::Percent:
-            calculator.percent();
+            calculator_.percent();
             break;
         case KeyAction::Reciprocal:
-            calculator.reciprocal();
+            calculator_.reciprocal();
             break;
         case KeyAction::SquareRoot:
-            calculator.squareRoot();
+            calculator_.squareRoot();
             break;
         case KeyAction::Clear:
-            calculator.clearAll();
+            calculator_.clearAll();
             break;
         case KeyAction::ClearEntry:
-            calculator.clearEntry();
+            calculator_.clearEntry();
             break;
         case KeyAction::Backspace:
-            calculator.backspace();
+            calculator_.backspace();
             break;
         case KeyAction::MemoryClear:
-            calculator.memoryClear();
+            calculator_.memoryClear();
             showMemoryIndicator(false);
             break;
         case KeyAction::MemoryRecall:
-            calculator.memoryRecall();
+            calculator_.memoryRecall();
             break;
         case KeyAction::MemoryAdd:
-            calculator.memoryAdd();
-            showMemoryIndicator(calculator.memory() != 0.0);
+            calculator_.memoryAdd();
+            showMemoryIndicator(calculator_.memory() != 0.0);
             break;
         case KeyAction::MemorySubtract:
-            calculator.memorySubtract();
-            showMemoryIndicator(calculator.memory() != 0.0);
+            calculator_.memorySubtract();
+            showMemoryIndicator(calculator_.memory() != 0.0);
             break;
         case KeyAction::ToInput:
             // The value box converts the text itself; the display keeps what it shows.
             dialog_->setText(res::kValueBox, dialog_->text(res::kDisplay, kMaxTransferChars));
-            calculator.freezeDisplayedValue();
+            calculator_.freezeDisplayedValue();
             return true;
         case KeyAction::ToCalculator:
             transferOutputToCalculator();
             break;
         case KeyAction::Pin:
-            isPinned = !isPinned;
-            layout::showPinState(*dialog_, isPinned);
+            settings_.preferences.isPinned = !settings_.preferences.isPinned;
+            layout::showPinState(*dialog_, settings_.preferences.isPinned);
             return true;
         case KeyAction::None:
             return false;
@@ -193,31 +193,32 @@ void ConverterScreen::returnFocusToDisplay(int /*keyId*/) {
 }
 
 void ConverterScreen::showMemoryIndicator(bool shown) {
-    memoryIndicatorShown = shown;
+    memoryIndicatorShown_ = shown;
     // A folded keypad hides the indicator with it; unfolding shows it again by this flag.
     dialog_->show(res::kMemoryIndicator, shown && !keypadFolded());
 }
 
 void ConverterScreen::transferOutputToCalculator() {
-    const int source = currentCategory == category::kCurrency ? res::kVatResult : res::kResult;
+    const int source = currentCategory_ == category::kCurrency ? res::kVatResult : res::kResult;
     std::wstring text = dialog_->text(source, kMaxTransferChars);
-    if (useCommas) {
+    if (settings_.preferences.useCommas) {
         text = NumberFormatter::removeGrouping(text);
     }
     loadNumberIntoCalculator(text);
 }
 
 void ConverterScreen::loadNumberIntoCalculator(std::wstring_view text) {
-    tallimer::loadNumberIntoCalculator(calculator, text, precision);
+    tallimer::loadNumberIntoCalculator(calculator_, text, settings_.preferences.precision);
 }
 
 void ConverterScreen::refreshCalculatorDisplay() {
     if (dialog_ == nullptr) {
         return;
     }
-    dialog_->setText(res::kDisplay, calculatorDisplayText(calculator, useCommas));
-    dialog_->setFont(res::kDisplay, calculatorFont);
-    if (isPinned) {
+    dialog_->setText(res::kDisplay,
+                     calculatorDisplayText(calculator_, settings_.preferences.useCommas));
+    dialog_->setFont(res::kDisplay, calculatorFont_);
+    if (settings_.preferences.isPinned) {
         // Setting the value box converts the pinned figure at once.
         dialog_->setText(res::kValueBox, dialog_->text(res::kDisplay, kMaxTransferChars));
     }

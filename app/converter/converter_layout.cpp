@@ -7,16 +7,16 @@ namespace tallimer::app {
 layout::ScreenLayoutState ConverterScreen::layoutState() const {
     layout::ScreenLayoutState state;
     state.orientation = screenOrientation();
-    state.newLayout = newLayout;
-    state.currentCategory = currentCategory;
-    state.calculatorHidden = calculatorHidden;
-    state.memoryIndicatorShown = memoryIndicatorShown;
-    state.isPinned = isPinned;
+    state.newLayout = settings_.preferences.newLayout;
+    state.currentCategory = currentCategory_;
+    state.calculatorHidden = calculatorHidden_;
+    state.memoryIndicatorShown = memoryIndicatorShown_;
+    state.isPinned = settings_.preferences.isPinned;
     return state;
 }
 
 bool ConverterScreen::keypadFolded() const {
-    return calculatorHidden && screenOrientation() == kSquare;
+    return calculatorHidden_ && screenOrientation() == Orientation::Square;
 }
 
 void ConverterScreen::layoutScreen() {
@@ -26,7 +26,7 @@ void ConverterScreen::layoutScreen() {
     const layout::ScreenLayoutState state = layoutState();
     layout::layoutScreen(*dialog_, state);
     // Remembered so a rotation lays the screen out again only when the shape really changed.
-    layoutOrientation = state.orientation;
+    layoutOrientation_ = state.orientation;
 }
 
 void ConverterScreen::layoutKeypadPanel() {
@@ -42,16 +42,16 @@ void ConverterScreen::placeTargetRow() {
 }
 
 void ConverterScreen::setLayoutColours() {
-    layoutColours = layout::layoutColoursFor(newLayout);
+    layoutColours_ = layout::layoutColoursFor(settings_.preferences.newLayout);
 }
 
 std::optional<platform::ControlColours> ConverterScreen::controlColours(const platform::Dialog&,
                                                                         int id) const {
-    return layout::controlColours(id, layoutColours, colourDisplay);
+    return layout::controlColours(id, layoutColours_, colourDisplay_);
 }
 
 std::optional<platform::Colour> ConverterScreen::dialogBackground(const platform::Dialog&) const {
-    return layout::dialogBackground(layoutColours);
+    return layout::dialogBackground(layoutColours_);
 }
 
 std::optional<platform::TabColours> ConverterScreen::tabColours(const platform::Dialog&,
@@ -60,7 +60,7 @@ std::optional<platform::TabColours> ConverterScreen::tabColours(const platform::
         return std::nullopt;
     }
     // The tabs carry the look on every screen, monochrome ones included.
-    const layout::TabColours tabs = layout::tabColours(layoutColours);
+    const layout::TabColours tabs = layout::tabColours(layoutColours_);
     return platform::TabColours{tabs.background, tabs.selected, tabs.unselected};
 }
 

@@ -12,16 +12,16 @@ namespace res = resources;
 void ConverterScreen::createScreenMenuBar() {
     // Systems before Windows Mobile 5, or users who asked for it, get the old bar with its
     // toolbar and Conversions menu; the others choose the category from drop-down 1194.
-    const bool oldBar = osMajorVersion < 5 || useOldToolbar;
-    menuBar = nullptr;
-    conversionsMenu = nullptr;
+    const bool oldBar = osMajorVersion_ < 5 || settings_.preferences.wm5OldToolbar;
+    menuBar_ = nullptr;
+    conversionsMenu_ = nullptr;
     if (!platform_.createMenuBar(*dialog_, oldBar ? res::kMenuBarOld : res::kMenuBarWm5)) {
         platform_.messageBox(dialog_, kMenuBarFailedText, kErrorCaption,
                              platform::MessageButtons::Ok, platform::MessageIcon::None);
         return;  // the screen runs without a menu bar
     }
-    menuBar = dialog_->menuBar();
-    if (!oldBar || menuBar == nullptr) {
+    menuBar_ = dialog_->menuBar();
+    if (!oldBar || menuBar_ == nullptr) {
         return;
     }
 
@@ -35,18 +35,18 @@ void ConverterScreen::createScreenMenuBar() {
         tips.emplace_back(tip);
     }
     // The buttons' own tips: the tool tips in button order after the three menu buttons.
-    std::size_t tip = menuBar->buttons().size();
+    std::size_t tip = menuBar_->buttons().size();
     for (platform::ToolbarButton& button : buttons) {
         if (!button.separator && tip < tips.size()) {
             button.toolTip = tips[tip++];
         }
     }
-    menuBar->setToolbar(colourDisplay ? res::kBmpToolbarColour : res::kBmpToolbarMono,
-                        std::move(buttons));
-    menuBar->setToolTips(std::move(tips));
+    menuBar_->setToolbar(colourDisplay_ ? res::kBmpToolbarColour : res::kBmpToolbarMono,
+                         std::move(buttons));
+    menuBar_->setToolTips(std::move(tips));
 
-    conversionsMenu = menuBar->popupOf(res::kCmdConversionsMenu);
-    if (conversionsMenu == nullptr) {
+    conversionsMenu_ = menuBar_->popupOf(res::kCmdConversionsMenu);
+    if (conversionsMenu_ == nullptr) {
         platform_.messageBox(dialog_, kConversionsMenuFailedText, kErrorCaption,
                              platform::MessageButtons::Ok, platform::MessageIcon::None);
     }

@@ -1,5 +1,8 @@
 #include "app/converter/converter_screen.h"
 
+#include <cstdio>
+#include <utility>
+
 #include "app/common/messages.h"
 #include "resources/ids.h"
 
@@ -9,27 +12,24 @@ namespace res = resources;
 using platform::Dialog;
 using platform::Notification;
 
+namespace {
+
+// Nobody is left to see a message box at shutdown: the failure goes to standard error.
+void reportSaveFailure(const FileResult& result) {
+    std::fprintf(stderr, "tallimer: the settings were not saved to %s (error %d)\n",
+                 result.path.string().c_str(), result.code);
+}
+
+}  // namespace
+
 ConverterScreen::ConverterScreen(platform::Platform& platform, SettingsStore& store,
-                                 const Settings& settings)
-    : platform_(platform), store_(store), settings_(settings) {
-    precision = settings.precision;
-    useCommas = settings.useCommas;
-    shortLabels = settings.shortLabels;
-    newLayout = settings.newLayout;
-    useOldToolbar = settings.wm5OldToolbar;
-    startupCategory = settings.startupTab;
-    lastConversion = unpackLastTab(settings.lastTab);
-    lastValueText = settings.lastConv;
-    tabOrderText = settings.tabOrder;
-    sourcePicksText = settings.sPickOrder;
-    targetPicksText = settings.dPickOrder;
-    isPinned = settings.isPinned;
-    vatSelection = settings.lastVat;
-    lastTipPercent = settings.lastTipPercent;
-    updateUrl = settings.url;
-    connectionName = settings.rasConn;
-    hangUp = settings.hangUp;
-    installFolder = settings.installFolder;
+                                 Settings settings)
+    : platform_(platform), store_(store), settings_{std::move(settings)} {}
+
+void ConverterScreen::useUpdateServices(std::shared_ptr<ConnectivityProbe> probe,
+                                        std::shared_ptr<Phonebook> phonebook) {
+    connectivityProbe_ = std::move(probe);
+    phonebook_ = std::move(phonebook);
 }
 
 void ConverterScreen::onInit(Dialog& dialog) {
@@ -37,22 +37,22 @@ void ConverterScreen::onInit(Dialog& dialog) {
 
     // 1. The system and the display.
     const platform::OsVersion os = platform_.osVersion();
-    osMajorVersion = os.major;
-    osMinorVersion = os.minor;
+    osMajorVersion_ = os.major;
+    osMinorVersion_ = os.minor;
     platform_.bringToFront(dialog);
-    colourDisplay = platform_.screen().bitsPerPixel >= 8;
+    colourDisplay_ = platform_.screen().bitsPerPixel >= 8;
 
     // 2. Keypad folded away (square screens), no memory indicator, the look's colours.
-    calculatorHidden = true;
-    memoryIndicatorShown = false;
+    calculatorHidden_ = true;
+    memoryIndicatorShown_ = false;
     setLayoutColours();
 
     // 3. VAT rates; a missing file leaves only "No VAT".
-    vatList.load(installFolder / "vat.txt");
+    vatList_.load(settings_.preferences.installFolder / "vat.txt");
 
-    // 5. The calculator display's font.
-    calculatorFont = platform::FontSpec{L"Arial", 16, 700};
-    dialog.setFont(res::kDisplay, calculatorFont);
+    // 5. The calculator_ display's font.
+    calculatorFont_ = platform::FontSpec{L"Arial", 16, 700};
+    dialog.setFont(res::kDisplay, calculatorFont_);
 
     // 6. Full screen, titled. The main screen goes on whatever the shell says.
     platform_.makeFullScreen(dialog);
@@ -62,7 +62,7 @@ void ConverterScreen::onInit(Dialog& dialog) {
     createScreenMenuBar();
 
     // 8. The pin key shows the pinned image while pinned.
-    layout::showPinState(dialog, isPinned);
+    layout::showPinState(dialog, settings_.preferences.isPinned);
 
     // 9. The user's conversions and the exchange rates.
     loadCustomTable();
@@ -73,56 +73,46 @@ void ConverterScreen::onInit(Dialog& dialog) {
     buildTabs(false);
     chooseStartingConversion();
 
-    // 15. The last value, converted; a fresh calculator.
-    dialog.setText(res::kValueBox, lastValueText);
+    // 15. The last value, converted; a fresh calculator_.
+    dialog.setText(res::kValueBox, lastValueText_);
     refreshConversion();
     dialog.setText(res::kDisplay, L"0");
 
     // 16.-19.
     layoutScreen();
     dialog.setText(noteControl(), kWelcomeText);
-    memoryIndicatorShown = calculator.memory() != 0.0;
-    dialog.show(res::kMemoryIndicator, memoryIndicatorShown && !keypadFolded());
+    memoryIndicatorShown_ = calculator_.memory() != 0.0;
+    dialog.show(res::kMemoryIndicator, memoryIndicatorShown_ && !keypadFolded());
     dialog.setFocus(res::kDisplay);
 }
 
 void ConverterScreen::onDestroy(Dialog&) {
-    saveSettings();
-    currencyTable.clear();
-    customTable.clear();
+    // The screen is going away: a failed save can only be reported, not retried.
+    if (const FileResult saved = saveSettings(); !saved) {
+        reportSaveFailure(saved);
+    }
+    currencyTable_.clear();
+    customTable_.clear();
     refreshDataViews();
-    vatList.clear();
-    menuBar = nullptr;
-    conversionsMenu = nullptr;
+    vatList_.clear();
+    menuBar_ = nullptr;
+    conversionsMenu_ = nullptr;
     dialog_ = nullptr;
 }
 
-bool ConverterScreen::saveSettings() {
+FileResult ConverterScreen::saveSettings() {
     if (dialog_ == nullptr) {
-        return false;
+        return FileResult::failure(kResultRefused, store_.registryFile());
     }
-    Settings preferences = settings_;
-    preferences.precision = precision;
-    preferences.useCommas = useCommas;
-    preferences.shortLabels = shortLabels;
-    preferences.newLayout = newLayout;
-    preferences.startupTab = startupCategory;
-    preferences.isPinned = isPinned;
-    preferences.lastVat = vatSelection;
-    preferences.lastTipPercent = lastTipPercent;
-    preferences.url = updateUrl;
-    preferences.rasConn = connectionName;
-    preferences.hangUp = hangUp;
-
     ConversionState state;
-    state.tabOrder = tabOrder;
-    state.sourcePicks = sourcePicks;
-    state.targetPicks = targetPicks;
-    state.category = currentCategory;
+    state.tabOrder = settings_.tabOrder;
+    state.sourcePicks = sourcePicks_;
+    state.targetPicks = targetPicks_;
+    state.category = currentCategory_;
     state.sourceIndex = dialog_->selection(res::kSourcePicker);
     state.targetIndex = dialog_->selection(res::kTargetPicker);
     state.valueText = dialog_->text(res::kValueBox, kMaxLastConvChars);
-    return store_.saveSettings(preferences, state) == SettingsSaveResult::Saved;
+    return store_.saveSettings(settings_.preferences, state);
 }
 
 void ConverterScreen::onCommand(Dialog&, int id, int code) {
@@ -163,7 +153,7 @@ void ConverterScreen::onNotify(Dialog&, int id, Notification what) {
 }
 
 void ConverterScreen::onScreenChange(Dialog&) {
-    if (screenOrientation() != layoutOrientation) {
+    if (screenOrientation() != layoutOrientation_) {
         layoutScreen();
     }
     // The note's box depends on the shape (the new look's portrait has its own), so the
@@ -171,16 +161,15 @@ void ConverterScreen::onScreenChange(Dialog&) {
     refreshConversion();
 }
 
-int ConverterScreen::screenOrientation() const {
+Orientation ConverterScreen::screenOrientation() const {
     const platform::ScreenMetrics screen = platform_.screen();
-    if (screen.width > screen.height) {
-        return kLandscape;
-    }
-    return screen.width < screen.height ? kPortrait : kSquare;
+    return orientationOf(screen.width, screen.height);
 }
 
 int ConverterScreen::noteControl() const {
-    return newLayout && screenOrientation() == kPortrait ? res::kPortraitNote : res::kNote;
+    return settings_.preferences.newLayout && screenOrientation() == Orientation::Portrait
+               ? res::kPortraitNote
+               : res::kNote;
 }
 
 }  // namespace tallimer::app

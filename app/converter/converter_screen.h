@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/converter/layout_colours.h"
+#include "app/converter/orientation.h"
 #include "app/converter/screen_layout.h"
 #include "calculator/calculator_engine.h"
 #include "core/category_id.h"
@@ -22,23 +23,26 @@
 #include "platform/platform.h"
 #include "settings/settings_lists.h"
 #include "settings/settings_store.h"
+#include "storage/file_result.h"
 
 namespace tallimer::app {
 
-// Orientation of the screen: wider than high, square, higher than wide.
-inline constexpr int kLandscape = -1;
-inline constexpr int kSquare = 0;
-inline constexpr int kPortrait = 1;
-inline constexpr int kNoOrientation = 2;  // not laid out yet
+// The settings-backed state of the converter screen, which the settings dialogs edit by
+// reference: the stored preferences and the tab order in force. The screen applies the
+// follow-ups (see the operations below) after a dialog ends with OK.
+struct ScreenSettings {
+    Settings preferences;
+    CategoryList tabOrder = builtInTabOrder();
+};
 
 // The main screen (dialog 154): category tabs, the two unit pickers with the value box and the
 // result, the note, the Currency VAT line, and the calculator beside them. It owns every table
-// for the whole run and the settings copied from the store; other screens (editors, settings
-// dialogs) work on its members directly, so they are public and named as those screens know
-// them.
+// for the whole run and the settings record. Other screens (editors, settings dialogs) receive
+// the record or a table by reference, change it in place, and then run the follow-up
+// operations the change needs; the screen's own derived state stays private.
 class ConverterScreen : public platform::DialogHandler {
   public:
-    ConverterScreen(platform::Platform& platform, SettingsStore& store, const Settings& settings);
+    ConverterScreen(platform::Platform& platform, SettingsStore& store, Settings settings);
 
     // --- DialogHandler ---
     void onInit(platform::Dialog& dialog) override;
@@ -55,6 +59,32 @@ class ConverterScreen : public platform::DialogHandler {
     std::optional<platform::Colour> dialogBackground(const platform::Dialog& dialog) const override;
     std::optional<platform::TabColours> tabColours(const platform::Dialog& dialog,
                                                    int id) const override;
+
+    // The currency update's stand-ins for the Connection Manager and the dial-up phonebook,
+    // given before the screen runs (the system's answers when not given).
+    void useUpdateServices(std::shared_ptr<ConnectivityProbe> probe,
+                           std::shared_ptr<Phonebook> phonebook);
+
+    // --- What the dialogs and editors edit in place ---
+    ScreenSettings& settings() { return settings_; }
+    const ScreenSettings& settings() const { return settings_; }
+    CustomTable& customTable() { return customTable_; }
+    CurrencyTable& currencyTable() { return currencyTable_; }
+    const CurrencyTable& currencyTable() const { return currencyTable_; }
+    NameValueList& vatList() { return vatList_; }
+    const NameValueList& vatList() const { return vatList_; }
+
+    // --- The screen's state, read-only ---
+    bool currencyLoaded() const { return currencyLoaded_; }
+    CategoryId currentCategory() const { return currentCategory_; }
+    int tabCount() const { return tabCount_; }
+    const CategoryList& sourcePicks() const { return sourcePicks_; }
+    const CategoryList& targetPicks() const { return targetPicks_; }
+    Orientation layoutOrientation() const { return layoutOrientation_; }
+    bool calculatorHidden() const { return calculatorHidden_; }
+    bool memoryIndicatorShown() const { return memoryIndicatorShown_; }
+    const platform::Menu* conversionsMenu() const { return conversionsMenu_; }
+    int checkedMenuPosition() const { return checkedMenuPosition_; }
 
     // --- Operations other screens use ---
     // Fills the tabs and the category drop-down in tab order (Currency last and left out while
@@ -76,7 +106,9 @@ class ConverterScreen : public platform::DialogHandler {
     // picker, closer for Currency.
     void placeTargetRow();
     void setLayoutColours();
-    int screenOrientation() const;
+    Orientation screenOrientation() const;
+    // Empties the VAT picker and fills it again from the VAT list: "No VAT" selected, rate 1.
+    void refillVatPicker();
 
     // --- The calculator keypad ---
     // Carries out calculator key `id` (1002 to 1033 but 1027 to 1029, and the pin 1144) with
@@ -88,68 +120,15 @@ class ConverterScreen : public platform::DialogHandler {
     void refreshCalculatorDisplay();
     // The number a text begins with, rounded to `precision` decimals, into the calculator.
     void loadNumberIntoCalculator(std::wstring_view text);
-    // Writes the settings and the screen's state to the store; false when nothing was saved.
-    bool saveSettings();
+    // Writes the settings and the screen's state to the store; a failure when nothing was saved.
+    FileResult saveSettings();
     // Reads the custom and currency files again (with the wait cursor and the currency
     // message), as at start-up.
     void loadCustomTable();
     bool loadCurrencyTable();
-    // Command 32795: fetches the currency file the way connectionName says, installs it and
+    // Command 32795: fetches the currency file the way the connection setting says, installs it and
     // shows the outcome in the note (and a message box on failure).
     void updateCurrencyFile();
-
-    // --- Settings, copied from the store at start ---
-    int precision = 5;
-    bool useCommas = false;
-    bool shortLabels = false;
-    bool newLayout = true;
-    bool useOldToolbar = false;
-    int startupCategory = -1;
-    LastConversion lastConversion;
-    std::wstring lastValueText = L"0";
-    std::wstring tabOrderText;
-    std::wstring sourcePicksText;
-    std::wstring targetPicksText;
-    bool isPinned = true;
-    int vatSelection = 0;
-    std::wstring lastTipPercent = L"15.0";
-    std::wstring updateUrl;
-    std::wstring connectionName;
-    bool hangUp = false;
-    std::filesystem::path installFolder;
-
-    // --- Set up at start ---
-    int osMajorVersion = 0;
-    int osMinorVersion = 0;
-    bool colourDisplay = true;
-    platform::FontSpec calculatorFont;
-    NameValueList vatList;
-    CustomTable customTable;
-    CurrencyTable currencyTable;
-    bool currencyLoaded = false;
-    // The currency update's stand-ins for the Connection Manager and the dial-up phonebook;
-    // set before the screen runs (the system's answers by default).
-    std::shared_ptr<ConnectivityProbe> connectivityProbe;
-    std::shared_ptr<Phonebook> phonebook;
-    std::unique_ptr<ConnectionRequest> connectionRequest;  // made at the first update
-    platform::MenuBar* menuBar = nullptr;                  // owned by the dialog
-    platform::Menu* conversionsMenu = nullptr;             // only with menu bar 169
-    CategoryId currentCategory = kNoCategory;
-    double vatRate = 1.0;
-
-    // --- Categories and picks ---
-    CategoryList tabOrder = builtInTabOrder();
-    int tabCount = 0;
-    CategoryList sourcePicks{};
-    CategoryList targetPicks{};
-    int checkedMenuPosition = -1;
-    int layoutOrientation = kNoOrientation;
-
-    // --- Calculator and drawing ---
-    CalculatorEngine calculator;
-    bool calculatorHidden = true;
-    bool memoryIndicatorShown = false;
-    layout::LayoutColours layoutColours = layout::layoutColoursFor(true);
 
   private:
     // Start-up steps.
@@ -194,15 +173,47 @@ class ConverterScreen : public platform::DialogHandler {
     bool keypadFolded() const;
     int tabPositionOf(CategoryId category) const;
     int unitCount(CategoryId category) const;
-    bool customTableEmpty() const { return customTable.count() == 0; }
+    bool customTableEmpty() const { return customTable_.count() == 0; }
     int noteControl() const;
     ConversionData conversionData() const;
     void refreshDataViews();
 
     platform::Platform& platform_;
     SettingsStore& store_;
-    Settings settings_;  // what was loaded; the members above are the truth from then on
+    ScreenSettings settings_;
     platform::Dialog* dialog_ = nullptr;
+
+    // --- Set up at start ---
+    LastConversion lastConversion_;  // where the screen starts, from the stored lists
+    std::wstring lastValueText_ = L"0";
+    int osMajorVersion_ = 0;
+    int osMinorVersion_ = 0;
+    bool colourDisplay_ = true;
+    platform::FontSpec calculatorFont_;
+    NameValueList vatList_;
+    CustomTable customTable_;
+    CurrencyTable currencyTable_;
+    bool currencyLoaded_ = false;
+    std::shared_ptr<ConnectivityProbe> connectivityProbe_;
+    std::shared_ptr<Phonebook> phonebook_;
+    std::unique_ptr<ConnectionRequest> connectionRequest_;  // made at the first update
+    platform::MenuBar* menuBar_ = nullptr;                  // owned by the dialog
+    platform::Menu* conversionsMenu_ = nullptr;             // only with menu bar 169
+    CategoryId currentCategory_ = kNoCategory;
+    double vatRate_ = 1.0;
+
+    // --- Categories and picks ---
+    int tabCount_ = 0;
+    CategoryList sourcePicks_{};
+    CategoryList targetPicks_{};
+    int checkedMenuPosition_ = -1;
+    Orientation layoutOrientation_ = Orientation::NotLaidOut;
+
+    // --- Calculator and drawing ---
+    CalculatorEngine calculator_;
+    bool calculatorHidden_ = true;
+    bool memoryIndicatorShown_ = false;
+    layout::LayoutColours layoutColours_ = layout::layoutColoursFor(true);
     CustomConversionSource customSource_;
     CurrencyRatesSource currencySource_;
 };

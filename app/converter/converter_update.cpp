@@ -10,31 +10,32 @@ namespace res = resources;
 
 void ConverterScreen::updateCurrencyFile() {
     const int note = noteControl();
-    dialog_->setText(note, updateRetrievingNote(connectionName));
+    dialog_->setText(note, updateRetrievingNote(settings_.preferences.rasConn));
 
-    if (!connectionRequest) {
-        connectionRequest = std::make_unique<ConnectionRequest>(
-            connectivityProbe ? connectivityProbe : makeSystemConnectivityProbe());
+    if (!connectionRequest_) {
+        connectionRequest_ = std::make_unique<ConnectionRequest>(
+            connectivityProbe_ ? connectivityProbe_ : makeSystemConnectivityProbe());
     }
     // The cache folders' keys are read from the registry file as it is now.
     RegistryFile registry;
     registry.load(store_.registryFile());
     NmcliRemoteNetworking networking;
-    UpdateServices services{connectionRequest.get(), &networking, &registry};
+    UpdateServices services{connectionRequest_.get(), &networking, &registry};
 
     UpdateRequest request;
-    request.connectionName = connectionName;
-    request.hangUp = hangUp;
-    request.url = updateUrl;
-    request.installFolder = installFolder;
+    request.connectionName = settings_.preferences.rasConn;
+    request.hangUp = settings_.preferences.hangUp;
+    request.url = settings_.preferences.url;
+    request.installFolder = settings_.preferences.installFolder;
     request.connectionUrl = std::wstring(kDefaultUpdateUrl);
 
     ScreenUpdateHost host(platform_, dialog_);
-    const UpdateOutcome outcome = downloadCurrencyFile(currencyTable, request, services, host);
+    const UpdateOutcome outcome = downloadCurrencyFile(currencyTable_, request, services, host);
     refreshDataViews();  // the table may hold another file now, or the old one reloaded
 
     if (!outcome.succeeded()) {
-        const UpdateFailureMessage message = updateFailureMessage(outcome, connectionName);
+        const UpdateFailureMessage message =
+            updateFailureMessage(outcome, settings_.preferences.rasConn);
         platform_.messageBox(dialog_, message.text, message.caption, platform::MessageButtons::Ok,
                              platform::MessageIcon::None);
         if (!message.unableToConnect) {
@@ -44,11 +45,11 @@ void ConverterScreen::updateCurrencyFile() {
         return;
     }
     dialog_->setText(note, kUpdateSucceededNote);
-    if (currentCategory == category::kCurrency && currencyLoaded) {
+    if (currentCategory_ == category::kCurrency && currencyLoaded_) {
         fillUnitPickers();
         const auto slot = static_cast<std::size_t>(category::kCurrency);
-        dialog_->select(res::kSourcePicker, sourcePicks[slot]);
-        dialog_->select(res::kTargetPicker, targetPicks[slot]);
+        dialog_->select(res::kSourcePicker, sourcePicks_[slot]);
+        dialog_->select(res::kTargetPicker, targetPicks_[slot]);
     }
 }
 

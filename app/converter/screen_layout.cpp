@@ -13,10 +13,8 @@ namespace res = resources;
 using platform::Dialog;
 using resources::Rect;
 
-// Orientation as the converter screen keeps it: below 0 landscape, 0 square, above 0 portrait.
-constexpr int kSquare = 0;
-constexpr bool isLandscape(int orientation) {
-    return orientation < kSquare;
+constexpr bool isLandscape(Orientation orientation) {
+    return orientation == Orientation::Landscape;
 }
 
 // The keypad is placed as a block, but its offsets differ by a pixel between the shapes, so
@@ -278,7 +276,7 @@ void layoutSquare(Dialog& dialog, const ScreenLayoutState& state) {
 void layoutScreen(Dialog& dialog, const ScreenLayoutState& state) {
     if (isLandscape(state.orientation)) {
         layoutLandscape(dialog, state);
-    } else if (state.orientation == kSquare) {
+    } else if (state.orientation == Orientation::Square) {
         layoutSquare(dialog, state);
     } else {
         layoutPortrait(dialog, state);
@@ -289,7 +287,7 @@ void layoutScreen(Dialog& dialog, const ScreenLayoutState& state) {
 void layoutKeypadPanel(Dialog& dialog, const ScreenLayoutState& state) {
     // Only a square screen lacks the room to show the keypad beside the converter; on the
     // other shapes it is always shown, even if it was folded away before the screen turned.
-    const bool square = state.orientation == kSquare;
+    const bool square = state.orientation == Orientation::Square;
     const bool folded = square && state.calculatorHidden;
     if (square && !folded) {
         setRect(dialog, res::kKeypadPanel, 85, 64, 200, 200);

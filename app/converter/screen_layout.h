@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/converter/orientation.h"
 #include "core/category_id.h"
 #include "platform/dialog.h"
 
@@ -8,9 +9,7 @@ namespace tallimer::app::layout {
 // What the converter screen's layout depends on. The converter screen fills it from its own
 // members for every call; the functions below keep no state of their own.
 struct ScreenLayoutState {
-    // The screen's shape, as layoutOrientation holds it: -1 landscape (wider than high),
-    // 0 square, 1 portrait (higher than wide).
-    int orientation = 1;
+    Orientation orientation = Orientation::Portrait;
     bool newLayout = true;
     CategoryId currentCategory = kNoCategory;
     // Square screens only: the keypad is folded away behind the show-keypad button.

@@ -41,7 +41,7 @@ class SettingsStoreTest : public ::testing::Test {
 
 TEST_F(SettingsStoreTest, FirstStartCreatesTheKeyAndTakesEveryDefault) {
     const Settings settings = load();
-    EXPECT_TRUE(settings.registryRead);
+    EXPECT_TRUE(settings.loadResult.ok());
     EXPECT_EQ(settings.precision, 5);
     EXPECT_TRUE(settings.newLayout);
     EXPECT_TRUE(settings.isPinned);
@@ -64,8 +64,8 @@ TEST_F(SettingsStoreTest, FirstStartCreatesTheKeyAndTakesEveryDefault) {
 TEST_F(SettingsStoreTest, ReadOnlyAccessNeverCreatesTheFile) {
     EXPECT_EQ(load(SettingsAccess::ReadOnly).precision, 5);
     EXPECT_FALSE(std::filesystem::exists(registryPath));
-    EXPECT_EQ(SettingsStore(registryPath, {}, SettingsAccess::ReadOnly).saveOldToolbar(true),
-              SettingsSaveResult::NotWritable);
+    EXPECT_EQ(SettingsStore(registryPath, {}, SettingsAccess::ReadOnly).saveOldToolbar(true).code,
+              kResultRefused);
 }
 
 TEST_F(SettingsStoreTest, ReadsStoredValuesFlagsAndTheRenamedConnection) {
@@ -131,6 +131,19 @@ TEST_F(SettingsStoreTest, SourcePicksOfTheWrongLengthForgetTheLastConversion) {
     EXPECT_EQ(start.lastConv, L"0");
 }
 
+TEST_F(SettingsStoreTest, NegativePicksStartAtTheFirstUnit) {
+    writeRegistry(
+        "\"SPickOrder\"=\"-3,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\"\n"
+        "\"DPickOrder\"=\"0,-1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,7\"\n"
+        "\"LastConv\"=\"42\"\n");
+    const StartupState start = startupStateFrom(load());
+    EXPECT_EQ(start.sourcePicks[0], 0);
+    EXPECT_EQ(start.sourcePicks[1], 2);
+    EXPECT_EQ(start.targetPicks[1], 0);
+    EXPECT_EQ(start.targetPicks[17], 7);
+    EXPECT_EQ(start.lastConv, L"42");
+}
+
 TEST_F(SettingsStoreTest, SaveWritesEveryValueInOrderAndKeepsOtherKeys) {
     writeRegistry(
         "\"WM5OldToolbar\"=dword:00000001\n"
@@ -147,7 +160,7 @@ TEST_F(SettingsStoreTest, SaveWritesEveryValueInOrderAndKeepsOtherKeys) {
     state.sourceIndex = 1;
     state.targetIndex = 2;
     state.valueText = std::wstring(300, L'9');
-    ASSERT_EQ(store.saveSettings(preferences, state), SettingsSaveResult::Saved);
+    ASSERT_EQ(store.saveSettings(preferences, state).code, kResultOk);
 
     const std::string zeros = "0,0,0,0,0,0,0,0,0,0,0,0,";
     EXPECT_EQ(readBytes(registryPath),
@@ -186,7 +199,7 @@ TEST_F(SettingsStoreTest, SaveWritesEveryValueInOrderAndKeepsOtherKeys) {
 TEST_F(SettingsStoreTest, OldToolbarIsWrittenOnItsOwn) {
     SettingsStore store(registryPath);
     store.loadSettings();
-    ASSERT_EQ(store.saveOldToolbar(true), SettingsSaveResult::Saved);
+    ASSERT_EQ(store.saveOldToolbar(true).code, kResultOk);
     EXPECT_EQ(readBytes(registryPath), std::string(kHeader) + "\"WM5OldToolbar\"=dword:00000001\n");
     EXPECT_TRUE(store.loadSettings().wm5OldToolbar);
 }
@@ -196,7 +209,7 @@ TEST_F(SettingsStoreTest, NothingIsSavedWhenTheKeyIsGone) {
     const Settings settings = store.loadSettings();
     const std::string otherProgram = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Other]\n";
     writeBytes(registryPath, otherProgram);
-    EXPECT_EQ(store.saveSettings(settings, {}), SettingsSaveResult::NoKey);
+    EXPECT_EQ(store.saveSettings(settings, {}).code, ENOENT);
     EXPECT_EQ(readBytes(registryPath), otherProgram);
 }
 
@@ -207,7 +220,7 @@ TEST_F(SettingsStoreTest, FailedSaveLeavesThePreviousFileByteForByte) {
     Settings settings = store.loadSettings();
     settings.precision = 2;
     ScopedWriteFault fault({WriteFaultStep::Write, 40, ENOSPC});
-    EXPECT_EQ(store.saveSettings(settings, {}), SettingsSaveResult::WriteFailed);
+    EXPECT_EQ(store.saveSettings(settings, {}).code, ENOSPC);
     EXPECT_EQ(readBytes(registryPath), before);
 }
 
@@ -218,14 +231,14 @@ TEST_F(SettingsStoreTest, UnreadableRegistryFallsBackAndIsNeverOverwritten) {
     for (const auto& path : {registryPath, folder.path()}) {  // garbage, and a folder
         SettingsStore store(path);
         const Settings settings = store.loadSettings();
-        EXPECT_FALSE(settings.registryRead);
+        EXPECT_FALSE(settings.loadResult.ok());
         EXPECT_EQ(settings.precision, 4);
         EXPECT_TRUE(settings.hangUp);
         EXPECT_TRUE(settings.newLayout);
         EXPECT_EQ(settings.lastConv, L"0");
         EXPECT_EQ(settings.installFolder, folder / "share" / "tallimer");
-        EXPECT_EQ(store.saveSettings(settings, {}), SettingsSaveResult::NotWritable);
-        EXPECT_EQ(store.saveOldToolbar(true), SettingsSaveResult::NotWritable);
+        EXPECT_EQ(store.saveSettings(settings, {}).code, kResultRefused);
+        EXPECT_EQ(store.saveOldToolbar(true).code, kResultRefused);
     }
     EXPECT_EQ(readBytes(registryPath), notes);
     // --data wins even then.
@@ -235,7 +248,7 @@ TEST_F(SettingsStoreTest, UnreadableRegistryFallsBackAndIsNeverOverwritten) {
 TEST_F(SettingsStoreTest, MissingKeyThatCannotBeCreatedFallsBack) {
     ScopedWriteFault fault({WriteFaultStep::Create, 0, EACCES});
     const Settings settings = load();
-    EXPECT_FALSE(settings.registryRead);
+    EXPECT_FALSE(settings.loadResult.ok());
     EXPECT_EQ(settings.precision, 4);
     EXPECT_FALSE(std::filesystem::exists(registryPath));
     EXPECT_EQ(load(SettingsAccess::ReadOnly).precision, 5);  // readers do not create it

@@ -80,21 +80,21 @@ TEST_F(AppTest, TabsDropDownAndConversionsMenuAgree) {
         ConverterScreen& screen = screenOf(dialog);
         const auto checkedItems = [&] {
             std::vector<int> checked;
-            for (const platform::Menu::Item& item : screen.conversionsMenu->items()) {
+            for (const platform::Menu::Item& item : screen.conversionsMenu()->items()) {
                 if (item.checked) {
                     checked.push_back(item.command);
                 }
             }
             return checked;
         };
-        ASSERT_NE(screen.conversionsMenu, nullptr);
-        EXPECT_EQ(screen.tabCount, 17);
-        EXPECT_EQ(screen.conversionsMenu->count(), 2 + 17);
+        ASSERT_NE(screen.conversionsMenu(), nullptr);
+        EXPECT_EQ(screen.tabCount(), 17);
+        EXPECT_EQ(screen.conversionsMenu()->count(), 2 + 17);
 
         dialog.show(res::kCategoryPicker, true);  // as the layouts with the drop-down do
         ASSERT_TRUE(dialog.userSelect(res::kCategoryPicker, kWeight));
         EXPECT_EQ(dialog.selection(res::kTabs), kWeight);
-        EXPECT_EQ(screen.currentCategory, 15);
+        EXPECT_EQ(screen.currentCategory(), 15);
         EXPECT_EQ(checkedItems(), std::vector<int>{501 + kWeight});
 
         dialog.userCommand(501 + kLength);
@@ -112,7 +112,7 @@ TEST_F(AppTest, TabsDropDownAndConversionsMenuAgree) {
         dialog.userCommand(501 + 17);
         dialog.sendCommand(501, platform::notify::kDoubleClick);  // not a plain command
         EXPECT_EQ(dialog.selection(res::kTabs), 2);
-        EXPECT_EQ(screen.currentCategory, 2);
+        EXPECT_EQ(screen.currentCategory(), 2);
     });
 }
 
@@ -139,8 +139,8 @@ TEST_F(AppTest, SwapUnitsExchangesThePickersAndKeepsTheValue) {
         EXPECT_EQ(dialog.text(res::kValueBox), L"1.609344");
         EXPECT_EQ(dialog.text(res::kResult), L"1.00000");
         ConverterScreen& screen = screenOf(dialog);
-        EXPECT_EQ(screen.sourcePicks[kLength], dialog.selection(res::kSourcePicker));
-        EXPECT_EQ(screen.targetPicks[kLength], dialog.selection(res::kTargetPicker));
+        EXPECT_EQ(screen.sourcePicks()[kLength], dialog.selection(res::kSourcePicker));
+        EXPECT_EQ(screen.targetPicks()[kLength], dialog.selection(res::kTargetPicker));
     });
 }
 
@@ -174,7 +174,7 @@ TEST_F(AppTest, CustomListsPairsFollowsTheSourceAndSwapsToThePartner) {
         dialog.userCommand(res::kCmdSwapUnits);
         EXPECT_EQ(dialog.selection(res::kSourcePicker), 4);
         EXPECT_EQ(dialog.text(res::kCustomTarget), L"Quart");
-        EXPECT_EQ(screenOf(dialog).sourcePicks[16], 4);
+        EXPECT_EQ(screenOf(dialog).sourcePicks()[16], 4);
 
         // The target picker cannot be moved away from the source entry's partner.
         dialog.show(res::kTargetPicker, true);
@@ -232,7 +232,7 @@ TEST_F(AppTest, CurrencyShowsTheVatLineAndTheUpdateDate) {
         ASSERT_TRUE(dialog.userSelect(res::kVatPicker, 1));
         EXPECT_EQ(dialog.text(res::kVatResult), L"60.00000");
         EXPECT_EQ(dialog.text(res::kResult), L"50.00000");
-        EXPECT_EQ(screenOf(dialog).vatSelection, 1);
+        EXPECT_EQ(screenOf(dialog).settings().preferences.lastVat, 1);
         ASSERT_TRUE(dialog.userSelect(res::kVatPicker, 0));
         EXPECT_EQ(dialog.text(res::kVatResult), dialog.text(res::kResult));
 
@@ -299,12 +299,12 @@ TEST_F(AppTest, ARotationLaysTheScreenOutAgainOnlyWhenTheOrientationChanges) {
     writeCurrencyFile();
     run([](MemoryPlatform& p, Dialog& dialog) {
         ConverterScreen& screen = screenOf(dialog);
-        EXPECT_EQ(screen.layoutOrientation, kPortrait);
+        EXPECT_EQ(screen.layoutOrientation(), Orientation::Portrait);
         p.setScreen({320, 240, 16, 96});
-        EXPECT_EQ(screen.layoutOrientation, kLandscape);
+        EXPECT_EQ(screen.layoutOrientation(), Orientation::Landscape);
         EXPECT_EQ(dialog.rect(), (platform::Rect{0, 0, 320, 240}));
         p.setScreen({240, 240, 16, 96});
-        EXPECT_EQ(screen.layoutOrientation, kSquare);
+        EXPECT_EQ(screen.layoutOrientation(), Orientation::Square);
     });
 }
 

@@ -2,12 +2,37 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/converter/screen_layout.h"
 #include "platform/dialog.h"
 #include "resources/dialogs.h"
 #include "resources/ids.h"
+
+namespace tallimer::app {
+
+inline std::string nameOf(Orientation orientation) {
+    switch (orientation) {
+        case Orientation::Landscape:
+            return "landscape";
+        case Orientation::Square:
+            return "square";
+        case Orientation::Portrait:
+            return "portrait";
+        case Orientation::NotLaidOut:
+            break;
+    }
+    return "not laid out";
+}
+
+// Failure messages name the shape.
+inline std::ostream& operator<<(std::ostream& out, Orientation orientation) {
+    return out << nameOf(orientation);
+}
+
+}  // namespace tallimer::app
 
 namespace tallimer::app::layout::testing {
 
@@ -56,11 +81,7 @@ class ConverterDialog {
     std::unique_ptr<platform::Dialog> dialog_;
 };
 
-inline constexpr int kLandscape = -1;
-inline constexpr int kSquare = 0;
-inline constexpr int kPortrait = 1;
-
-inline ScreenLayoutState stateFor(int orientation, bool newLayout,
+inline ScreenLayoutState stateFor(Orientation orientation, bool newLayout,
                                   CategoryId category = category::kLength) {
     ScreenLayoutState state;
     state.orientation = orientation;

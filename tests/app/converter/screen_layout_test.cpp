@@ -16,9 +16,6 @@ namespace {
 namespace res = resources;
 using resources::Rect;
 using testing::ConverterDialog;
-using testing::kLandscape;
-using testing::kPortrait;
-using testing::kSquare;
 using testing::stateFor;
 
 constexpr int kKeep = -1;  // the control keeps its template size
@@ -33,7 +30,7 @@ struct Placement {
 
 struct LayoutCase {
     std::string name;
-    int orientation;
+    Orientation orientation;
     bool newLayout;
     CategoryId category;
     std::vector<Placement> placements;
@@ -123,37 +120,37 @@ std::vector<LayoutCase> layoutCases() {
     const std::vector<int> newTop = {res::kPanelPicture, res::kCategoryPicker};
 
     return {
-        {"LandscapeClassic", kLandscape, false, kLength, landscapeClassic,
+        {"LandscapeClassic", Orientation::Landscape, false, kLength, landscapeClassic,
          landscapeShown + kVerticalLabels + std::vector<int>{res::kConverterPanel},
          landscapeHidden + std::vector<int>{res::kPanelPicture}},
-        {"LandscapeNew", kLandscape, true, kLength, landscapeNew,
+        {"LandscapeNew", Orientation::Landscape, true, kLength, landscapeNew,
          landscapeShown + std::vector<int>{res::kPanelPicture},
          landscapeHidden + kVerticalLabels + std::vector<int>{res::kConverterPanel}},
-        {"LandscapeCurrency", kLandscape, true, kCurrency, landscapeNew, landscapeShown,
+        {"LandscapeCurrency", Orientation::Landscape, true, kCurrency, landscapeNew, landscapeShown,
          kGroupBoxes},
-        {"PortraitClassic", kPortrait, false, kLength,
+        {"PortraitClassic", Orientation::Portrait, false, kLength,
          withPanel(stackedRows(false, 200, portraitNote), false),
          classicTop + kTextButtons + kGroupBoxes + std::vector<int>{res::kNote},
          kVerticalLabels + kFoldButtons + kPortraitNotes + kRowLabels + kUnitLabels +
              std::vector<int>{res::kPanelPicture, res::kCategoryPicker}},
-        {"PortraitNew", kPortrait, true, kLength,
+        {"PortraitNew", Orientation::Portrait, true, kLength,
          withPanel(stackedRows(false, 200, portraitNote), true),
          newTop + kPortraitNotes + kGroupBoxes,
          kVerticalLabels + kFoldButtons + kTextButtons + kRowLabels + kUnitLabels +
              std::vector<int>{res::kTabs, res::kConverterPanel, res::kNote}},
-        {"PortraitCurrency", kPortrait, true, kCurrency,
+        {"PortraitCurrency", Orientation::Portrait, true, kCurrency,
          withPanel(stackedRows(true, 200, portraitNote), true), kRowLabels, kGroupBoxes},
-        {"SquareClassic", kSquare, false, kLength,
+        {"SquareClassic", Orientation::Square, false, kLength,
          withShowKeypad(withPanel(stackedRows(false, 100, squareNote), false)),
          classicTop + kGroupBoxes + std::vector<int>{res::kNote, res::kShowKeypad},
          kVerticalLabels + kTextButtons + kPortraitNotes + kRowLabels + kUnitLabels +
              std::vector<int>{res::kPanelPicture, res::kCategoryPicker, res::kHideKeypad}},
-        {"SquareNew", kSquare, true, kLength,
+        {"SquareNew", Orientation::Square, true, kLength,
          withShowKeypad(withPanel(stackedRows(false, 100, squareNote), true)),
          newTop + kGroupBoxes + std::vector<int>{res::kNote, res::kShowKeypad},
          kVerticalLabels + kTextButtons + kPortraitNotes + kRowLabels + kUnitLabels +
              std::vector<int>{res::kTabs, res::kConverterPanel, res::kHideKeypad}},
-        {"SquareCurrency", kSquare, false, kCurrency,
+        {"SquareCurrency", Orientation::Square, false, kCurrency,
          withPanel(stackedRows(true, 100, squareNote), false), kRowLabels, kGroupBoxes},
     };
 }
@@ -188,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(EveryShapeAndLook, LayoutTableTest, ::testing::ValuesIn
 // The keypad block in each shape: display, indicator, the four image keys, CE and C, the
 // memory column and the four rows of five keys, all moved without resizing.
 struct KeypadCase {
-    int orientation;
+    Orientation orientation;
     Rect display;  // only x, y used
     int indicatorY;
     std::array<int, 4> imageKeyX;
@@ -201,8 +198,17 @@ struct KeypadCase {
 };
 
 const KeypadCase kKeypadCases[] = {
-    {kLandscape, {186, 6}, 34, {201, 219, 237, 255}, 33, 273, 295, 186, {52, 70, 88, 106}, 212},
-    {kPortrait,
+    {Orientation::Landscape,
+     {186, 6},
+     34,
+     {201, 219, 237, 255},
+     33,
+     273,
+     295,
+     186,
+     {52, 70, 88, 106},
+     212},
+    {Orientation::Portrait,
      {103, 144},
      171,
      {118, 136, 154, 172},
@@ -212,7 +218,16 @@ const KeypadCase kKeypadCases[] = {
      103,
      {189, 207, 225, 243},
      129},
-    {kSquare, {105, 69}, 96, {120, 138, 156, 174}, 95, 192, 214, 105, {114, 132, 150, 168}, 131},
+    {Orientation::Square,
+     {105, 69},
+     96,
+     {120, 138, 156, 174},
+     95,
+     192,
+     214,
+     105,
+     {114, 132, 150, 168},
+     131},
 };
 
 TEST(KeypadPlacement, EveryKeyInEachShapeKeepsItsSize) {
@@ -227,7 +242,7 @@ TEST(KeypadPlacement, EveryKeyInEachShapeKeepsItsSize) {
                               res::kKeyBackspace};
     for (const bool newLayout : {false, true}) {
         for (const KeypadCase& c : kKeypadCases) {
-            SCOPED_TRACE("orientation " + std::to_string(c.orientation) + " new " +
+            SCOPED_TRACE("orientation " + nameOf(c.orientation) + " new " +
                          std::to_string(newLayout));
             ConverterDialog dialog;
             layoutScreen(*dialog, stateFor(c.orientation, newLayout));
@@ -268,7 +283,7 @@ int stackIndex(const platform::Dialog& dialog, int id) {
 
 TEST(KeypadFolding, SquareScreenStartsFoldedAndFoldsBothWays) {
     ConverterDialog dialog;
-    ScreenLayoutState state = stateFor(kSquare, true);
+    ScreenLayoutState state = stateFor(Orientation::Square, true);
     layoutScreen(*dialog, state);
     for (const int id : kFoldingControls) {
         EXPECT_FALSE(dialog->isVisible(id)) << "folded: control " << id;
@@ -312,7 +327,7 @@ TEST(KeypadFolding, SquareScreenStartsFoldedAndFoldsBothWays) {
 
 TEST(KeypadFolding, SquareLayoutKeepsAnUnfoldedKeypadOnTop) {
     ConverterDialog dialog;
-    ScreenLayoutState state = stateFor(kSquare, false);
+    ScreenLayoutState state = stateFor(Orientation::Square, false);
     state.calculatorHidden = false;
     layoutScreen(*dialog, state);
     EXPECT_TRUE(dialog->isVisible(res::kKeypadPanel));
@@ -324,9 +339,9 @@ TEST(KeypadFolding, SquareLayoutKeepsAnUnfoldedKeypadOnTop) {
 
 // A keypad folded away on a square screen must not stay lost when the screen turns.
 TEST(KeypadFolding, OtherShapesAlwaysShowTheKeypad) {
-    for (const int orientation : {kLandscape, kPortrait}) {
+    for (const Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
         ConverterDialog dialog;
-        layoutScreen(*dialog, stateFor(kSquare, true));
+        layoutScreen(*dialog, stateFor(Orientation::Square, true));
         ScreenLayoutState state = stateFor(orientation, true);
         state.calculatorHidden = true;
         state.memoryIndicatorShown = true;
@@ -349,13 +364,14 @@ TEST(KeypadFolding, OtherShapesAlwaysShowTheKeypad) {
 
 TEST(TopPanel, SitsDirectlyBehindTheTabsAtTheBottomOfTheStack) {
     struct Case {
-        int orientation;
+        Orientation orientation;
         bool newLayout;
         int panel;
     };
-    for (const Case c :
-         {Case{kPortrait, false, res::kConverterPanel}, Case{kPortrait, true, res::kPanelPicture},
-          Case{kSquare, false, res::kConverterPanel}, Case{kSquare, true, res::kPanelPicture}}) {
+    for (const Case c : {Case{Orientation::Portrait, false, res::kConverterPanel},
+                         Case{Orientation::Portrait, true, res::kPanelPicture},
+                         Case{Orientation::Square, false, res::kConverterPanel},
+                         Case{Orientation::Square, true, res::kPanelPicture}}) {
         ConverterDialog dialog;
         layoutScreen(*dialog, stateFor(c.orientation, c.newLayout));
         const auto& order = dialog->stackingOrder();
@@ -366,11 +382,12 @@ TEST(TopPanel, SitsDirectlyBehindTheTabsAtTheBottomOfTheStack) {
 }
 
 TEST(PanelPicture, ShowsThePanelDrawnForTheShape) {
-    for (const auto& [orientation, bitmap] : {std::pair{kLandscape, res::kBmpPanelLandscape},
-                                              std::pair{kPortrait, res::kBmpPanelPortrait},
-                                              std::pair{kSquare, res::kBmpPanelPortrait}}) {
+    for (const auto& [orientation, bitmap] :
+         {std::pair{Orientation::Landscape, res::kBmpPanelLandscape},
+          std::pair{Orientation::Portrait, res::kBmpPanelPortrait},
+          std::pair{Orientation::Square, res::kBmpPanelPortrait}}) {
         ConverterDialog dialog;
-        layoutScreen(*dialog, stateFor(kLandscape, true));  // the other picture first
+        layoutScreen(*dialog, stateFor(Orientation::Landscape, true));  // the other picture first
         layoutScreen(*dialog, stateFor(orientation, true));
         const platform::Control* picture = dialog->find(res::kPanelPicture);
         ASSERT_NE(picture, nullptr);
@@ -382,7 +399,8 @@ TEST(PanelPicture, ShowsThePanelDrawnForTheShape) {
 // turning the screen leaves nothing behind.
 TEST(Relayout, MatchesAFreshLayoutFromEveryEarlierShapeAndLook) {
     std::vector<ScreenLayoutState> states;
-    for (const int orientation : {kLandscape, kPortrait, kSquare}) {
+    for (const Orientation orientation :
+         {Orientation::Landscape, Orientation::Portrait, Orientation::Square}) {
         for (const bool newLayout : {false, true}) {
             for (const CategoryId category : {category::kLength, category::kCurrency}) {
                 states.push_back(stateFor(orientation, newLayout, category));
@@ -401,10 +419,10 @@ TEST(Relayout, MatchesAFreshLayoutFromEveryEarlierShapeAndLook) {
                 ASSERT_NE(actual, nullptr);
                 const std::string where =
                     "control " + std::to_string(expected.id) + " from " +
-                    std::to_string(before.orientation) + "/" + std::to_string(before.newLayout) +
-                    "/" + std::to_string(before.currentCategory) + " to " +
-                    std::to_string(target.orientation) + "/" + std::to_string(target.newLayout) +
-                    "/" + std::to_string(target.currentCategory);
+                    nameOf(before.orientation) + "/" + std::to_string(before.newLayout) + "/" +
+                    std::to_string(before.currentCategory) + " to " + nameOf(target.orientation) +
+                    "/" + std::to_string(target.newLayout) + "/" +
+                    std::to_string(target.currentCategory);
                 EXPECT_EQ(actual->visible, expected.visible) << where;
                 if (expected.visible) {
                     EXPECT_EQ(actual->rect, expected.rect) << where;
@@ -419,12 +437,13 @@ TEST(Relayout, MatchesAFreshLayoutFromEveryEarlierShapeAndLook) {
 // the dropped list) and the keypad's panel (clipped by the screen's edge) aside.
 TEST(ScreenBounds, ShownControlsFitTheScreen) {
     struct Shape {
-        int orientation;
+        Orientation orientation;
         int width;
         int height;
     };
     for (const Shape shape :
-         {Shape{kLandscape, 320, 240}, Shape{kPortrait, 240, 320}, Shape{kSquare, 240, 240}}) {
+         {Shape{Orientation::Landscape, 320, 240}, Shape{Orientation::Portrait, 240, 320},
+          Shape{Orientation::Square, 240, 240}}) {
         for (const bool newLayout : {false, true}) {
             for (const bool calculatorHidden : {false, true}) {
                 ConverterDialog dialog;
@@ -452,7 +471,7 @@ TEST(PlaceTargetRow, PutsTheToRowAtItsOffsetBelowTheFromRow) {
         int resultOffset;
         int pickerOffset;
     };
-    for (const int orientation : {kPortrait, kSquare}) {
+    for (const Orientation orientation : {Orientation::Portrait, Orientation::Square}) {
         for (const Case c : {Case{category::kCurrency, 39, 35}, Case{category::kWeight, 53, 49},
                              Case{category::kCustom, 53, 49}}) {
             ConverterDialog dialog;
@@ -474,17 +493,17 @@ TEST(PlaceTargetRow, PutsTheToRowAtItsOffsetBelowTheFromRow) {
 
 TEST(PlaceTargetRow, LeavesTheLandscapeRowsAlone) {
     ConverterDialog dialog;
-    layoutScreen(*dialog, stateFor(kLandscape, false, category::kLength));
+    layoutScreen(*dialog, stateFor(Orientation::Landscape, false, category::kLength));
     const Rect result = dialog->rect(res::kResult);
     const Rect picker = dialog->rect(res::kTargetPicker);
-    placeTargetRow(*dialog, stateFor(kLandscape, false, category::kCurrency));
+    placeTargetRow(*dialog, stateFor(Orientation::Landscape, false, category::kCurrency));
     EXPECT_EQ(dialog->rect(res::kResult), result);
     EXPECT_EQ(dialog->rect(res::kTargetPicker), picker);
 }
 
 TEST(PinKey, ShowsThePinFromAboveWhilePinned) {
     ConverterDialog dialog;
-    ScreenLayoutState state = stateFor(kPortrait, true);
+    ScreenLayoutState state = stateFor(Orientation::Portrait, true);
     state.isPinned = true;
     layoutScreen(*dialog, state);
     EXPECT_EQ(dialog->find(res::kKeyPin)->bitmap, res::kBmpPinnedUp);
