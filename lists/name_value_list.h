@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/captions.h"
 #include "lists/page_buffer.h"
 #include "storage/byte_source.h"
 
@@ -15,7 +16,6 @@ namespace tallimer {
 // still there: the save went to a temporary file that never replaced it.
 inline constexpr std::wstring_view kUnableToWriteFileText =
     L"Tallimer was unable to write the file %s";
-inline constexpr std::wstring_view kErrorCaption = L"Error";
 
 enum class ListSaveResult {
     Saved,

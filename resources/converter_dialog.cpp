@@ -1,5 +1,6 @@
 #include "resources/dialogs.h"
 #include "resources/ids.h"
+#include "resources/keypad_geometry.h"
 
 namespace tallimer::resources {
 namespace {
@@ -10,23 +11,22 @@ using K = ControlKind;
 // Template rectangles are those of a 240 x 320 portrait screen in the classic look; the
 // screen's layout code moves and shows the controls for every other shape and look.
 //
-// Keypad: display and memory indicator at the left, then rows of 17 x 17 keys 18 pixels
-// apart; the memory keys stand in their own column.
-constexpr int kKeyW = 17;
-constexpr int kKeyH = 17;
-constexpr int kRowY[] = {189, 207, 225, 243};
-constexpr int keyX(int k) {
-    return 129 + 18 * k;
-}
+// Keypad: display and memory indicator at the left, then rows of keys; the memory keys stand
+// in their own column. Its places are the portrait placement of keypad_geometry.h.
+constexpr KeypadPlacement kAt = kPortraitKeypad;
+constexpr int kKeyW = kKeySize;
+constexpr int kKeyH = kKeySize;
 
 constexpr ControlTemplate key(int id, const wchar_t* label, int row, int k) {
-    return ControlTemplate{id, K::PushButton, label, {keyX(k), kRowY[row], kKeyW, kKeyH}};
+    return ControlTemplate{
+        id, K::PushButton, label, {kAt.firstKeyX + kKeySpacing * k, kAt.rowY[row], kKeyW, kKeyH}};
 }
 constexpr ControlTemplate memoryKey(int id, const wchar_t* label, int row) {
-    return ControlTemplate{id, K::PushButton, label, {103, kRowY[row], 25, kKeyH}};
+    return ControlTemplate{id, K::PushButton, label, {kAt.memoryKeyX, kAt.rowY[row], 25, kKeyH}};
 }
-constexpr ControlTemplate imageKey(int id, int x, int bitmap) {
-    return ControlTemplate{id, K::ImageButton, L"", {x, 170, 15, 16}, st::kNone, bitmap};
+constexpr ControlTemplate imageKey(int id, int slot, int bitmap) {
+    return ControlTemplate{
+        id, K::ImageButton, L"", {kAt.imageKeyX[slot], kAt.imageKeyY, 15, 16}, st::kNone, bitmap};
 }
 
 constexpr ControlTemplate kConverterControls[] = {
@@ -75,14 +75,23 @@ constexpr ControlTemplate kConverterControls[] = {
 
     // Calculator. The keypad panel frames the keypad while it is unfolded on a square screen.
     {kKeypadPanel, K::Static, L"", {85, 64, 200, 200}, st::kHidden | st::kBorder},
-    {kDisplay, K::Static, L"0", {103, 144, 126, 24}, st::kAlignRight | st::kBorder},
-    {kMemoryIndicator, K::Picture, L"", {103, 171, 15, 16}, st::kHidden, kBmpMemory},
-    imageKey(kKeyPin, 118, kBmpPinUp),
-    imageKey(kKeyToInput, 136, kBmpToInputUp),
-    imageKey(kKeyToCalculator, 154, kBmpToCalculatorUp),
-    imageKey(kKeyBackspace, 172, kBmpBackspaceUp),
-    {kKeyClearEntry, K::PushButton, L"CE", {190, 170, 20, kKeyH}},
-    {kKeyClear, K::PushButton, L"C", {212, 170, 20, kKeyH}},
+    {kDisplay,
+     K::Static,
+     L"0",
+     {kAt.displayX, kAt.displayY, 126, 24},
+     st::kAlignRight | st::kBorder},
+    {kMemoryIndicator,
+     K::Picture,
+     L"",
+     {kAt.indicatorX, kAt.indicatorY, 15, 16},
+     st::kHidden,
+     kBmpMemory},
+    imageKey(kKeyPin, 0, kBmpPinUp),
+    imageKey(kKeyToInput, 1, kBmpToInputUp),
+    imageKey(kKeyToCalculator, 2, kBmpToCalculatorUp),
+    imageKey(kKeyBackspace, 3, kBmpBackspaceUp),
+    {kKeyClearEntry, K::PushButton, L"CE", {kAt.clearEntryX, kAt.clearY, 20, kKeyH}},
+    {kKeyClear, K::PushButton, L"C", {kAt.clearX, kAt.clearY, 20, kKeyH}},
     memoryKey(kKeyMemoryClear, L"MC", 0),
     key(kKey7, L"7", 0, 0),
     key(kKey8, L"8", 0, 1),

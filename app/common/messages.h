@@ -4,13 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/captions.h"
+
 namespace tallimer::app {
 
 // The program's name: the caption of a message box that has none of its own.
 inline constexpr std::wstring_view kAppName = L"tlm";
 inline constexpr std::wstring_view kWindowTitle = L"Tallimer";
 
-inline constexpr std::wstring_view kErrorCaption = L"Error";
 inline constexpr std::wstring_view kInfoCaption = L"Info";
 
 inline constexpr std::wstring_view kMenuBarFailedText = L"SHCreateMenuBar Failed";

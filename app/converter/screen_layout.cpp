@@ -5,6 +5,7 @@
 
 #include "resources/dialogs.h"
 #include "resources/ids.h"
+#include "resources/keypad_geometry.h"
 
 namespace tallimer::app::layout {
 namespace {
@@ -17,68 +18,14 @@ constexpr bool isLandscape(Orientation orientation) {
     return orientation == Orientation::Landscape;
 }
 
-// The keypad is placed as a block, but its offsets differ by a pixel between the shapes, so
-// each shape lists its own numbers.
-struct KeypadPlacement {
-    int displayX, displayY;
-    int indicatorX, indicatorY;
-    std::array<int, 4> imageKeyX;  // pin, display to input, output to calculator, backspace
-    int imageKeyY;
-    int clearEntryX, clearX, clearY;
-    int memoryKeyX;
-    std::array<int, 4> rowY;  // also the memory keys' rows
-    int firstKeyX;
-};
-
-constexpr KeypadPlacement kLandscapeKeypad{.displayX = 186,
-                                           .displayY = 6,
-                                           .indicatorX = 186,
-                                           .indicatorY = 34,
-                                           .imageKeyX = {201, 219, 237, 255},
-                                           .imageKeyY = 33,
-                                           .clearEntryX = 273,
-                                           .clearX = 295,
-                                           .clearY = 33,
-                                           .memoryKeyX = 186,
-                                           .rowY = {52, 70, 88, 106},
-                                           .firstKeyX = 212};
-constexpr KeypadPlacement kPortraitKeypad{.displayX = 103,
-                                          .displayY = 144,
-                                          .indicatorX = 103,
-                                          .indicatorY = 171,
-                                          .imageKeyX = {118, 136, 154, 172},
-                                          .imageKeyY = 170,
-                                          .clearEntryX = 190,
-                                          .clearX = 212,
-                                          .clearY = 170,
-                                          .memoryKeyX = 103,
-                                          .rowY = {189, 207, 225, 243},
-                                          .firstKeyX = 129};
-constexpr KeypadPlacement kSquareKeypad{.displayX = 105,
-                                        .displayY = 69,
-                                        .indicatorX = 105,
-                                        .indicatorY = 96,
-                                        .imageKeyX = {120, 138, 156, 174},
-                                        .imageKeyY = 95,
-                                        .clearEntryX = 192,
-                                        .clearX = 214,
-                                        .clearY = 95,
-                                        .memoryKeyX = 105,
-                                        .rowY = {114, 132, 150, 168},
-                                        .firstKeyX = 131};
-
-constexpr int kKeySpacing = 18;
-
-constexpr std::array<int, 4> kImageKeys = {res::kKeyPin, res::kKeyToInput, res::kKeyToCalculator,
-                                           res::kKeyBackspace};
-constexpr std::array<int, 4> kMemoryKeys = {res::kKeyMemoryClear, res::kKeyMemoryRecall,
-                                            res::kKeyMemoryAdd, res::kKeyMemorySubtract};
-constexpr std::array<std::array<int, 5>, 4> kKeyRows = {{
-    {res::kKey7, res::kKey8, res::kKey9, res::kKeyDivide, res::kKeySqrt},
-    {res::kKey4, res::kKey5, res::kKey6, res::kKeyMultiply, res::kKeyNegate},
-    {res::kKey1, res::kKey2, res::kKey3, res::kKeySubtract, res::kKeyReciprocal},
-    {res::kKey0, res::kKeyPoint, res::kKeyPercent, res::kKeyAdd, res::kKeyEquals},
-}};
+using resources::KeypadPlacement;
+using resources::kImageKeys;
+using resources::kKeyRows;
+using resources::kKeySpacing;
+using resources::kLandscapeKeypad;
+using resources::kMemoryKeys;
+using resources::kPortraitKeypad;
+using resources::kSquareKeypad;
 
 // Every control that folds away with the keypad, in the order they are raised above its panel.
 // One line per row of the keypad.

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "core/captions.h"
 #include "currency/update/cache_copy.h"
 #include "currency/update/currency_install.h"
 #include "currency/update/http_transfer.h"
@@ -121,7 +122,8 @@ UpdateOutcome copyFromCache(const UpdateRequest& request, const RegistryFile* re
         }
         const std::optional<std::string> folder = findCacheFolder(encodeText(*cachePath), urlText);
         if (!folder) {
-            host.showMessage(L"Couldn't find currency file!", L"Error", UpdateMessageIcon::Stop);
+            host.showMessage(L"Couldn't find currency file!", kErrorCaption,
+                             UpdateMessageIcon::Stop);
             return failure(kCacheCopyFailed, DownloadStage::CacheFailure);
         }
         file = *folder + urlText;
@@ -142,7 +144,8 @@ UpdateOutcome connectToInternet(const UpdateRequest& request, ConnectionRequest*
         host.sleepMs(kConnectionPollMs);
     }
     if (const std::uint32_t report = connection->takeFailureReport(); report != 0) {
-        host.showMessage(connectionFailureReport(report), L"Error", UpdateMessageIcon::Exclamation);
+        host.showMessage(connectionFailureReport(report), kErrorCaption,
+                         UpdateMessageIcon::Exclamation);
     }
     if (connection->status() != kConnectionConnected) {
         return failure(ENETUNREACH, DownloadStage::ConnectHost);
@@ -305,7 +308,7 @@ UpdateFailureMessage updateFailureMessage(const UpdateOutcome& outcome,
     message.text = L"Error retrieving currency file" +
                    std::wstring(downloadStageText(outcome.stage)) + L".  Error code " +
                    std::to_wstring(outcome.result) + L".";
-    message.caption = L"Error";
+    message.caption = kErrorCaption;
     return message;
 }
 

@@ -32,7 +32,7 @@ int MemoryPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandle
     Dialog dialog(tmpl, &handler, parent);
     stack_.push_back(&dialog);
     handler.onInit(dialog);
-    while (!dialog.ended() && !quitPosted_) {
+    while (!quit_.endsLoopOf(dialog)) {
         if (source_ == nullptr || !source_->next(*this)) {
             // Input has ended: close down as the system would at shutdown.
             postQuit(0);
@@ -43,15 +43,7 @@ int MemoryPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandle
     std::erase(fullScreen_, &dialog);
     stack_.pop_back();
 
-    if (dialog.ended()) {
-        return dialog.result();
-    }
-    // Ended by the quit message: the outermost loop returns its code and consumes it.
-    if (stack_.empty()) {
-        quitPosted_ = false;
-        return quitCode_;
-    }
-    return kResultCancel;
+    return quit_.resultOf(dialog, stack_.empty());
 }
 
 Dialog* MemoryPlatform::topDialog() {
@@ -91,10 +83,7 @@ void MemoryPlatform::bringToFront(Dialog&) {
 }
 
 void MemoryPlatform::postQuit(int exitCode) {
-    if (!quitPosted_) {
-        quitPosted_ = true;
-        quitCode_ = exitCode;
-    }
+    quit_.post(exitCode);
 }
 
 MessageAnswer MemoryPlatform::messageBox(Dialog*, std::wstring_view text, std::wstring_view caption,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/quit_message.h"
 
 namespace tallimer::platform {
 
@@ -104,7 +105,7 @@ class MemoryPlatform : public Platform {
     void setOsVersion(const OsVersion& version) { os_ = version; }
     // Milliseconds slept so far on the virtual clock.
     long long virtualTimeMs() const { return clockMs_; }
-    bool quitPosted() const { return quitPosted_; }
+    bool quitPosted() const { return quit_.posted(); }
 
     // --- Message boxes ---
     // The next box takes the first queued answer; with none queued it gets OK, or No when it
@@ -152,8 +153,7 @@ class MemoryPlatform : public Platform {
     MemoryEventSource* source_ = nullptr;
     std::vector<Dialog*> stack_;
     std::vector<const Dialog*> fullScreen_;
-    bool quitPosted_ = false;
-    int quitCode_ = 0;
+    QuitMessage quit_;
 
     std::vector<Timer> timers_;
     long long clockMs_ = 0;

@@ -158,7 +158,7 @@ int QtPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandler& h
 
     handler.onInit(dialog);
     settle();
-    if (!dialog.ended() && !quitPosted_) {
+    if (!quit_.endsLoopOf(dialog)) {
         showWindow();
         open.page->applyFocus(true);
         QEventLoop loop;
@@ -181,15 +181,7 @@ int QtPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandler& h
         stack_.back()->page->applyFocus(true);
     }
 
-    if (dialog.ended()) {
-        return dialog.result();
-    }
-    // Ended by the quit message: the outermost loop returns its code and consumes it.
-    if (stack_.empty()) {
-        quitPosted_ = false;
-        return quitCode_;
-    }
-    return kResultCancel;
+    return quit_.resultOf(dialog, stack_.empty());
 }
 
 Dialog* QtPlatform::topDialog() {
@@ -235,10 +227,7 @@ void QtPlatform::bringToFront(Dialog&) {
 }
 
 void QtPlatform::postQuit(int exitCode) {
-    if (!quitPosted_) {
-        quitPosted_ = true;
-        quitCode_ = exitCode;
-    }
+    quit_.post(exitCode);
     // The quit message ends message boxes too, with their negative answer.
     for (QMessageBox* box : openBoxes_) {
         box->done(-1);
@@ -295,7 +284,7 @@ void QtPlatform::settle() {
     }
     arrange();
     for (const auto& open : stack_) {
-        if (open->loop != nullptr && (quitPosted_ || open->dialog->ended())) {
+        if (open->loop != nullptr && quit_.endsLoopOf(*open->dialog)) {
             open->loop->exit(0);
         }
     }
@@ -377,7 +366,7 @@ MessageAnswer QtPlatform::messageBox(Dialog*, std::wstring_view text, std::wstri
                                      MessageButtons buttons, MessageIcon icon) {
     const QString captionText = toQString(std::wstring(caption));
     const QString bodyText = fromDeviceLines(std::wstring(text));
-    if (!options_.interactive || quitPosted_) {
+    if (!options_.interactive || quit_.posted()) {
         const QByteArray line = (captionText + QStringLiteral(": ") + bodyText).toUtf8();
         std::fprintf(stderr, "%s\n", line.constData());
         return negativeAnswer(buttons);

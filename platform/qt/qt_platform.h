@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/qt/dialog_page.h"
 #include "platform/qt/main_window.h"
+#include "platform/quit_message.h"
 
 class QEventLoop;
 class QMessageBox;
@@ -123,8 +124,7 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     std::vector<std::unique_ptr<OpenDialog>> stack_;
     bool flushQueued_ = false;
     bool screenChangeQueued_ = false;
-    bool quitPosted_ = false;
-    int quitCode_ = 0;
+    QuitMessage quit_;
     bool windowShown_ = false;
     bool firstShownDone_ = false;
     std::function<void()> firstShown_;

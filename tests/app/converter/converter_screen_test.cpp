@@ -236,6 +236,14 @@ TEST_F(AppTest, CurrencyShowsTheVatLineAndTheUpdateDate) {
         ASSERT_TRUE(dialog.userSelect(res::kVatPicker, 0));
         EXPECT_EQ(dialog.text(res::kVatResult), dialog.text(res::kResult));
 
+        // The VAT editor's follow-up: the picker is filled again from the edited list.
+        ASSERT_TRUE(dialog.userSelect(res::kVatPicker, 1));
+        screenOf(dialog).vatList().clear();
+        screenOf(dialog).refillVatPicker();
+        EXPECT_EQ(itemsOf(dialog, res::kVatPicker), std::vector<std::wstring>{L"No VAT"});
+        EXPECT_EQ(dialog.selection(res::kVatPicker), 0);
+        EXPECT_EQ(screenOf(dialog).settings().preferences.lastVat, 0);
+
         chooseCategory(dialog, kLength);
         EXPECT_FALSE(dialog.isVisible(res::kVatPicker));
         EXPECT_TRUE(dialog.isVisible(res::kFromGroup));
