@@ -152,6 +152,9 @@ class ConverterScreen : public platform::DialogHandler {
     layout::LayoutColours layoutColours = layout::layoutColoursFor(true);
 
   private:
+    // The command table's actions run the screen's own operations.
+    friend struct ScreenCommands;
+
     // Start-up steps.
     void createScreenMenuBar();
     void applyStoredLists();
