@@ -10,7 +10,6 @@ namespace {
 namespace style = resources::style;
 using platform::ControlKind;
 using platform::UserAction;
-using platform::UserRefusal;
 
 constexpr int kReadOnly = 10;
 constexpr int kDigits = 11;
