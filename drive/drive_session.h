@@ -30,9 +30,6 @@ class DriveSession : public platform::MemoryEventSource {
     bool execute(platform::MemoryPlatform& platform, std::string_view line);
 
   private:
-    bool run(platform::MemoryPlatform& platform, const std::vector<Word>& words);
-    void answer(const std::string& json);
-    void fail(const std::string& message);
     void sendExit(platform::MemoryPlatform& platform);
 
     std::istream& in_;

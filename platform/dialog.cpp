@@ -37,6 +37,24 @@ bool startsWithIgnoringCase(std::wstring_view text, std::wstring_view prefix) {
     return true;
 }
 
+// The kinds of control that take each of the user's actions.
+bool takesAction(ControlKind kind, UserAction action) {
+    switch (action) {
+        case UserAction::Click:
+            return kind == ControlKind::PushButton || kind == ControlKind::ImageButton ||
+                   kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
+        case UserAction::Select:
+            return isListKind(kind);
+        case UserAction::Type:
+            return kind == ControlKind::Edit;
+        case UserAction::SetDate:
+            return kind == ControlKind::DatePicker;
+        case UserAction::Spin:
+            return kind == ControlKind::Spinner;
+    }
+    return false;
+}
+
 }  // namespace
 
 Dialog::Dialog(const resources::DialogTemplate& tmpl, DialogHandler* handler, Dialog* parent)
@@ -428,15 +446,65 @@ void Dialog::end(int result) {
     result_ = result;
 }
 
-bool Dialog::acceptsUserInput(const Control* control) const {
-    return enabled_ && !ended_ && control != nullptr && control->visible && control->enabled;
+UserRefusal Dialog::commandRefusal() const {
+    if (!enabled_) {
+        return UserRefusal::DialogDisabled;
+    }
+    return ended_ ? UserRefusal::DialogEnded : UserRefusal::None;
+}
+
+UserRefusal Dialog::userRefusal(UserAction action, int id) const {
+    if (const UserRefusal dialogRefusal = commandRefusal(); dialogRefusal != UserRefusal::None) {
+        return dialogRefusal;
+    }
+    const Control* control = find(id);
+    if (control == nullptr) {
+        return UserRefusal::NoControl;
+    }
+    if (!takesAction(control->kind, action)) {
+        return UserRefusal::WrongKind;
+    }
+    if (!control->visible) {
+        return UserRefusal::Hidden;
+    }
+    return control->enabled ? UserRefusal::None : UserRefusal::ControlDisabled;
+}
+
+UserRefusal Dialog::typeRefusal(int id, std::wstring_view text) const {
+    if (const UserRefusal refusal = userRefusal(UserAction::Type, id);
+        refusal != UserRefusal::None) {
+        return refusal;
+    }
+    const unsigned styles = find(id)->styles;
+    if ((styles & resources::style::kReadOnly) != 0) {
+        return UserRefusal::ReadOnly;
+    }
+    if ((styles & resources::style::kNumber) != 0 &&
+        !std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; })) {
+        return UserRefusal::DigitsOnly;
+    }
+    return UserRefusal::None;
+}
+
+UserRefusal Dialog::selectRefusal(int id, int index) const {
+    if (const UserRefusal refusal = userRefusal(UserAction::Select, id);
+        refusal != UserRefusal::None) {
+        return refusal;
+    }
+    const Control* control = find(id);
+    // Only a list box can be left without a selection by the user.
+    const int lowest = control->kind == ControlKind::ListBox ? -1 : 0;
+    if (index < lowest || index >= static_cast<int>(control->items.size())) {
+        return UserRefusal::NoSuchItem;
+    }
+    return UserRefusal::None;
 }
 
 bool Dialog::userClick(int id) {
-    Control* control = findMutable(id);
-    if (!acceptsUserInput(control)) {
+    if (userRefusal(UserAction::Click, id) != UserRefusal::None) {
         return false;
     }
+    Control* control = findMutable(id);
     switch (control->kind) {
         case ControlKind::PushButton:
         case ControlKind::ImageButton:
@@ -459,21 +527,17 @@ bool Dialog::userClick(int id) {
             }
             break;
         default:
-            return false;
+            break;
     }
     sendCommand(id, notify::kClicked);
     return true;
 }
 
 bool Dialog::userSelect(int id, int index) {
+    if (selectRefusal(id, index) != UserRefusal::None) {
+        return false;
+    }
     Control* control = findMutable(id);
-    if (!acceptsUserInput(control) || !isListKind(control->kind) || index < -1 ||
-        index >= static_cast<int>(control->items.size())) {
-        return false;
-    }
-    if (index == -1 && control->kind != ControlKind::ListBox) {
-        return false;
-    }
     control->selection = index;
     changed(id);
     if (control->kind == ControlKind::Tab) {
@@ -487,24 +551,18 @@ bool Dialog::userSelect(int id, int index) {
 }
 
 bool Dialog::userType(int id, std::wstring_view text) {
-    Control* control = findMutable(id);
-    if (!acceptsUserInput(control) || control->kind != ControlKind::Edit ||
-        (control->styles & resources::style::kReadOnly) != 0) {
-        return false;
-    }
-    if ((control->styles & resources::style::kNumber) != 0 &&
-        !std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= '0' && c <= '9'; })) {
-        return false;  // a digits-only box refuses anything else
+    if (typeRefusal(id, text) != UserRefusal::None) {
+        return false;  // a read-only box refuses all typing, a digits-only box all but digits
     }
     setText(id, text);
     return true;
 }
 
 bool Dialog::userSetDate(int id, const DateTime& date) {
-    Control* control = findMutable(id);
-    if (!acceptsUserInput(control) || control->kind != ControlKind::DatePicker) {
+    if (userRefusal(UserAction::SetDate, id) != UserRefusal::None) {
         return false;
     }
+    Control* control = findMutable(id);
     control->date = date;
     changed(id);
     sendNotify(id, Notification::DateChange);
@@ -512,10 +570,10 @@ bool Dialog::userSetDate(int id, const DateTime& date) {
 }
 
 bool Dialog::userSpin(int id, int delta) {
-    Control* control = findMutable(id);
-    if (!acceptsUserInput(control) || control->kind != ControlKind::Spinner) {
+    if (userRefusal(UserAction::Spin, id) != UserRefusal::None) {
         return false;
     }
+    Control* control = findMutable(id);
     if (handler_ == nullptr || handler_->onSpin(*this, id, delta)) {
         setSpinPosition(id, control->spinPosition + delta);
     }
@@ -523,13 +581,13 @@ bool Dialog::userSpin(int id, int delta) {
 }
 
 void Dialog::userCommand(int id) {
-    if (enabled_ && !ended_) {
+    if (commandRefusal() == UserRefusal::None) {
         sendCommand(id, notify::kClicked);
     }
 }
 
 bool Dialog::userKey(const KeyPress& key) {
-    if (!enabled_ || ended_ || handler_ == nullptr) {
+    if (commandRefusal() != UserRefusal::None || handler_ == nullptr) {
         return false;
     }
     return handler_->onKey(*this, key);

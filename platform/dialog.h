@@ -9,6 +9,7 @@
 #include "platform/control.h"
 #include "platform/dialog_handler.h"
 #include "platform/menu.h"
+#include "platform/user_action.h"
 #include "resources/resource_types.h"
 
 namespace tallimer::platform {
@@ -111,8 +112,18 @@ class Dialog {
     bool ended() const { return ended_; }
     int result() const { return result_; }
 
-    // The user's own actions. Each returns false when the control cannot take it (missing,
-    // hidden, disabled or of the wrong kind) and then changes nothing.
+    // Why the user could not do `action` on control `id` now; UserRefusal::None when it can.
+    // The one rule for what a user can do: the user* actions below and every backend or script
+    // that reports a refusal ask here.
+    UserRefusal userRefusal(UserAction action, int id) const;
+    // The same for typing `text` (read-only and digits-only boxes) and for selecting `index`.
+    UserRefusal typeRefusal(int id, std::wstring_view text) const;
+    UserRefusal selectRefusal(int id, int index) const;
+    // Commands from menus and keys need only an enabled dialog that has not ended.
+    UserRefusal commandRefusal() const;
+
+    // The user's own actions. Each returns false when the dialog refuses it (see userRefusal)
+    // and then changes nothing.
     bool userClick(int id);
     bool userSelect(int id, int index);
     bool userType(int id, std::wstring_view text);
@@ -136,7 +147,6 @@ class Dialog {
     Control* findMutable(int id);
     void changed(int id);
     void dialogChanged();
-    bool acceptsUserInput(const Control* control) const;
 
     int templateId_ = 0;
     std::wstring caption_;

@@ -1,71 +1,16 @@
 #include "app/common/file_url.h"
 #include "app/common/messages.h"
+#include "app/converter/command_table.h"
 #include "app/converter/converter_screen.h"
-#include "app/dialogs/about_box.h"
-#include "resources/ids.h"
 
 namespace tallimer::app {
 
-namespace res = resources;
-
-// Every command of the menus, the toolbar, the screen's buttons and the keypad. Commands whose
-// screens do not exist yet (the other calculations, the editors, the settings dialogs, the
-// currency download, decimal to fraction) and the Conversions title item do nothing.
+// Every command of the menus, the toolbar, the screen's buttons and the keypad goes through the
+// command table. Commands whose screens do not exist yet (the other calculations, the editors,
+// the settings dialogs, decimal to fraction) and the Conversions title item have no row and do
+// nothing.
 void ConverterScreen::runCommand(int id) {
-    if (pressCalculatorKey(id)) {
-        return;
-    }
-    if (id >= res::kCmdFirstConversion && id < res::kCmdFirstConversion + tabCount_) {
-        selectTabPosition(id - res::kCmdFirstConversion);
-        return;
-    }
-    switch (id) {
-        case res::kNoteButton:
-            returnFocusToDisplay(id);
-            showNote();
-            return;
-        case res::kHideKeypad:
-            calculatorHidden_ = true;
-            layoutKeypadPanel();
-            return;
-        case res::kShowKeypad:
-            calculatorHidden_ = false;
-            layoutKeypadPanel();
-            return;
-        case res::kCmdExit:
-            // The loop ends and the screen shuts down as on any close: the settings are saved.
-            platform_.postQuit(0);
-            return;
-        case res::kCmdSwapUnits:
-            swapUnits();
-            return;
-        case res::kCmdAbout:
-            AboutBox(platform_).run(dialog_);
-            return;
-        case res::kCmdPasteToCalculator:
-            pasteIntoCalculator();
-            return;
-        case res::kCmdPasteToInput:
-            pasteIntoValueBox();
-            return;
-        case res::kCmdCopyFromCalculator:
-            copyToClipboard(CopySource::Calculator);
-            return;
-        case res::kCmdCopyFromOutput:
-            copyToClipboard(CopySource::Output);
-            return;
-        case res::kCmdCopyAll:
-            copyToClipboard(CopySource::Summary);
-            return;
-        case res::kCmdHelp:
-            launchHelp();
-            return;
-        case res::kCmdUpdateCurrency:
-            updateCurrencyFile();
-            return;
-        default:
-            return;
-    }
+    runScreenCommand(*this, id);
 }
 
 void ConverterScreen::showNote() {

@@ -131,6 +131,9 @@ class ConverterScreen : public platform::DialogHandler {
     void updateCurrencyFile();
 
   private:
+    // The command table's actions run the screen's own operations.
+    friend struct ScreenCommands;
+
     // Start-up steps.
     void createScreenMenuBar();
     void applyStoredLists();

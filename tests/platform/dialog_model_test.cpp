@@ -25,6 +25,7 @@ constexpr int kRadioE = 25;
 constexpr int kHiddenButton = 30;
 constexpr int kDisabledButton = 31;
 constexpr int kNumberEdit = 32;
+constexpr int kReadOnlyEdit = 33;
 
 const ControlTemplate kControls[] = {
     {kEdit, ControlKind::Edit, L"start", {0, 0, 50, 20}},
@@ -41,6 +42,7 @@ const ControlTemplate kControls[] = {
     {kHiddenButton, ControlKind::PushButton, L"hidden", {}, style::kHidden},
     {kDisabledButton, ControlKind::PushButton, L"off", {}, style::kDisabled},
     {kNumberEdit, ControlKind::Edit, L"", {}, style::kNumber},
+    {kReadOnlyEdit, ControlKind::Edit, L"", {}, style::kReadOnly | style::kNumber},
 };
 const resources::DialogTemplate kTemplate{900, L"Model", {0, 0, 240, 320}, kControls};
 
@@ -183,6 +185,47 @@ TEST_F(DialogModelTest, UserActionsThatTheControlCannotTakeChangeNothing) {
     dialog.setEnabled(false);
     EXPECT_FALSE(dialog.userType(kEdit, L"1"));
     EXPECT_EQ(handler.events, (std::vector<Event>{{kNumberEdit, notify::kEditChange}}));
+}
+
+TEST_F(DialogModelTest, RefusalsNameTheFirstRuleTheActionBreaks) {
+    dialog.addItem(kDropDown, L"x");
+    dialog.addItem(kList, L"one");
+    struct Case {
+        UserRefusal got;
+        UserRefusal expected;
+    };
+    const Case cases[] = {
+        {dialog.userRefusal(UserAction::Click, 999), UserRefusal::NoControl},
+        {dialog.userRefusal(UserAction::Click, kEdit), UserRefusal::WrongKind},
+        {dialog.userRefusal(UserAction::Spin, kHiddenButton), UserRefusal::WrongKind},
+        {dialog.userRefusal(UserAction::Click, kHiddenButton), UserRefusal::Hidden},
+        {dialog.userRefusal(UserAction::Click, kDisabledButton), UserRefusal::ControlDisabled},
+        {dialog.userRefusal(UserAction::Click, kCheck), UserRefusal::None},
+        {dialog.userRefusal(UserAction::SetDate, kEdit), UserRefusal::WrongKind},
+        // Read-only wins over digits-only; the kind is checked before either.
+        {dialog.typeRefusal(kReadOnlyEdit, L"1a"), UserRefusal::ReadOnly},
+        {dialog.typeRefusal(kNumberEdit, L"1a"), UserRefusal::DigitsOnly},
+        {dialog.typeRefusal(kNumberEdit, L"19"), UserRefusal::None},
+        {dialog.typeRefusal(kList, L"1a"), UserRefusal::WrongKind},
+        {dialog.selectRefusal(kDropDown, 1), UserRefusal::NoSuchItem},
+        {dialog.selectRefusal(kDropDown, -1), UserRefusal::NoSuchItem},
+        {dialog.selectRefusal(kList, -1), UserRefusal::None},
+        {dialog.selectRefusal(kTab, 0), UserRefusal::NoSuchItem},
+        {dialog.commandRefusal(), UserRefusal::None},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(cases[i].got, cases[i].expected) << "case " << i;
+    }
+    // The dialog's own state comes before any control's, and its actions follow the refusals.
+    dialog.setEnabled(false);
+    EXPECT_EQ(dialog.userRefusal(UserAction::Click, 999), UserRefusal::DialogDisabled);
+    EXPECT_EQ(dialog.commandRefusal(), UserRefusal::DialogDisabled);
+    dialog.setEnabled(true);
+    dialog.end(1);
+    EXPECT_EQ(dialog.typeRefusal(kEdit, L"1"), UserRefusal::DialogEnded);
+    EXPECT_FALSE(dialog.userType(kEdit, L"1"));
+    dialog.userCommand(5);
+    EXPECT_TRUE(handler.events.empty());
 }
 
 }  // namespace

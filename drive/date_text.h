@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/control.h"
+
+namespace tallimer::drive {
+
+// YYYY-MM-DD naming a real day of that month (leap years counted); nothing otherwise.
+std::optional<platform::DateTime> parseDate(std::wstring_view text);
+
+}  // namespace tallimer::drive
