@@ -366,7 +366,6 @@ TEST_F(AppTest, CommandsOfScreensStillToComeDoNothing) {
                                   res::kCmdGeneralSettings,
                                   res::kCmdTabOrder,
                                   res::kCmdUpdateSettings,
-                                  res::kCmdUpdateCurrency,
                                   res::kCmdConversionsTitle}) {
             dialog.userCommand(command);
             EXPECT_EQ(p.dialogs().size(), 1u) << command;
