@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cwchar>
 #include <initializer_list>
 #include <istream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <thread>
@@ -84,6 +86,13 @@ std::optional<platform::DateTime> parseDate(std::wstring_view text) {
         return std::nullopt;
     }
     return platform::DateTime{year, month, day, 0, 0, 0};
+}
+
+// YYYY-MM-DD, as the date command takes it.
+std::wstring dateText(const platform::DateTime& date) {
+    wchar_t text[16];
+    std::swprintf(text, std::size(text), L"%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
 }
 
 std::string narrow(std::wstring_view text) {
@@ -329,8 +338,18 @@ bool DriveSession::run(MemoryPlatform& platform, const std::vector<Word>& words)
                        refusal(dialog, *id, {ControlKind::DatePicker}, "a date picker")) {
             fail(*why);
         } else {
-            answer("\"ok\"");
-            dialog.userSetDate(*id, *date);
+            // The user picks a day; the picker keeps its time of day, as the calendar does.
+            platform::DateTime picked = dialog.date(*id);
+            picked.year = date->year;
+            picked.month = date->month;
+            picked.day = date->day;
+            if (!platform::isPickerDate(picked)) {
+                fail("date pickers hold " + std::to_string(platform::kFirstPickerYear) +
+                     "-01-01 to " + std::to_string(platform::kLastPickerYear) + "-12-31");
+            } else {
+                answer("\"ok\"");
+                dialog.userSetDate(*id, picked);
+            }
         }
         return true;
     }
@@ -366,7 +385,12 @@ bool DriveSession::run(MemoryPlatform& platform, const std::vector<Word>& words)
     } else if (!dialog.has(*id)) {
         fail("no control " + idText(*id));
     } else if (name == "get") {
-        answer(jsonString(dialog.text(*id)));
+        const platform::Control* control = dialog.find(*id);
+        if (control != nullptr && control->kind == ControlKind::DatePicker) {
+            answer(jsonString(dateText(control->date)));
+        } else {
+            answer(jsonString(dialog.text(*id)));
+        }
     } else if (name == "items") {
         answer(itemsJson(dialog, *id));
     } else {

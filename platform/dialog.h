@@ -78,6 +78,9 @@ class Dialog {
     // Appends, or inserts in case-insensitive order for a sorted list; returns the index.
     int addItem(int id, std::wstring_view text, std::intptr_t data = 0);
     int insertItem(int id, int index, std::wstring_view text, std::intptr_t data = 0);
+    // Adds many texts at once, as addItem one after another would (item data 0), without its
+    // cost for a sorted list of many thousand items.
+    void addItems(int id, const std::vector<std::wstring_view>& texts);
     bool deleteItem(int id, int index);
     int itemCount(int id) const;
     std::wstring itemText(int id, int index) const;
@@ -116,6 +119,7 @@ class Dialog {
     bool userClick(int id);
     bool userSelect(int id, int index);
     bool userType(int id, std::wstring_view text);
+    // A date outside the pickers' range (isPickerDate) is refused.
     bool userSetDate(int id, const DateTime& date);
     bool userSpin(int id, int delta);
     // A command from a menu, the command bar or a key: sent to the handler as is.

@@ -19,6 +19,9 @@ void ConverterScreen::runCommand(int id) {
         selectTabPosition(id - res::kCmdFirstConversion);
         return;
     }
+    if (openTool(id)) {
+        return;
+    }
     switch (id) {
         case res::kNoteButton:
             returnFocusToDisplay(id);

@@ -171,6 +171,8 @@ class ConverterScreen : public platform::DialogHandler {
     void runCommand(int id);
     void showNote();
     void launchHelp();
+    // The other calculations and decimal to fraction; false when `id` opens no tool.
+    bool openTool(int id);
 
     // Clipboard: every command that opens it closes it again on every path.
     enum class CopySource { Calculator, Output, Summary };
