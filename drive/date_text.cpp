@@ -1,6 +1,8 @@
 #include "drive/date_text.h"
 
 #include <cstddef>
+#include <cwchar>
+#include <iterator>
 
 namespace tallimer::drive {
 namespace {
@@ -39,6 +41,12 @@ std::optional<platform::DateTime> parseDate(std::wstring_view text) {
         return std::nullopt;
     }
     return platform::DateTime{year, month, day, 0, 0, 0};
+}
+
+std::wstring dateText(const platform::DateTime& date) {
+    wchar_t text[16];
+    std::swprintf(text, std::size(text), L"%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
 }
 
 }  // namespace tallimer::drive

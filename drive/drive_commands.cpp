@@ -195,8 +195,13 @@ void setDate(DriveCall& call) {
         return;
     }
     Dialog& dialog = *call.dialog;
-    actUnlessRefused(call, dialog.userRefusal(UserAction::SetDate, *id), UserAction::SetDate, *id,
-                     [&] { dialog.userSetDate(*id, *date); });
+    // The user picks a day; the picker keeps its time of day, as the calendar does.
+    platform::DateTime picked = dialog.date(*id);
+    picked.year = date->year;
+    picked.month = date->month;
+    picked.day = date->day;
+    actUnlessRefused(call, dialog.dateRefusal(*id, picked), UserAction::SetDate, *id,
+                     [&] { dialog.userSetDate(*id, picked); });
 }
 
 void spin(DriveCall& call) {
@@ -238,7 +243,12 @@ void queryControl(DriveCall& call, std::string_view name,
     }
 }
 
+// A date picker's text is its day, as the date command takes it.
 std::string controlTextJson(const Dialog& dialog, int id) {
+    const platform::Control* control = dialog.find(id);
+    if (control != nullptr && control->kind == platform::ControlKind::DatePicker) {
+        return jsonString(dateText(control->date));
+    }
     return jsonString(dialog.text(id));
 }
 

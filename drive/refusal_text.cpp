@@ -50,6 +50,9 @@ std::string refusalText(const platform::Dialog& dialog, UserRefusal refusal, Use
         case UserRefusal::NoSuchItem:
             return control + " has " + std::to_string(dialog.itemCount(id)) +
                    " items; there is no item " + std::to_string(index);
+        case UserRefusal::OutsideCalendar:
+            return "date pickers hold " + std::to_string(platform::kFirstPickerYear) +
+                   "-01-01 to " + std::to_string(platform::kLastPickerYear) + "-12-31";
     }
     return {};
 }

@@ -89,6 +89,18 @@ GuiOptionsResult parseGuiOptions(std::span<const std::string_view> args) {
                 return result;
             }
             options.screenshotFile = std::string(*value);
+        } else if (isOption(arg, "--open")) {
+            const std::optional<std::string_view> value =
+                takeValue(args, index, "--open", result.error);
+            if (!value) {
+                return result;
+            }
+            options.openCommand = parseNumber(*value, 1, 65535);
+            if (!options.openCommand) {
+                result.error = "--open wants a command number, for example 32826, not \"" +
+                               std::string(*value) + "\"";
+                return result;
+            }
         } else {
             result.error = "unknown argument \"" + std::string(arg) + "\"";
             return result;
@@ -106,6 +118,9 @@ std::string guiUsage() {
         "  --screenshot FILE start, save the window as a PNG once the converter screen\n"
         "                    shows, and exit normally (message boxes are written to\n"
         "                    standard error instead of shown)\n"
+        "  --open ID         once the window shows, give the converter screen command ID\n"
+        "                    (32826 opens Days between dates); with --screenshot the\n"
+        "                    picture shows what it opened\n"
         "  -h, --help        this text\n";
     return usage;
 }

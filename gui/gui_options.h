@@ -17,6 +17,9 @@ struct GuiOptions {
     platform::OsVersion os{5, 1};
     // --screenshot FILE: render the window to a PNG once start-up is done, then exit.
     std::string screenshotFile;
+    // --open ID: once the window shows, the converter screen gets command ID (a tool, a
+    // dialog); with --screenshot the picture is taken of what it opened.
+    std::optional<int> openCommand;
 };
 
 struct GuiOptionsResult {

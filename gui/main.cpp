@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QTimer>
 
 #include "app/application.h"
 #include "gui/gui_options.h"
@@ -32,6 +33,19 @@ void warmUpFontconfig() {
     if (void* symbol = dlsym(RTLD_DEFAULT, "FcInit")) {
         reinterpret_cast<FontconfigInit>(symbol)();
     }
+}
+
+// How long an opened dialog gets to be laid out and drawn before its picture is taken.
+constexpr int kOpenedDialogSettleMs = 500;
+
+// Gives the converter screen a command as a menu would, once the current event is over (the
+// command may run a dialog's loop of its own).
+void sendOpenCommand(QtPlatform& platform, int command) {
+    QTimer::singleShot(0, [&platform, command] {
+        if (tallimer::platform::Dialog* top = platform.topDialog()) {
+            top->userCommand(command);
+        }
+    });
 }
 
 void reportShown() {
@@ -95,7 +109,7 @@ int main(int argc, char* argv[]) {
     int failure = 0;
     if (screenshot) {
         const QString file = QString::fromLocal8Bit(options.screenshotFile.c_str());
-        platform.setFirstShownAction([&platform, &failure, file] {
+        auto takeScreenshot = [&platform, &failure, file] {
             QString error;
             if (!tallimer::gui::saveWindowImage(*platform.window(), file, error)) {
                 std::fprintf(stderr, "tallimer: cannot save %s: %s\n", qPrintable(file),
@@ -104,7 +118,20 @@ int main(int argc, char* argv[]) {
             }
             // Out through the normal shutdown, which saves the settings.
             platform.postQuit(0);
+        };
+        platform.setFirstShownAction([&platform, &options, takeScreenshot] {
+            if (!options.openCommand) {
+                takeScreenshot();
+                return;
+            }
+            // The command may run a dialog's own loop: the picture is taken from inside it,
+            // once the dialog has been laid out and drawn.
+            QTimer::singleShot(kOpenedDialogSettleMs, takeScreenshot);
+            sendOpenCommand(platform, *options.openCommand);
         });
+    } else if (options.openCommand) {
+        platform.setFirstShownAction(
+            [&platform, &options] { sendOpenCommand(platform, *options.openCommand); });
     } else if (reportWhenShown) {
         platform.setFirstShownAction([&platform] {
             reportShown();

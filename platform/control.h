@@ -27,6 +27,12 @@ struct DateTime {
     friend bool operator==(const DateTime&, const DateTime&) = default;
 };
 
+// The dates a date picker holds, as on the device: 1 January 1601 to 31 December 9999.
+inline constexpr int kFirstPickerYear = 1601;
+inline constexpr int kLastPickerYear = 9999;
+// A real date of the (Gregorian) calendar inside the pickers' years, with a real time of day.
+bool isPickerDate(const DateTime& date);
+
 struct FontSpec {
     std::wstring face;
     int height = 0;  // layout pixels; negative means character height as on the device

@@ -286,6 +286,39 @@ int Dialog::addItem(int id, std::wstring_view text, std::intptr_t data) {
     return insertItem(id, index, text, data);
 }
 
+void Dialog::addItems(int id, const std::vector<std::wstring_view>& texts) {
+    Control* control = findMutable(id);
+    if (control == nullptr || !isListKind(control->kind) || texts.empty()) {
+        return;
+    }
+    for (std::wstring_view text : texts) {
+        control->items.push_back(ListItem{std::wstring(text), 0});
+    }
+    if ((control->styles & resources::style::kSorted) != 0) {
+        // A stable sort of the whole list keeps equal texts in the order they came, which is
+        // where one insert after another puts them: after every item that sorts no later.
+        std::vector<std::size_t> order(control->items.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+        }
+        std::stable_sort(order.begin(), order.end(), [control](std::size_t a, std::size_t b) {
+            return lessIgnoringCase(control->items[a].text, control->items[b].text);
+        });
+        std::vector<ListItem> sorted;
+        sorted.reserve(order.size());
+        int selection = -1;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (static_cast<int>(order[i]) == control->selection) {
+                selection = static_cast<int>(i);  // the selected item keeps its selection
+            }
+            sorted.push_back(std::move(control->items[order[i]]));
+        }
+        control->items = std::move(sorted);
+        control->selection = selection;
+    }
+    changed(id);
+}
+
 int Dialog::insertItem(int id, int index, std::wstring_view text, std::intptr_t data) {
     Control* control = findMutable(id);
     if (control == nullptr || !isListKind(control->kind)) {
@@ -500,6 +533,15 @@ UserRefusal Dialog::selectRefusal(int id, int index) const {
     return UserRefusal::None;
 }
 
+UserRefusal Dialog::dateRefusal(int id, const DateTime& date) const {
+    if (const UserRefusal refusal = userRefusal(UserAction::SetDate, id);
+        refusal != UserRefusal::None) {
+        return refusal;
+    }
+    // A picker's calendar offers no other dates.
+    return isPickerDate(date) ? UserRefusal::None : UserRefusal::OutsideCalendar;
+}
+
 bool Dialog::userClick(int id) {
     if (userRefusal(UserAction::Click, id) != UserRefusal::None) {
         return false;
@@ -559,7 +601,7 @@ bool Dialog::userType(int id, std::wstring_view text) {
 }
 
 bool Dialog::userSetDate(int id, const DateTime& date) {
-    if (userRefusal(UserAction::SetDate, id) != UserRefusal::None) {
+    if (dateRefusal(id, date) != UserRefusal::None) {
         return false;
     }
     Control* control = findMutable(id);

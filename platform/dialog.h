@@ -79,6 +79,9 @@ class Dialog {
     // Appends, or inserts in case-insensitive order for a sorted list; returns the index.
     int addItem(int id, std::wstring_view text, std::intptr_t data = 0);
     int insertItem(int id, int index, std::wstring_view text, std::intptr_t data = 0);
+    // Adds many texts at once, as addItem one after another would (item data 0), without its
+    // cost for a sorted list of many thousand items.
+    void addItems(int id, const std::vector<std::wstring_view>& texts);
     bool deleteItem(int id, int index);
     int itemCount(int id) const;
     std::wstring itemText(int id, int index) const;
@@ -116,9 +119,11 @@ class Dialog {
     // The one rule for what a user can do: the user* actions below and every backend or script
     // that reports a refusal ask here.
     UserRefusal userRefusal(UserAction action, int id) const;
-    // The same for typing `text` (read-only and digits-only boxes) and for selecting `index`.
+    // The same for typing `text` (read-only and digits-only boxes), for selecting `index` and
+    // for picking `date` (a date outside the pickers' range, see isPickerDate).
     UserRefusal typeRefusal(int id, std::wstring_view text) const;
     UserRefusal selectRefusal(int id, int index) const;
+    UserRefusal dateRefusal(int id, const DateTime& date) const;
     // Commands from menus and keys need only an enabled dialog that has not ended.
     UserRefusal commandRefusal() const;
 

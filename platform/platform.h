@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/local_time.h"
 #include "resources/resource_types.h"
 
 namespace tallimer::platform {
@@ -79,6 +80,9 @@ class Platform {
 
     virtual ScreenMetrics screen() const = 0;
     virtual OsVersion osVersion() const = 0;
+
+    // The local date and time, as a date picker starts with it.
+    virtual DateTime localNow() const { return systemLocalNow(); }
 
     virtual void setWaitCursor(bool shown) = 0;
     virtual bool inputPanelShown() const = 0;

@@ -15,9 +15,10 @@ enum class UserRefusal {
     WrongKind,  // the control is not of a kind that takes the action
     Hidden,
     ControlDisabled,
-    ReadOnly,    // typing into a read-only edit box
-    DigitsOnly,  // typing anything but digits into a digits-only edit box
-    NoSuchItem,  // selecting past the end of a list, or clearing a drop-down or tab
+    ReadOnly,         // typing into a read-only edit box
+    DigitsOnly,       // typing anything but digits into a digits-only edit box
+    NoSuchItem,       // selecting past the end of a list, or clearing a drop-down or tab
+    OutsideCalendar,  // picking a date that is no real day from 1601-01-01 to 9999-12-31
 };
 
 }  // namespace tallimer::platform

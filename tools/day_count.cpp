@@ -32,17 +32,6 @@ int daysInMonth(int year, int month) {
     return kDays[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0);
 }
 
-bool isPickerMoment(const CalendarMoment& moment) {
-    if (moment.year < kEarliestPickerDate.year || moment.year > kLatestPickerDate.year) {
-        return false;
-    }
-    if (moment.day < 1 || moment.day > daysInMonth(moment.year, moment.month)) {
-        return false;
-    }
-    return moment.hour >= 0 && moment.hour < 24 && moment.minute >= 0 && moment.minute < 60 &&
-           moment.second >= 0 && moment.second < 60;
-}
-
 std::int64_t daysSinceEpoch(int year, int month, int day) {
     static const std::int64_t kEpoch = daysFromMarchZero(1899, 12, 30);
     return daysFromMarchZero(year, month, day) - kEpoch;

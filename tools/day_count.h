@@ -15,14 +15,8 @@ struct CalendarMoment {
     int second = 0;
 };
 
-// The earliest and latest dates a date picker holds.
-inline constexpr CalendarMoment kEarliestPickerDate{1601, 1, 1};
-inline constexpr CalendarMoment kLatestPickerDate{9999, 12, 31, 23, 59, 59};
-
 bool isLeapYear(int year);
 int daysInMonth(int year, int month);  // 0 for a month outside 1..12
-// A real date of the calendar, inside the pickers' range, with a real time of day.
-bool isPickerMoment(const CalendarMoment& moment);
 
 // Whole days from 30 December 1899 to the date (negative before it).
 std::int64_t daysSinceEpoch(int year, int month, int day);

@@ -1,9 +1,16 @@
 #include "app/converter/command_table.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/converter/converter_screen.h"
 #include "app/dialogs/about_box.h"
+#include "app/tools/area_codes_dialog.h"
+#include "app/tools/clothing_dialog.h"
+#include "app/tools/dates_dialog.h"
+#include "app/tools/decimal_to_fraction_message.h"
+#include "app/tools/roman_dialog.h"
+#include "app/tools/tip_calculator_dialog.h"
 #include "resources/ids.h"
 
 namespace tallimer::app {
@@ -53,8 +60,57 @@ struct ScreenCommands {
             {{res::kCmdHelp}, [](ConverterScreen& screen) { screen.launchHelp(); }},
             {{res::kCmdUpdateCurrency},
              [](ConverterScreen& screen) { screen.updateCurrencyFile(); }},
+            // The tools: each answers its classic button, the new look's image button in the
+            // same place and its menu item alike; a classic button that alone gives the focus
+            // back to the display has a row of its own.
+            {{res::kDatesButton},
+             [](ConverterScreen& screen) {
+                 screen.returnFocusToDisplay(res::kDatesButton);
+                 openDates(screen);
+             }},
+            {{res::kDatesImage, res::kCmdDates}, openDates},
+            {{res::kClothingButton},
+             [](ConverterScreen& screen) {
+                 screen.returnFocusToDisplay(res::kClothingButton);
+                 openClothing(screen);
+             }},
+            {{res::kClothingImage, res::kCmdClothing}, openClothing},
+            {{res::kTipsButton, res::kTipsImage, res::kCmdTips},
+             [](ConverterScreen& screen) {
+                 std::wstring& lastTipPercent = screen.settings_.preferences.lastTipPercent;
+                 TipCalculatorDialog tips(screen.platform_, lastTipPercent);
+                 tips.run(screen.dialog_);
+                 lastTipPercent = tips.lastTipPercent();
+                 screen.platform_.setInputPanel(false);
+                 screen.returnFocusToDisplay(res::kTipsButton);
+             }},
+            {{res::kRomanButton, res::kRomanImage, res::kCmdRoman},
+             [](ConverterScreen& screen) {
+                 RomanDialog(screen.platform_).run(screen.dialog_);
+                 screen.platform_.setInputPanel(false);
+                 screen.returnFocusToDisplay(res::kRomanButton);
+             }},
+            {{res::kAreaCodesButton, res::kAreaCodesImage, res::kCmdAreaCodes},
+             [](ConverterScreen& screen) {
+                 AreaCodesDialog(screen.platform_, screen.settings_.preferences.installFolder)
+                     .run(screen.dialog_);
+                 screen.returnFocusToDisplay(res::kAreaCodesButton);
+             }},
+            {{res::kCmdDecimalToFraction},
+             [](ConverterScreen& screen) {
+                 showDecimalToFraction(screen.platform_, screen.dialog_,
+                                       screen.calculator_.displayedValue());
+             }},
         };
         return kRows;
+    }
+
+    static void openDates(ConverterScreen& screen) {
+        DatesDialog(screen.platform_).run(screen.dialog_);
+    }
+
+    static void openClothing(ConverterScreen& screen) {
+        ClothingDialog(screen.platform_).run(screen.dialog_);
     }
 
     static void run(ConverterScreen& screen, int id) {

@@ -6,9 +6,8 @@
 namespace tallimer::app {
 
 // Every command of the menus, the toolbar, the screen's buttons and the keypad goes through the
-// command table. Commands whose screens do not exist yet (the other calculations, the editors,
-// the settings dialogs, decimal to fraction) and the Conversions title item have no row and do
-// nothing.
+// command table. Commands whose screens do not exist yet (the editors, the settings dialogs)
+// and the Conversions title item have no row and do nothing.
 void ConverterScreen::runCommand(int id) {
     runScreenCommand(*this, id);
 }

@@ -89,6 +89,7 @@ class MemoryPlatform : public Platform {
     bool openUrl(const std::wstring& url) override;
     ScreenMetrics screen() const override { return screen_; }
     OsVersion osVersion() const override { return os_; }
+    DateTime localNow() const override { return localNow_ ? *localNow_ : systemLocalNow(); }
     void setWaitCursor(bool shown) override;
     bool inputPanelShown() const override { return inputPanel_; }
     void setInputPanel(bool shown) override { inputPanel_ = shown; }
@@ -103,6 +104,8 @@ class MemoryPlatform : public Platform {
     // The screen changes; every open dialog hears of it, bottom to top.
     void setScreen(const ScreenMetrics& metrics);
     void setOsVersion(const OsVersion& version) { os_ = version; }
+    // Fixes the local date and time (nullopt: the system clock's again).
+    void setLocalNow(std::optional<DateTime> now) { localNow_ = now; }
     // Milliseconds slept so far on the virtual clock.
     long long virtualTimeMs() const { return clockMs_; }
     bool quitPosted() const { return quit_.posted(); }
@@ -172,6 +175,7 @@ class MemoryPlatform : public Platform {
 
     ScreenMetrics screen_;
     OsVersion os_;
+    std::optional<DateTime> localNow_;
     bool failFullScreen_ = false;
     bool failMenuBar_ = false;
     bool otherInstance_ = false;

@@ -188,7 +188,16 @@ bool DialogPage::eventFilter(QObject* watched, QEvent* event) {
     if (focused != nullptr && focused != this && !isAncestorOf(focused)) {
         return false;
     }
-    std::optional<KeyPress> key = toKeyPress(*static_cast<const QKeyEvent*>(event));
+    const auto* keyEvent = static_cast<const QKeyEvent*>(event);
+    // Up and Down in a spinner's edit box press the spinner's arrows, as the handheld's
+    // up-down controls do for the box they are attached to.
+    if (keyEvent->key() == Qt::Key_Up || keyEvent->key() == Qt::Key_Down) {
+        if (const int spinner = spinnerAttachedTo(controlHolding(focused)); spinner != 0) {
+            userSpun(spinner, keyEvent->key() == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    std::optional<KeyPress> key = toKeyPress(*keyEvent);
     if (!key) {
         return false;
     }
@@ -198,6 +207,19 @@ bool DialogPage::eventFilter(QObject* watched, QEvent* event) {
     }
     host_.userActed();
     return true;
+}
+
+int DialogPage::spinnerAttachedTo(int editId) const {
+    if (editId == 0) {
+        return 0;
+    }
+    for (const Control& control : dialog_.controls()) {
+        if (control.kind == ControlKind::Spinner && control.buddy == editId && control.visible &&
+            control.enabled) {
+            return control.id;
+        }
+    }
+    return 0;
 }
 
 int DialogPage::controlHolding(const QWidget* widget) const {

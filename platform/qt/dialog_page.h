@@ -73,6 +73,8 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
     void afterUserAction(int id);
     bool takesUserActions() const;
     // The control whose widget is, or holds, `widget`; 0 for none.
+    // The spinner whose buddy is that edit box, or 0.
+    int spinnerAttachedTo(int editId) const;
     int controlHolding(const QWidget* widget) const;
 
     Dialog& dialog_;

@@ -26,6 +26,7 @@ constexpr int kHiddenButton = 30;
 constexpr int kDisabledButton = 31;
 constexpr int kNumberEdit = 32;
 constexpr int kReadOnlyEdit = 33;
+constexpr int kDate = 34;
 
 const ControlTemplate kControls[] = {
     {kEdit, ControlKind::Edit, L"start", {0, 0, 50, 20}},
@@ -43,6 +44,7 @@ const ControlTemplate kControls[] = {
     {kDisabledButton, ControlKind::PushButton, L"off", {}, style::kDisabled},
     {kNumberEdit, ControlKind::Edit, L"", {}, style::kNumber},
     {kReadOnlyEdit, ControlKind::Edit, L"", {}, style::kReadOnly | style::kNumber},
+    {kDate, ControlKind::DatePicker, L"", {}},
 };
 const resources::DialogTemplate kTemplate{900, L"Model", {0, 0, 240, 320}, kControls};
 
@@ -92,6 +94,45 @@ TEST_F(DialogModelTest, SortedListInsertsIgnoringCaseAndItemDataTravelsWithItsIt
     dialog.addItem(kDropDown, L"pear");
     dialog.addItem(kDropDown, L"Apple");
     EXPECT_EQ(itemsOf(dialog, kDropDown), (std::vector<std::wstring>{L"pear", L"Apple"}));
+}
+
+TEST_F(DialogModelTest, ManyItemsAtOnceLandWhereOneByOneWouldPutThem) {
+    const std::vector<std::wstring_view> batch = {L"pear", L"Apple", L"banana", L"APPLE", L"fig"};
+    dialog.addItem(kSortedList, L"apple");
+    dialog.addItem(kSortedList, L"cherry");
+    dialog.select(kSortedList, 1);
+    dialog.addItems(kSortedList, batch);
+    EXPECT_EQ(itemsOf(dialog, kSortedList),
+              (std::vector<std::wstring>{L"apple", L"Apple", L"APPLE", L"banana", L"cherry", L"fig",
+                                         L"pear"}));
+    EXPECT_EQ(dialog.text(kSortedList), L"cherry");  // the selection stays on its item
+
+    Dialog oneByOne{kTemplate, nullptr, nullptr};
+    for (std::wstring_view text : batch) {
+        oneByOne.addItem(kSortedList, text);
+        oneByOne.addItem(kDropDown, text);
+    }
+    Dialog atOnce{kTemplate, nullptr, nullptr};
+    atOnce.addItems(kSortedList, batch);
+    atOnce.addItems(kDropDown, batch);
+    EXPECT_EQ(itemsOf(atOnce, kSortedList), itemsOf(oneByOne, kSortedList));
+    EXPECT_EQ(itemsOf(atOnce, kDropDown), itemsOf(oneByOne, kDropDown));
+}
+
+TEST_F(DialogModelTest, DatePickersHoldRealDatesFrom1601To9999) {
+    const DateTime leapDay{2024, 2, 29, 13, 45, 10};
+    EXPECT_TRUE(dialog.userSetDate(kDate, leapDay));
+    EXPECT_EQ(dialog.date(kDate), leapDay);
+    EXPECT_EQ(handler.events,
+              (std::vector<Event>{{kDate, -1 - static_cast<int>(Notification::DateChange)}}));
+    for (const DateTime& refused :
+         {DateTime{1600, 12, 31}, DateTime{10000, 1, 1}, DateTime{2023, 2, 29},
+          DateTime{2023, 4, 31}, DateTime{2023, 13, 1}, DateTime{2023, 1, 1, 24, 0, 0}}) {
+        EXPECT_FALSE(dialog.userSetDate(kDate, refused)) << refused.year << "-" << refused.month;
+    }
+    EXPECT_TRUE(dialog.userSetDate(kDate, DateTime{1601, 1, 1}));
+    EXPECT_TRUE(dialog.userSetDate(kDate, DateTime{9999, 12, 31, 23, 59, 59}));
+    EXPECT_EQ(handler.events.size(), 3u);
 }
 
 TEST_F(DialogModelTest, SelectionFollowsItsItemWhenItemsMove) {
@@ -211,6 +252,9 @@ TEST_F(DialogModelTest, RefusalsNameTheFirstRuleTheActionBreaks) {
         {dialog.selectRefusal(kDropDown, -1), UserRefusal::NoSuchItem},
         {dialog.selectRefusal(kList, -1), UserRefusal::None},
         {dialog.selectRefusal(kTab, 0), UserRefusal::NoSuchItem},
+        {dialog.dateRefusal(kDate, DateTime{2023, 2, 29}), UserRefusal::OutsideCalendar},
+        {dialog.dateRefusal(kEdit, DateTime{1600, 1, 1}), UserRefusal::WrongKind},
+        {dialog.dateRefusal(kDate, DateTime{2024, 2, 29}), UserRefusal::None},
         {dialog.commandRefusal(), UserRefusal::None},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {

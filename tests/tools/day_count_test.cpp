@@ -81,17 +81,5 @@ TEST(DayCount, CountsWholeDaysFromStartToEnd) {
     }
 }
 
-TEST(DayCount, KnowsWhichMomentsAPickerHolds) {
-    EXPECT_TRUE(isPickerMoment(date(1601, 1, 1)));
-    EXPECT_TRUE(isPickerMoment({9999, 12, 31, 23, 59, 59}));
-    EXPECT_TRUE(isPickerMoment(date(2024, 2, 29)));
-    EXPECT_FALSE(isPickerMoment(date(1600, 12, 31)));
-    EXPECT_FALSE(isPickerMoment(date(10000, 1, 1)));
-    EXPECT_FALSE(isPickerMoment(date(2023, 2, 29)));
-    EXPECT_FALSE(isPickerMoment(date(2023, 13, 1)));
-    EXPECT_FALSE(isPickerMoment(date(2023, 4, 31)));
-    EXPECT_FALSE(isPickerMoment({2023, 4, 1, 24, 0, 0}));
-}
-
 }  // namespace
 }  // namespace tallimer::tools

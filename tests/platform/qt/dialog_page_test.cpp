@@ -229,6 +229,24 @@ TEST_F(QtPlatformTest, DatesAndSpinnerStepsGoThroughTheHandler) {
     });
 }
 
+TEST_F(QtPlatformTest, UpAndDownInASpinnersBoxPressItsArrows) {
+    RecordingHandler handler;
+    run(handler, [&](Dialog& dialog) {
+        platform->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(platform->window()));
+        auto* edit = widget<QLineEdit>(dialog, kEdit);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Up);  // no spinner attached yet: the box's own key
+        dialog.setSpinBuddy(kSpinner, kEdit);
+        handler.log.clear();
+        QTest::keyClick(edit, Qt::Key_Up);
+        QTest::keyClick(edit, Qt::Key_Down);
+        QTest::keyClick(edit, Qt::Key_Down);
+        EXPECT_THAT(handler.log, ElementsAre("spin 114 1", "spin 114 -1", "spin 114 -1"));
+        EXPECT_EQ(dialog.spinPosition(kSpinner), 0);  // the range stops it at its lower end
+    });
+}
+
 TEST_F(QtPlatformTest, ControlsStandAtTheirLayoutRectanglesTimesTheScale) {
     RecordingHandler handler;
     run(handler, [&](Dialog& dialog) {

@@ -26,6 +26,8 @@ TEST(GuiOptionsTest, TakesTheSharedOptionsAndItsOwn) {
     EXPECT_EQ(result.options.screenshotFile, "/s.png");
     EXPECT_EQ(result.options.app.depth, 1);
     EXPECT_EQ(parse({"--depth=32"}).options.app.depth, 32);
+    EXPECT_EQ(parse({"--open", "32826"}).options.openCommand, 32826);
+    EXPECT_EQ(parse({"--open=1149"}).options.openCommand, 1149);
 
     const GuiOptionsResult defaults = parse({});
     EXPECT_EQ(defaults.error, "");
@@ -33,6 +35,7 @@ TEST(GuiOptionsTest, TakesTheSharedOptionsAndItsOwn) {
     EXPECT_EQ(defaults.options.os.minor, 1);
     EXPECT_TRUE(defaults.options.screenshotFile.empty());
     EXPECT_FALSE(defaults.options.app.depth.has_value());  // the real display's
+    EXPECT_FALSE(defaults.options.openCommand.has_value());
 }
 
 TEST(GuiOptionsTest, RefusesWhatItCannotUse) {
@@ -42,6 +45,7 @@ TEST(GuiOptionsTest, RefusesWhatItCannotUse) {
         {"--screenshot"}, {"--screenshot="}, {"--screen", "0x5"},
         {"--frobnicate"}, {"extra"},         {"--depth"},
         {"--depth", "0"}, {"--depth", "33"}, {"--depth", "8bit"},
+        {"--open"},       {"--open", "0"},   {"--open", "tips"},
     };
     for (const auto& args : wrong) {
         EXPECT_NE(parse(args).error, "") << args.front() << " " << args.back();

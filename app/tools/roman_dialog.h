@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/tools/tool_dialog.h"
+
+namespace tallimer::app {
+
+// "Roman Numerals" (dialog 619): one box for either kind of number and two buttons that turn
+// it into the other kind; the result or the reason there is none goes to the blue line 1155.
+class RomanDialog : public ToolDialog {
+  public:
+    explicit RomanDialog(platform::Platform& platform);
+
+    // Also brings up the input panel, for typing the number.
+    void onInit(platform::Dialog& dialog) override;
+    void onCommand(platform::Dialog& dialog, int id, int code) override;
+};
+
+}  // namespace tallimer::app
