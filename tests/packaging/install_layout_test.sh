@@ -10,12 +10,16 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix/usr" >/dev/null
 
 id=org.tallimer.Tallimer
+# tlm --update runs the helper beside it, so both are installed where tlm is.
+helper=()
+[ -x "$build/cli/tlm-update" ] && helper=(bin/tlm-update share/man/man1/tlm-update.1.gz)
 expected=(
     bin/tlm bin/tallimer-drive
     share/tallimer/tlm_curr.txt share/tallimer/vat_install.txt share/tallimer/help
     share/man/man1/tlm.1.gz share/man/man1/tallimer-drive.1.gz
     share/bash-completion/completions/tlm
     share/doc/tallimer/copyright share/doc/tallimer/changelog.gz
+    "${helper[@]}"
 )
 if [ "$with_gui" = 1 ]; then
     expected+=(
