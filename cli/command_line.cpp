@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "cli/quoted_name.h"
+
 namespace tallimer {
 namespace {
 
@@ -21,10 +23,6 @@ std::optional<int> readPrecision(std::string_view text) {
         return std::nullopt;
     }
     return precision;
-}
-
-std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 class Parser {

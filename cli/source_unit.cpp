@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cli/quoted_name.h"
 #include "cli/unit_resolver.h"
 
 namespace tallimer {
@@ -11,10 +12,6 @@ struct Candidate {
     const DirectoryCategory* category;
     NameMatch match;
 };
-
-std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
 
 }  // namespace
 
