@@ -2,6 +2,7 @@
 
 #include "app/converter/converter_screen.h"
 #include "app/factory_files.h"
+#include "app/factory_folder.h"
 #include "app/update_services.h"
 #include "resources/dialogs.h"
 #include "settings/settings_paths.h"

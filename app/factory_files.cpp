@@ -1,25 +1,11 @@
 #include "app/factory_files.h"
 
-#include <cstdlib>
 #include <string_view>
 #include <system_error>
 
 namespace tallimer::app {
 
 namespace fs = std::filesystem;
-
-fs::path defaultFactoryFolder() {
-    if (const char* fromEnvironment = std::getenv("TALLIMER_FACTORY_DIR");
-        fromEnvironment != nullptr && *fromEnvironment != '\0') {
-        return fs::path(fromEnvironment);
-    }
-    std::error_code ec;
-    const fs::path sourceTree(TALLIMER_SOURCE_FACTORY_DIR);
-    if (fs::is_directory(sourceTree, ec)) {
-        return sourceTree;
-    }
-    return fs::path(TALLIMER_INSTALLED_FACTORY_DIR);
-}
 
 bool installDataFolder(const fs::path& dataFolder, const fs::path& factoryFolder) {
     std::error_code ec;

@@ -4,11 +4,6 @@
 
 namespace tallimer::app {
 
-// Where the factory data files shipped with the program are: $TALLIMER_FACTORY_DIR when set,
-// else resources/data of the source tree this program was built from, else the installed
-// share/tallimer/data.
-std::filesystem::path defaultFactoryFolder();
-
 // The installer's job, done at start-up: when the data folder does not exist, create it and
 // copy every factory file (and folder) into it. A folder that exists, even an empty one, is
 // never touched. Failures are silent: the screen then reports the files it cannot load.

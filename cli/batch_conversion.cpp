@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/json_lines.h"
 #include "core/conversion_engine.h"
 #include "core/number_formatter.h"
 
@@ -31,7 +32,9 @@ class BatchConverter {
         const ConversionOutput result =
             ConversionEngine::convertValue(job_.category, job_.sourceIndex, job_.targetIndex, value,
                                            job_.data != nullptr ? *job_.data : kNoData);
-        if (result.hasOutput) {
+        if (job_.json) {
+            appendJson(value, result);
+        } else if (result.hasOutput) {
             pending_ += NumberFormatter::formatResultText(result.value, job_.category,
                                                           job_.precision, job_.useCommas);
             if (job_.vatRate) {
@@ -41,7 +44,9 @@ class BatchConverter {
                     job_.precision, job_.useCommas);
             }
         }
-        pending_ += '\n';
+        if (!job_.json) {
+            pending_ += '\n';
+        }
         if (pending_.size() >= kFlushSize) {
             flush();
         }
@@ -59,6 +64,33 @@ class BatchConverter {
     bool failed() const { return failed_; }
 
   private:
+    void appendJson(double value, const ConversionOutput& result) {
+        std::string text;
+        std::string withVat;
+        if (result.hasOutput) {
+            text = NumberFormatter::formatResultText(result.value, job_.category, job_.precision,
+                                                     job_.useCommas);
+            if (job_.vatRate) {
+                withVat = NumberFormatter::formatResultText(
+                    ConversionEngine::addVat(result.value, *job_.vatRate), job_.category,
+                    job_.precision, job_.useCommas);
+            }
+        }
+        JsonResult line;
+        line.category = job_.categoryName;
+        line.value = value;
+        line.from = job_.fromName;
+        line.to = job_.toName;
+        if (result.hasOutput) {
+            line.result = text;
+            if (job_.vatRate) {
+                line.withVat = withVat;
+            }
+        }
+        line.note = job_.note;
+        appendJsonResult(pending_, line);
+    }
+
     const BatchJob& job_;
     std::FILE* out_;
     std::string pending_;

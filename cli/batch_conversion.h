@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "core/category_id.h"
 #include "core/conversion_data.h"
@@ -17,6 +18,12 @@ struct BatchJob {
     bool useCommas = false;
     const ConversionData* data = nullptr;  // null: no Custom or Currency data
     std::optional<double> vatRate;         // adds the value with VAT after a tab
+    // --json: every result as a JSON line naming these (json_lines.h) instead of its text.
+    bool json = false;
+    std::string categoryName;
+    std::string fromName;
+    std::string toName;
+    std::string note;
 };
 
 // Reads value texts from in, one a line ("\n" or "\r\n"), and writes one result line each to

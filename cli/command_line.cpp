@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "cli/quoted_name.h"
+
 namespace tallimer {
 namespace {
 
@@ -21,10 +23,6 @@ std::optional<int> readPrecision(std::string_view text) {
         return std::nullopt;
     }
     return precision;
-}
-
-std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 class Parser {
@@ -70,6 +68,9 @@ class Parser {
             result_.ok = true;
             return result_;
         }
+        if (result_.options.allUnits) {
+            return takeAllUnitsArguments(positionals);
+        }
         if (positionals.size() != 3) {
             error_ = positionals.empty()
                          ? "expected VALUE FROM TO"
@@ -85,6 +86,23 @@ class Parser {
     }
 
   private:
+    // --all VALUE FROM: one value, shown in every unit of FROM's category.
+    CommandLineParse takeAllUnitsArguments(const std::vector<std::string_view>& positionals) {
+        if (positionals.size() != 2) {
+            error_ = "--all expects VALUE FROM, got " + std::to_string(positionals.size()) +
+                     " argument" + (positionals.size() == 1 ? "" : "s");
+            return failure();
+        }
+        if (positionals[0] == "-") {
+            error_ = "--all takes one VALUE, not \"-\"";
+            return failure();
+        }
+        result_.options.value = positionals[0];
+        result_.options.fromUnit = positionals[1];
+        result_.ok = true;
+        return result_;
+    }
+
     // Splits "--name=value" and "-xvalue"; returns false with error_ set on a bad option.
     bool takeOption(std::string_view arg) {
         std::string_view name = arg;
@@ -161,6 +179,10 @@ class Parser {
             options.useCommas = false;
         } else if (name == "-v" || name == "--verbose") {
             options.verbose = true;
+        } else if (name == "--all") {
+            options.allUnits = true;
+        } else if (name == "--json") {
+            options.json = true;
         } else {
             error_ = "unknown option " + quoted(arg);
             return false;

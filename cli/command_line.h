@@ -18,6 +18,8 @@ struct TlmOptions {
     std::optional<int> precision;             // -p / --precision, 2..5
     std::optional<bool> useCommas;            // --commas / --no-commas, the last one wins
     bool verbose = false;                     // -v / --verbose: also print the note line
+    bool allUnits = false;                    // --all: VALUE FROM in every unit of the category
+    bool json = false;                        // --json: results as JSON lines
     std::optional<std::string> dataFolder;    // --data DIR: the folder of the data files
     std::optional<std::string> registryFile;  // --registry FILE: the settings file
     std::optional<std::string> vatName;       // --vat NAME: add the VAT line (Currency)
@@ -25,7 +27,7 @@ struct TlmOptions {
     std::optional<std::string> updateUrl;     // its URL; the stored setting when not given
     std::string value;                        // VALUE; "-" reads values from standard input
     std::string fromUnit;                     // FROM
-    std::string toUnit;                       // TO
+    std::string toUnit;                       // TO (empty with --all)
 };
 
 struct CommandLineParse {

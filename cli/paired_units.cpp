@@ -1,5 +1,7 @@
 #include "cli/paired_units.h"
 
+#include "cli/quoted_name.h"
+
 namespace tallimer {
 namespace {
 
@@ -12,10 +14,6 @@ int matchScore(std::string_view name, std::string_view typed) {
         return 2;
     }
     return startsWithIgnoringCase(name, typed) ? 1 : 0;
-}
-
-std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 std::string entryLines(const DirectoryCategory& category, const std::vector<int>& entries) {

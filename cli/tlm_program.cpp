@@ -1,8 +1,12 @@
 #include "cli/tlm_program.h"
 
+#include <optional>
 #include <string>
 
+#include "cli/all_units.h"
 #include "cli/batch_conversion.h"
+#include "cli/json_lines.h"
+#include "cli/source_unit.h"
 #include "cli/unit_resolver.h"
 #include "cli/usage_text.h"
 #include "cli/utf8_text.h"
@@ -70,6 +74,73 @@ std::string noteLine(CategoryId category, const ConversionOutput& result,
     return toUtf8(result.note);
 }
 
+struct OutputStyle {
+    int precision = 5;
+    bool useCommas = false;
+};
+
+// The result text (and with --vat the VAT line's text) of one conversion, or nothing when the
+// units give none.
+std::optional<std::string> resultText(const ConversionOutput& result, CategoryId category,
+                                      const OutputStyle& style) {
+    if (!result.hasOutput) {
+        return std::nullopt;
+    }
+    return NumberFormatter::formatResultText(result.value, category, style.precision,
+                                             style.useCommas);
+}
+
+std::optional<std::string> vatText(const ConversionOutput& result, CategoryId category,
+                                   const OutputStyle& style, const TlmEnvironment& environment) {
+    if (!result.hasOutput || !environment.vatRate) {
+        return std::nullopt;
+    }
+    return NumberFormatter::formatResultText(
+        ConversionEngine::addVat(result.value, *environment.vatRate), category, style.precision,
+        style.useCommas);
+}
+
+// tlm --all: one "unit<TAB>result" line (or JSON line) for every unit of FROM's category.
+int runAllUnits(const TlmOptions& options, const TlmEnvironment& environment,
+                const DirectoryCategory* onlyCategory, const OutputStyle& style, std::FILE* out,
+                std::FILE* err) {
+    const SourceUnit source =
+        resolveSourceUnit(environment.directory, onlyCategory, options.fromUnit);
+    if (!source.ok) {
+        writeText(err, source.error);
+        return kExitUsage;
+    }
+    const CategoryId id = source.category->id;
+    if (environment.vatRate && id != category::kCurrency) {
+        writeText(err, "tlm: --vat applies to Currency conversions only\n");
+        return kExitUsage;
+    }
+    const double value =
+        ConversionEngine::parseValue(std::string_view(options.value), style.useCommas);
+    const std::string& from = source.category->unitNames[static_cast<std::size_t>(source.index)];
+    std::string text;
+    for (const AllUnitsRow& row :
+         convertToAllUnits(*source.category, source.index, value, environment.data)) {
+        const std::optional<std::string> result = resultText(row.result, id, style);
+        const std::optional<std::string> withVat = vatText(row.result, id, style, environment);
+        const std::string note = noteLine(id, row.result, environment.data);
+        if (options.json) {
+            JsonResult line{source.category->name, value, from, row.unit, result, withVat, note};
+            appendJsonResult(text, line);
+            continue;
+        }
+        text += row.unit + "\t" + result.value_or("");
+        if (withVat) {
+            text += "\t" + *withVat;
+        }
+        if (options.verbose) {
+            text += "\t" + note;
+        }
+        text += '\n';
+    }
+    return finish(out, writeText(out, text));
+}
+
 }  // namespace
 
 int runTlm(const TlmOptions& options, const TlmEnvironment& environment, std::FILE* in,
@@ -88,6 +159,11 @@ int runTlm(const TlmOptions& options, const TlmEnvironment& environment, std::FI
             return unknownCategory(environment.directory, *options.category, err);
         }
     }
+    const OutputStyle style{options.precision.value_or(environment.defaultPrecision),
+                            options.useCommas.value_or(environment.defaultUseCommas)};
+    if (options.allUnits) {
+        return runAllUnits(options, environment, onlyCategory, style, out, err);
+    }
     const UnitResolution units =
         resolveUnits(environment.directory, onlyCategory, options.fromUnit, options.toUnit);
     if (!units.ok) {
@@ -99,8 +175,14 @@ int runTlm(const TlmOptions& options, const TlmEnvironment& environment, std::FI
         writeText(err, "tlm: --vat applies to Currency conversions only\n");
         return kExitUsage;
     }
-    const int precision = options.precision.value_or(environment.defaultPrecision);
-    const bool useCommas = options.useCommas.value_or(environment.defaultUseCommas);
+    const int precision = style.precision;
+    const bool useCommas = style.useCommas;
+    const DirectoryCategory& category = *environment.directory.category(units.category);
+    const std::string& fromName = category.unitNames[static_cast<std::size_t>(units.sourceIndex)];
+    const std::string& toName =
+        (category.targetNames.empty()
+             ? category.unitNames
+             : category.targetNames)[static_cast<std::size_t>(units.targetIndex)];
 
     if (options.value == "-") {
         BatchJob job;
@@ -111,11 +193,20 @@ int runTlm(const TlmOptions& options, const TlmEnvironment& environment, std::FI
         job.useCommas = useCommas;
         job.data = &environment.data;
         job.vatRate = environment.vatRate;
+        job.json = options.json;
+        if (options.json) {
+            const ConversionOutput sample = ConversionEngine::convertValue(
+                units.category, units.sourceIndex, units.targetIndex, 0.0, environment.data);
+            job.categoryName = category.name;
+            job.fromName = fromName;
+            job.toName = toName;
+            job.note = noteLine(units.category, sample, environment.data);
+        }
         if (!convertBatch(job, in, out)) {
             writeText(err, "tlm: reading the values or writing the results failed\n");
             return kExitOutputFailed;
         }
-        if (options.verbose) {
+        if (options.verbose && !options.json) {
             const ConversionOutput sample = ConversionEngine::convertValue(
                 units.category, units.sourceIndex, units.targetIndex, 0.0, environment.data);
             const std::string note = noteLine(units.category, sample, environment.data) + "\n";
@@ -130,6 +221,15 @@ int runTlm(const TlmOptions& options, const TlmEnvironment& environment, std::FI
     if (!result.hasOutput) {
         writeText(err, "tlm: these units give no conversion\n");
         return kExitUsage;
+    }
+    if (options.json) {
+        const std::optional<std::string> resultLine = resultText(result, units.category, style);
+        const std::optional<std::string> withVat =
+            vatText(result, units.category, style, environment);
+        const std::string note = noteLine(units.category, result, environment.data);
+        std::string line;
+        appendJsonResult(line, {category.name, value, fromName, toName, resultLine, withVat, note});
+        return finish(out, writeText(out, line));
     }
     std::string text =
         NumberFormatter::formatResultText(result.value, units.category, precision, useCommas);

@@ -1,6 +1,7 @@
 #include "cli/unit_resolver.h"
 
 #include "cli/paired_units.h"
+#include "cli/quoted_name.h"
 
 namespace tallimer {
 
@@ -41,10 +42,6 @@ struct CategoryMatch {
         return (from.kind == NameMatch::Kind::exact) + (to.kind == NameMatch::Kind::exact);
     }
 };
-
-std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
 
 void listCandidates(std::string& out, const DirectoryCategory& category, const NameMatch& match) {
     for (int index : match.indices) {

@@ -5,6 +5,7 @@ namespace tallimer {
 std::string_view tlmUsageText() {
     return R"(Usage: tlm [OPTIONS] VALUE FROM TO
        tlm [OPTIONS] - FROM TO        (values from standard input, one a line)
+       tlm [OPTIONS] --all VALUE FROM (VALUE in every unit of FROM's category)
        tlm --list [CATEGORY]
        tlm --update [URL]
        tlm --help
@@ -46,7 +47,15 @@ Options:
       --registry FILE   the settings file instead of $TALLIMER_REGISTRY or
                         ~/.config/tallimer/registry.reg; tlm only reads it
   -v, --verbose         also print the target unit's note on a second line
-                        (with "-", once after all results)
+                        (with "-", once after all results; with --all, after
+                        a tab on each line)
+      --all             print VALUE in every unit of FROM's category, one
+                        "unit<TAB>result" line each in converter order (for
+                        Custom: every conversion from FROM); no TO is given
+      --json            print each result as one line of JSON: category,
+                        value (the number read; null when not finite), from,
+                        to, result (null when there is none), with_vat (with
+                        --vat) and note; for single, "-" and --all results
       --list [CATEGORY] print the category names, or the unit names of one
                         category in converter order, one a line
       --update [URL]    fetch a new currency file and install it as the data
@@ -70,6 +79,10 @@ Examples:
   printf '1\n2.5\n' | tlm - miles kilom            prints 1.60934 and 4.02336
   tlm -c Currency --vat Standard 100 Euro "US Dollars"
   tlm --update https://example.org/rates/tlm_curr.txt   (e.g. from cron)
+  tlm --all 1 Miles                                Miles in every Length unit
+  tlm --json -c Length 1 Miles Kilometers
+      {"category":"Length","value":1,"from":"Miles","to":"Kilometers",
+       "result":"1.60934","note":""}
 )";
 }
 

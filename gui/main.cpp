@@ -75,7 +75,8 @@ int main(int argc, char* argv[]) {
     // The keys, the display and the value box are painted in the colours the screen chooses;
     // Fusion draws every widget from its palette, whatever the desktop's own style.
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tallimer"));
+    // The desktop entry's name, so the desktop matches the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tallimer.Tallimer"));
 
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i) {

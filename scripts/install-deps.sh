@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev
     fonts-liberation2 xvfb xauth units hyperfine
+    dpkg-dev file desktop-file-utils appstream man-db
 )
 
 missing=()

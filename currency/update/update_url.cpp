@@ -39,7 +39,9 @@ std::string UpdateUrl::curlUrl() const {
     std::string url = secure ? "https://" : "http://";
     const bool literalV6 = host.find(':') != std::string::npos;
     url += literalV6 ? "[" + host + "]" : host;
-    url += ":" + std::to_string(port);
+    // Appended one by one: ":" + std::to_string(port) draws GCC 12's false -Wrestrict at -O3.
+    url += ':';
+    url += std::to_string(port);
     url += path;
     return url;
 }

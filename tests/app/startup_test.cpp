@@ -5,6 +5,7 @@
 
 #include "app/converter/converter_screen.h"
 #include "app/factory_files.h"
+#include "app/factory_folder.h"
 #include "core/number_text.h"
 #include "resources/ids.h"
 #include "tests/app/app_fixture.h"

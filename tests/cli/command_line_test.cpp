@@ -35,6 +35,17 @@ TEST(CommandLine, UnsetSettingsStayUnsetForTheDefaultsToFill) {
     EXPECT_FALSE(parsed.options.verbose);
 }
 
+TEST(CommandLine, AllTakesValueAndSourceUnitOnly) {
+    const CommandLineParse parsed = parse({"--all", "-40", "Miles", "--json"});
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_TRUE(parsed.options.allUnits);
+    EXPECT_TRUE(parsed.options.json);
+    EXPECT_EQ(parsed.options.value, "-40");
+    EXPECT_EQ(parsed.options.fromUnit, "Miles");
+    EXPECT_EQ(parsed.options.toUnit, "");
+    EXPECT_FALSE(parse({"1", "a", "b"}).options.json);
+}
+
 TEST(CommandLine, AcceptsAttachedAndLongForms) {
     CommandLineParse parsed = parse({"-p3", "-cLen", "1", "a", "b"});
     ASSERT_TRUE(parsed.ok) << parsed.error;
@@ -110,6 +121,10 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
         {{"-vx", "1", "a", "b"}, "unknown option \"-vx\""},
         {{"--verbose=yes", "1", "a", "b"}, "option --verbose takes no value"},
         {{"--list", "Length", "Area"}, "--list takes at most one category"},
+        {{"--all", "1", "a", "b"}, "--all expects VALUE FROM, got 3 arguments"},
+        {{"--all", "1"}, "--all expects VALUE FROM, got 1 argument"},
+        {{"--all", "-", "a"}, "--all takes one VALUE, not \"-\""},
+        {{"--json=yes", "1", "a", "b"}, "option --json takes no value"},
     };
     for (const Case& c : cases) {
         const CommandLineParse parsed = parse(c.args);

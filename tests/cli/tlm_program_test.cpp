@@ -140,7 +140,7 @@ TEST(TlmProgram, HelpExplainsTheInterface) {
     const TlmRun run = runTlmWith({"--help"});
     EXPECT_EQ(run.status, kExitOk);
     for (const char* part : {"VALUE FROM TO", "--category", "--precision", "--commas",
-                             "--no-commas", "--verbose", "--list"}) {
+                             "--no-commas", "--verbose", "--list", "--all VALUE FROM", "--json"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
 }
@@ -168,6 +168,150 @@ TEST(TlmProgram, ConvertsWithLoadedCustomAndCurrencyData) {
               "1.50000\nhalve it \xc3\xa9\n");
     EXPECT_EQ(runTlmWith({"-v", "-c", "curr", "3", "US Dollars", "Pesos"}, {}, environment).out,
               "6.00000\nCurrency conversions updated 1 Jan 2026.\n");
+}
+
+TEST(TlmProgram, AllShowsTheValueInEveryUnitOfTheCategoryInConverterOrder) {
+    const char* temperatures =
+        "Degrees Celcius\t100.00\nDegrees Fahrenheit\t212.00\n"
+        "Degrees Kelvin\t373.00\nDegrees Rankine\t671.00\n";
+    EXPECT_EQ(runTlmWith({"--all", "-p", "2", "100", "degrees celc"}).out, temperatures);
+    EXPECT_EQ(runTlmWith({"-c", "temp", "-p", "2", "--all", "100", "Degrees Celcius"}).out,
+              temperatures);
+
+    // One line per unit of --list, in its order.
+    const TlmRun all = runTlmWith({"--all", "-c", "Length", "1", "Miles"});
+    const TlmRun units = runTlmWith({"--list", "Length"});
+    EXPECT_EQ(all.status, kExitOk);
+    std::string names;
+    for (std::size_t start = 0; start < all.out.size();) {
+        const std::size_t end = all.out.find('\n', start);
+        names += all.out.substr(start, all.out.find('\t', start) - start) + "\n";
+        start = end + 1;
+    }
+    EXPECT_EQ(names, units.out);
+    EXPECT_NE(all.out.find("\nKilometers\t1.60934\n"), std::string::npos) << all.out;
+    EXPECT_EQ(all.out.rfind("Angstrom\t1.609344e+013\n", 0), 0u) << all.out;
+
+    // -v adds each unit's note as a third column.
+    EXPECT_NE(runTlmWith({"--all", "-v", "-c", "len", "1", "Miles"})
+                  .out.find("\nMiles\t1.00000\t5280 feet.  Originally 1000 paces.\n"),
+              std::string::npos);
+}
+
+TEST(TlmProgram, AllAndJsonWithCustomAndCurrencyData) {
+    const CustomConversionView entries[] = {
+        {2.0, L"double it"}, {1.0 / 12, L"say \"dozen\"\tnow"}, {0.5, L"halve it \u00e9"}};
+    const double rates[] = {1.0, 0.5};
+    TlmEnvironment environment;
+    DirectoryCategory& custom = *environment.directory.category(category::kCustom);
+    custom.unitNames = {"Pairs", "Pairs", "Singles"};
+    custom.targetNames = {"Singles", "Dozens", "Pairs"};
+    environment.directory.category(category::kCurrency)->unitNames = {"US Dollars", "Pesos"};
+    environment.data.customEntries = entries;
+    environment.data.currency = {rates, L"1 Jan 2026"};
+
+    // Custom: every conversion whose source is FROM, named by its destination.
+    EXPECT_EQ(runTlmWith({"--all", "-c", "Custom", "3", "pairs"}, {}, environment).out,
+              "Singles\t6.00000\nDozens\t0.25000\n");
+    EXPECT_EQ(runTlmWith({"--json", "-c", "Custom", "3", "Pairs", "Dozens"}, {}, environment).out,
+              "{\"category\":\"Custom\",\"value\":3,\"from\":\"Pairs\",\"to\":\"Dozens\","
+              "\"result\":\"0.25000\",\"note\":\"say \\\"dozen\\\"\\tnow\"}\n");
+    EXPECT_EQ(runTlmWith({"--json", "-c", "Custom", "3", "Singles", "Pairs"}, {}, environment).out,
+              "{\"category\":\"Custom\",\"value\":3,\"from\":\"Singles\",\"to\":\"Pairs\","
+              "\"result\":\"1.50000\",\"note\":\"halve it \xc3\xa9\"}\n");
+
+    // Currency with VAT: the second column, and with_vat in JSON.
+    environment.vatRate = 10.0;
+    EXPECT_EQ(
+        runTlmWith({"--all", "-p", "2", "-c", "Currency", "10", "US Dollars"}, {}, environment).out,
+        "US Dollars\t10.00\t11.00\nPesos\t20.00\t22.00\n");
+    EXPECT_EQ(runTlmWith({"--json", "-p", "2", "--all", "10", "Pesos"}, {}, environment).out,
+              "{\"category\":\"Currency\",\"value\":10,\"from\":\"Pesos\",\"to\":\"US Dollars\","
+              "\"result\":\"5.00\",\"with_vat\":\"5.50\",\"note\":\"Currency conversions updated 1 "
+              "Jan 2026.\"}\n"
+              "{\"category\":\"Currency\",\"value\":10,\"from\":\"Pesos\",\"to\":\"Pesos\","
+              "\"result\":\"10.00\",\"with_vat\":\"11.00\",\"note\":\"Currency conversions "
+              "updated 1 Jan 2026.\"}\n");
+}
+
+TEST(TlmProgram, JsonPrintsOneLinePerResult) {
+    struct Case {
+        std::initializer_list<std::string_view> args;
+        std::string input;
+        const char* out;
+    };
+    const Case cases[] = {
+        {{"--json", "-c", "Length", "1", "Miles", "Kilometers"},
+         "",
+         "{\"category\":\"Length\",\"value\":1,\"from\":\"Miles\",\"to\":\"Kilometers\","
+         "\"result\":\"1.60934\",\"note\":\"\"}\n"},
+        // The names as the converter spells them; -v adds nothing, the note is always there.
+        {{"--json", "-v", "-p", "2", "-2.5", "meters", "mile"},
+         "",
+         "{\"category\":\"Length\",\"value\":-2.5,\"from\":\"Meters\",\"to\":\"Miles\","
+         "\"result\":\"-1.553428e-003\",\"note\":\"5280 feet.  Originally 1000 paces.\"}\n"},
+        // Batch: one line per value line, text that is no number reads as 0, an overflow is
+        // no JSON number.
+        {{"--json", "-v", "-p", "2", "-", "Meters", "Miles"},
+         "1609.344\nabc\n1e999\n",
+         "{\"category\":\"Length\",\"value\":1609.344,\"from\":\"Meters\",\"to\":\"Miles\","
+         "\"result\":\"1.00\",\"note\":\"5280 feet.  Originally 1000 paces.\"}\n"
+         "{\"category\":\"Length\",\"value\":0,\"from\":\"Meters\",\"to\":\"Miles\","
+         "\"result\":\"0.00\",\"note\":\"5280 feet.  Originally 1000 paces.\"}\n"
+         "{\"category\":\"Length\",\"value\":null,\"from\":\"Meters\",\"to\":\"Miles\","
+         "\"result\":\"inf\",\"note\":\"5280 feet.  Originally 1000 paces.\"}\n"},
+        {{"--all", "--json", "-p", "2", "0", "Degrees Kelvin"},
+         "",
+         "{\"category\":\"Temperature\",\"value\":0,\"from\":\"Degrees Kelvin\",\"to\":\"Degrees "
+         "Celcius\",\"result\":\"-273.00\",\"note\":\"\"}\n"
+         "{\"category\":\"Temperature\",\"value\":0,\"from\":\"Degrees Kelvin\",\"to\":\"Degrees "
+         "Fahrenheit\",\"result\":\"-459.40\",\"note\":\"\"}\n"
+         "{\"category\":\"Temperature\",\"value\":0,\"from\":\"Degrees Kelvin\",\"to\":\"Degrees "
+         "Kelvin\",\"result\":\"0.00\",\"note\":\"\"}\n"
+         "{\"category\":\"Temperature\",\"value\":0,\"from\":\"Degrees Kelvin\",\"to\":\"Degrees "
+         "Rankine\",\"result\":\"-0.40\",\"note\":\"\"}\n"},
+    };
+    for (const Case& c : cases) {
+        const TlmRun run = runTlmWith(c.args, c.input);
+        EXPECT_EQ(run.status, kExitOk) << run.err;
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
+TEST(TlmProgram, AllRejectsWhatASingleConversionRejects) {
+    // Without data, Custom and Currency have no units: FROM is unknown there, as it is for
+    // a single conversion.
+    for (const char* category : {"Custom", "Currency"}) {
+        const TlmRun single = runTlmWith({"-c", category, "1", "Pairs", "Singles"});
+        const TlmRun all = runTlmWith({"--all", "-c", category, "1", "Pairs"});
+        const std::string unknown =
+            "tlm: unknown unit \"Pairs\" in " + std::string(category) + "\n";
+        EXPECT_EQ(all.status, kExitUsage);
+        EXPECT_EQ(all.out, "");
+        EXPECT_EQ(all.err, unknown);
+        EXPECT_EQ(single.err.rfind(unknown, 0), 0u) << single.err;
+    }
+    const TlmRun ambiguous = runTlmWith({"--all", "1", "Mil"});
+    EXPECT_EQ(ambiguous.status, kExitUsage);
+    EXPECT_EQ(ambiguous.err.rfind("tlm: ambiguous unit \"Mil\"; it could be:\n", 0), 0u);
+    EXPECT_NE(ambiguous.err.find("  Miles (Length)\n"), std::string::npos) << ambiguous.err;
+    EXPECT_NE(ambiguous.err.find("  Milligrams (Weight)\n"), std::string::npos);
+
+    const std::initializer_list<std::string_view> cases[] = {
+        {"--all", "1", "Smoots"},
+        {"--all", "-c", "Length", "1", "Grams"},
+    };
+    for (const auto& args : cases) {
+        const TlmRun run = runTlmWith(args);
+        EXPECT_EQ(run.status, kExitUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("tlm: ", 0), 0u) << run.err;
+    }
+    TlmEnvironment withVat;
+    withVat.vatRate = 10.0;
+    const TlmRun vat = runTlmWith({"--all", "1", "Miles"}, {}, withVat);
+    EXPECT_EQ(vat.status, kExitUsage);
+    EXPECT_EQ(vat.err, "tlm: --vat applies to Currency conversions only\n");
 }
 
 }  // namespace

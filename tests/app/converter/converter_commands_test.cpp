@@ -6,7 +6,7 @@
 #include "app/common/file_url.h"
 #include "app/common/full_screen_dialog.h"
 #include "app/converter/converter_screen.h"
-#include "app/factory_files.h"
+#include "app/factory_folder.h"
 #include "resources/ids.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/converter/keypad_keys.h"

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Packages a built folder as a .deb, installs it on this machine, tries the installed programs
+# from /usr/bin as a new user would (fresh HOME), validates the desktop files, and removes the
+# package again. Needs root or sudo; the build folder must be configured for /usr (the default
+# package prefix) and already built.
+#   $1  the build folder (default build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=$(realpath "${1:-build}")
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo_cmd=(sudo)
+fi
+fail() {
+    echo "package check: $*" >&2
+    exit 1
+}
+
+rm -f "$build_dir"/tallimer_*.deb
+(cd "$build_dir" && cpack -G DEB >cpack.log 2>&1) || {
+    cat "$build_dir/cpack.log" >&2
+    fail "cpack failed"
+}
+package=$(ls "$build_dir"/tallimer_*.deb)
+echo "built $(basename "$package")"
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "$package" >/dev/null
+removed=0
+remove_package() {
+    [ "$removed" = 1 ] && return
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -qq tallimer >/dev/null
+    removed=1
+}
+home=$(mktemp -d)
+trap '"${sudo_cmd[@]}" rm -f /usr/share/tallimer/installed-factory-marker; remove_package; rm -rf "$home"' EXIT
+
+# As a new user: nothing of ours in the environment, an empty home.
+as_new_user() {
+    env -u TALLIMER_FACTORY_DIR -u TALLIMER_REGISTRY -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
+        HOME="$home" QT_QPA_PLATFORM=offscreen "$@"
+}
+
+result=$(as_new_user /usr/bin/tlm -c Length 1 Miles Kilometers)
+[ "$result" = 1.60934 ] || fail "tlm printed '$result', not 1.60934"
+
+# A file only the installed factory folder has shows where the new data folder came from.
+marker=/usr/share/tallimer/installed-factory-marker
+"${sudo_cmd[@]}" touch "$marker"
+as_new_user /usr/bin/tallimer --screenshot "$home/window.png" 2>"$home/tallimer.log" ||
+    fail "tallimer --screenshot failed: $(cat "$home/tallimer.log")"
+[ "$(head -c 8 "$home/window.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+    fail "tallimer --screenshot wrote no PNG"
+data="$home/.local/share/tallimer"
+"${sudo_cmd[@]}" rm -f "$marker"
+[ -e "$data/$(basename "$marker")" ] && cmp -s "$data/tlm_curr.txt" /usr/share/tallimer/tlm_curr.txt ||
+    fail "the new data folder $data was not filled from /usr/share/tallimer"
+
+answers=$(printf 'command 1014\ncommand 1021\ncommand 1015\ncommand 1022\nget 1041\n' |
+    as_new_user /usr/bin/tallimer-drive | tr '\n' ' ')
+[ "$answers" = '"ok" "ok" "ok" "ok" "5" ' ] || fail "tallimer-drive answered: $answers"
+
+desktop-file-validate /usr/share/applications/org.tallimer.Tallimer.desktop ||
+    fail "the desktop entry is not valid"
+appstreamcli validate --no-net /usr/share/metainfo/org.tallimer.Tallimer.metainfo.xml >/dev/null ||
+    fail "the AppStream metadata is not valid"
+MANWIDTH=80 man tlm 2>/dev/null | grep -q 'convert a value between units' ||
+    fail "man tlm does not render"
+
+remove_package
+[ ! -e /usr/bin/tlm ] && [ ! -e /usr/share/tallimer ] || fail "removing the package left files"
+echo "package installs, runs from /usr/bin, validates and removes cleanly"
