@@ -53,6 +53,11 @@ struct ScreenCommands {
             {{res::kCmdHelp}, [](ConverterScreen& screen) { screen.launchHelp(); }},
             {{res::kCmdUpdateCurrency},
              [](ConverterScreen& screen) { screen.updateCurrencyFile(); }},
+            {{res::kCmdEditCustom},
+             [](ConverterScreen& screen) { screen.editCustomConversions(); }},
+            {{res::kCmdEditCurrency},
+             [](ConverterScreen& screen) { screen.editCurrencyConversions(); }},
+            {{res::kCmdEditVat}, [](ConverterScreen& screen) { screen.editVatValues(); }},
         };
         return kRows;
     }
