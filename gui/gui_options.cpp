@@ -89,6 +89,19 @@ GuiOptionsResult parseGuiOptions(std::span<const std::string_view> args) {
                 return result;
             }
             options.screenshotFile = std::string(*value);
+        } else if (isOption(arg, "--command")) {
+            const std::optional<std::string_view> value =
+                takeValue(args, index, "--command", result.error);
+            if (!value) {
+                return result;
+            }
+            const std::optional<int> command = parseNumber(*value, 1, 65535);
+            if (!command) {
+                result.error =
+                    "--command wants a command number, not \"" + std::string(*value) + "\"";
+                return result;
+            }
+            options.startCommand = *command;
         } else {
             result.error = "unknown argument \"" + std::string(arg) + "\"";
             return result;
@@ -106,6 +119,9 @@ std::string guiUsage() {
         "  --screenshot FILE start, save the window as a PNG once the converter screen\n"
         "                    shows, and exit normally (message boxes are written to\n"
         "                    standard error instead of shown)\n"
+        "  --command ID      once the converter screen shows, carry out command ID (32779\n"
+        "                    opens the currency editor); with --screenshot the picture\n"
+        "                    shows the dialog it opens\n"
         "  -h, --help        this text\n";
     return usage;
 }

@@ -17,6 +17,9 @@ struct GuiOptions {
     platform::OsVersion os{5, 1};
     // --screenshot FILE: render the window to a PNG once start-up is done, then exit.
     std::string screenshotFile;
+    // --command ID: once the converter screen shows, carry out command ID on it (with
+    // --screenshot the picture is then taken of the dialog that command opens).
+    std::optional<int> startCommand;
 };
 
 struct GuiOptionsResult {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QTimer>
 
 #include "app/application.h"
 #include "gui/gui_options.h"
@@ -22,6 +23,9 @@ using tallimer::platform::qt::QtPlatform;
 
 // Set by the start-up benchmark: say when the window has first been painted, and exit.
 constexpr const char* kReportShownVariable = "TALLIMER_REPORT_SHOWN";
+
+// With --command and --screenshot: time for the opened dialog's widgets to settle.
+constexpr int kDialogSettleMs = 200;
 
 // Fontconfig reads its configuration and font caches the first time a font is wanted, which
 // takes tens of milliseconds; done beside Qt's own start it is ready when the window needs it.
@@ -93,18 +97,32 @@ int main(int argc, char* argv[]) {
 
     QtPlatform platform(platformOptions);
     int failure = 0;
-    if (screenshot) {
+    const auto takeScreenshot = [&platform, &failure, &options] {
         const QString file = QString::fromLocal8Bit(options.screenshotFile.c_str());
-        platform.setFirstShownAction([&platform, &failure, file] {
-            QString error;
-            if (!tallimer::gui::saveWindowImage(*platform.window(), file, error)) {
-                std::fprintf(stderr, "tallimer: cannot save %s: %s\n", qPrintable(file),
-                             qPrintable(error));
-                failure = 1;
-            }
-            // Out through the normal shutdown, which saves the settings.
-            platform.postQuit(0);
+        QString error;
+        if (!tallimer::gui::saveWindowImage(*platform.window(), file, error)) {
+            std::fprintf(stderr, "tallimer: cannot save %s: %s\n", qPrintable(file),
+                         qPrintable(error));
+            failure = 1;
+        }
+        // Out through the normal shutdown, which saves the settings.
+        platform.postQuit(0);
+    };
+    if (options.startCommand) {
+        // The command runs from the event loop, so a dialog it opens runs its own loop, in
+        // which the picture is taken once that dialog is laid out.
+        platform.setFirstShownAction([&platform, &options, screenshot, takeScreenshot] {
+            QTimer::singleShot(0, [&platform, &options, screenshot, takeScreenshot] {
+                if (screenshot) {
+                    QTimer::singleShot(kDialogSettleMs, takeScreenshot);
+                }
+                if (tallimer::platform::Dialog* top = platform.topDialog()) {
+                    top->userCommand(*options.startCommand);
+                }
+            });
         });
+    } else if (screenshot) {
+        platform.setFirstShownAction(takeScreenshot);
     } else if (reportWhenShown) {
         platform.setFirstShownAction([&platform] {
             reportShown();

@@ -15,7 +15,7 @@ GuiOptionsResult parse(std::vector<std::string_view> args) {
 TEST(GuiOptionsTest, TakesTheSharedOptionsAndItsOwn) {
     const GuiOptionsResult result =
         parse({"--data", "/d", "--registry=/r.reg", "--screen", "320x240", "--os", "4.21",
-               "--screenshot=/s.png", "--depth", "1"});
+               "--screenshot=/s.png", "--depth", "1", "--command", "32779"});
     ASSERT_EQ(result.error, "");
     EXPECT_EQ(result.options.app.dataFolder, "/d");
     EXPECT_EQ(result.options.app.registryFile, "/r.reg");
@@ -25,6 +25,7 @@ TEST(GuiOptionsTest, TakesTheSharedOptionsAndItsOwn) {
     EXPECT_EQ(result.options.os.minor, 21);
     EXPECT_EQ(result.options.screenshotFile, "/s.png");
     EXPECT_EQ(result.options.app.depth, 1);
+    EXPECT_EQ(result.options.startCommand, 32779);
     EXPECT_EQ(parse({"--depth=32"}).options.app.depth, 32);
 
     const GuiOptionsResult defaults = parse({});
@@ -32,16 +33,18 @@ TEST(GuiOptionsTest, TakesTheSharedOptionsAndItsOwn) {
     EXPECT_EQ(defaults.options.os.major, 5);
     EXPECT_EQ(defaults.options.os.minor, 1);
     EXPECT_TRUE(defaults.options.screenshotFile.empty());
+    EXPECT_FALSE(defaults.options.startCommand.has_value());
     EXPECT_FALSE(defaults.options.app.depth.has_value());  // the real display's
 }
 
 TEST(GuiOptionsTest, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string_view>> wrong = {
-        {"--os"},         {"--os", "5"},     {"--os", "5.x"},
-        {"--os", "0.1"},  {"--os", "5.-1"},  {"--os", "5.1.2"},
-        {"--screenshot"}, {"--screenshot="}, {"--screen", "0x5"},
-        {"--frobnicate"}, {"extra"},         {"--depth"},
-        {"--depth", "0"}, {"--depth", "33"}, {"--depth", "8bit"},
+        {"--os"},         {"--os", "5"},      {"--os", "5.x"},
+        {"--os", "0.1"},  {"--os", "5.-1"},   {"--os", "5.1.2"},
+        {"--screenshot"}, {"--screenshot="},  {"--screen", "0x5"},
+        {"--frobnicate"}, {"extra"},          {"--depth"},
+        {"--depth", "0"}, {"--depth", "33"},  {"--depth", "8bit"},
+        {"--command"},    {"--command", "0"}, {"--command", "x1"},
     };
     for (const auto& args : wrong) {
         EXPECT_NE(parse(args).error, "") << args.front() << " " << args.back();
