@@ -347,26 +347,12 @@ TEST_F(AppTest, CommandsOfScreensStillToComeDoNothing) {
     writeCurrencyFile();  // no start-up message about missing rates
     run([](MemoryPlatform& p, Dialog& dialog) {
         const std::wstring display = dialog.text(res::kDisplay);
-        for (const int command : {res::kDatesButton,
-                                  res::kClothingButton,
-                                  res::kTipsButton,
-                                  res::kRomanButton,
-                                  res::kAreaCodesButton,
-                                  res::kDatesImage,
-                                  res::kTipsImage,
-                                  res::kCmdDates,
-                                  res::kCmdClothing,
-                                  res::kCmdTips,
-                                  res::kCmdRoman,
-                                  res::kCmdAreaCodes,
-                                  res::kCmdDecimalToFraction,
-                                  res::kCmdEditCustom,
-                                  res::kCmdEditCurrency,
-                                  res::kCmdEditVat,
-                                  res::kCmdGeneralSettings,
-                                  res::kCmdTabOrder,
-                                  res::kCmdUpdateSettings,
-                                  res::kCmdConversionsTitle}) {
+        for (const int command :
+             {res::kDatesButton, res::kClothingButton, res::kTipsButton, res::kRomanButton,
+              res::kAreaCodesButton, res::kDatesImage, res::kTipsImage, res::kCmdDates,
+              res::kCmdClothing, res::kCmdTips, res::kCmdRoman, res::kCmdAreaCodes,
+              res::kCmdDecimalToFraction, res::kCmdGeneralSettings, res::kCmdTabOrder,
+              res::kCmdUpdateSettings, res::kCmdConversionsTitle}) {
             dialog.userCommand(command);
             EXPECT_EQ(p.dialogs().size(), 1u) << command;
         }
