@@ -244,6 +244,36 @@ TEST_F(AppTest, CustomEditorCancelDiscardsAndAFailedSaveKeepsTheOldFile) {
     EXPECT_EQ(fileBytes(data / "tlm_cust.txt"), before);
 }
 
+TEST_F(AppTest, CustomEditorKeysApplyDiscardAndCloseButLeaveButtonsAndNotesAlone) {
+    writeCurrencyFile();  // no start-up message about missing currency data
+    writeCustomFile();
+    const auto key = [](platform::NamedKey named, int focus) {
+        platform::KeyPress press;
+        press.key = named;
+        press.focus = focus;
+        return press;
+    };
+    runSteps({
+        openEditor,
+        [&key](MemoryPlatform& p, Dialog& d) {
+            ASSERT_TRUE(d.userClick(res::kEditorNew));
+            ASSERT_TRUE(d.userType(res::kEditorNameBox, L"Inch"));
+            ASSERT_TRUE(d.userType(res::kCustomBaseUnitBox, L"Centimeter"));
+            // Enter on a button or in the notes stays with that control.
+            EXPECT_FALSE(d.userKey(key(platform::NamedKey::Enter, res::kEditorApply)));
+            EXPECT_FALSE(d.userKey(key(platform::NamedKey::Enter, res::kCustomNotes)));
+            EXPECT_TRUE(d.userKey(key(platform::NamedKey::Enter, res::kEditorValueBox)));
+            EXPECT_EQ(itemsOf(d, res::kEditorSourcePicker), (Words{L"A", L"Centimeter", L"Inch"}));
+            ASSERT_TRUE(d.userClick(res::kEditorNew));
+            EXPECT_TRUE(d.userKey(key(platform::NamedKey::Escape, res::kEditorNameBox)));
+            EXPECT_TRUE(d.isVisible(res::kEditorSourcePicker));  // discarded
+            p.queueAnswer(MessageAnswer::Yes);
+            EXPECT_TRUE(d.userKey(key(platform::NamedKey::Escape, res::kEditorSourcePicker)));
+            EXPECT_TRUE(d.ended());
+        },
+    });
+}
+
 TEST_F(AppTest, CustomEditorOpensHugeDuplicateAndNonUtf8Files) {
     writeCurrencyFile();  // no start-up message about missing currency data
     std::string huge;
