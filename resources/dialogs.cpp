@@ -22,6 +22,12 @@ const DialogTemplate* findDialog(int id) {
             return &tipDialog();
         case kDlgDownload:
             return &downloadDialog();
+        case kDlgCustomEditor:
+            return &customEditorDialog();
+        case kDlgCurrencyEditor:
+            return &currencyEditorDialog();
+        case kDlgVatEditor:
+            return &vatEditorDialog();
         default:
             return nullptr;
     }

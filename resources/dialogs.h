@@ -20,5 +20,11 @@ const DialogTemplate& areaCodesDialog();
 const DialogTemplate& tipDialog();
 // Dialog 627: "Downloading currency file update..." with Cancel (2).
 const DialogTemplate& downloadDialog();
+// Dialog 163: the custom conversion editor.
+const DialogTemplate& customEditorDialog();
+// Dialog 164: the currency editor.
+const DialogTemplate& currencyEditorDialog();
+// Dialog 626: the VAT editor.
+const DialogTemplate& vatEditorDialog();
 
 }  // namespace tallimer::resources

@@ -101,6 +101,11 @@ struct ScreenCommands {
                  showDecimalToFraction(screen.platform_, screen.dialog_,
                                        screen.calculator_.displayedValue());
              }},
+            {{res::kCmdEditCustom},
+             [](ConverterScreen& screen) { screen.editCustomConversions(); }},
+            {{res::kCmdEditCurrency},
+             [](ConverterScreen& screen) { screen.editCurrencyConversions(); }},
+            {{res::kCmdEditVat}, [](ConverterScreen& screen) { screen.editVatValues(); }},
         };
         return kRows;
     }

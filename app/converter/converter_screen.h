@@ -153,6 +153,11 @@ class ConverterScreen : public platform::DialogHandler {
     void runCommand(int id);
     void showNote();
     void launchHelp();
+    // The three editors with the screen's follow-ups: the tables read again after changes
+    // (saved or discarded), the pickers refilled.
+    void editCustomConversions();
+    void editCurrencyConversions();
+    void editVatValues();
 
     // Clipboard: every command that opens it closes it again on every path.
     enum class CopySource { Calculator, Output, Summary };

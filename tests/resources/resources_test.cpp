@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <string>
 
 #include "platform/menu.h"
@@ -139,6 +140,117 @@ TEST(AboutDialogTest, ShowsIconLogoProductVersionAndTwoMakerLines) {
     EXPECT_NE(findControl(*about, kAboutWeb)->text.find(L"tallimer.example"), std::wstring::npos);
     EXPECT_EQ(findDialog(kDlgConverter), &converterDialog());
     EXPECT_EQ(findDialog(999), nullptr);
+}
+
+struct EditorControl {
+    int id;
+    ControlKind kind;
+    std::wstring_view text;
+    unsigned styles;
+};
+
+// Every control with its kind, text and the styles the editors rely on; controls that share a
+// place never show together, every other pair must not overlap, and all fit the screen.
+void expectEditorTemplate(const DialogTemplate& dialog, std::span<const EditorControl> expected,
+                          std::set<std::pair<int, int>> sharedPlaces) {
+    ASSERT_EQ(dialog.controls.size(), expected.size()) << dialog.id;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const ControlTemplate& control = dialog.controls[i];
+        EXPECT_EQ(control.id, expected[i].id) << dialog.id;
+        EXPECT_EQ(control.kind, expected[i].kind) << control.id;
+        EXPECT_EQ(control.text, expected[i].text) << control.id;
+        EXPECT_EQ(control.styles & (style::kSorted | style::kHidden | style::kMultiLine),
+                  expected[i].styles)
+            << control.id;
+    }
+    const auto height = [](const ControlTemplate& c) {
+        return c.kind == ControlKind::DropDownList ? 21 : c.rect.h;
+    };
+    for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
+        const ControlTemplate& a = dialog.controls[i];
+        EXPECT_LE(a.rect.x + a.rect.w, 240) << a.id;
+        EXPECT_LE(a.rect.y + height(a), 260) << a.id;
+        for (std::size_t j = i + 1; j < dialog.controls.size(); ++j) {
+            const ControlTemplate& b = dialog.controls[j];
+            const bool overlap = a.rect.x < b.rect.x + b.rect.w && b.rect.x < a.rect.x + a.rect.w &&
+                                 a.rect.y < b.rect.y + height(b) && b.rect.y < a.rect.y + height(a);
+            const bool shared = sharedPlaces.count({a.id, b.id}) + sharedPlaces.count({b.id, a.id});
+            EXPECT_EQ(overlap, shared) << a.id << " and " << b.id;
+        }
+    }
+}
+
+TEST(EditorDialogsTest, CurrencyEditorHoldsEveryControlInItsPlace) {
+    using K = ControlKind;
+    const EditorControl expected[] = {
+        {kEditorSourceLabel, K::Static, L"Source Unit:", 0},
+        {kEditorSourcePicker, K::DropDownList, L"", style::kSorted},
+        {kEditorNameBox, K::Edit, L"", style::kHidden},
+        {-1, K::Static, L"Equals:", 0},
+        {kEditorValueBox, K::Edit, L"", 0},
+        {kEditorBaseLabel, K::Static, L"Base Unit:", 0},
+        {kCurrencyBasePicker, K::DropDownList, L"", style::kSorted},
+        {kCurrencySourceToBase, K::RadioButton, L"Source->Base", 0},
+        {kCurrencyBaseToSource, K::RadioButton, L"Base->Source", 0},
+        {kEditorApply, K::PushButton, L"Apply Changes", 0},
+        {kEditorDiscard, K::PushButton, L"Discard Changes", 0},
+        {kEditorNew, K::PushButton, L"New", 0},
+        {kEditorEdit, K::PushButton, L"Edit", 0},
+        {kEditorDelete, K::PushButton, L"Delete", 0},
+    };
+    const DialogTemplate* dialog = findDialog(kDlgCurrencyEditor);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->caption, L"Edit Currency Conversions");
+    expectEditorTemplate(*dialog, expected, {{kEditorSourcePicker, kEditorNameBox}});
+}
+
+TEST(EditorDialogsTest, CustomEditorHoldsEveryControlInItsPlace) {
+    using K = ControlKind;
+    const EditorControl expected[] = {
+        {kEditorSourceLabel, K::Static, L"Source Unit:", 0},
+        {kEditorSourcePicker, K::DropDownList, L"", style::kSorted},
+        {kEditorNameBox, K::Edit, L"", style::kHidden},
+        {-1, K::Static, L"Equals:", 0},
+        {kCustomFactorLabel, K::Static, L"", 0},
+        {kEditorValueBox, K::Edit, L"", style::kHidden},
+        {kEditorBaseLabel, K::Static, L"Base Unit:", 0},
+        {kCustomBaseUnitLabel, K::Static, L"", 0},
+        {kCustomBaseUnitBox, K::Edit, L"", style::kHidden},
+        {-1, K::Static, L"Notes:", 0},
+        {kCustomNotes, K::Edit, L"", style::kMultiLine},
+        {kEditorApply, K::PushButton, L"Apply Changes", 0},
+        {kEditorDiscard, K::PushButton, L"Discard Changes", 0},
+        {kEditorNew, K::PushButton, L"New", 0},
+        {kEditorEdit, K::PushButton, L"Edit", 0},
+        {kEditorDelete, K::PushButton, L"Delete", 0},
+    };
+    const DialogTemplate* dialog = findDialog(kDlgCustomEditor);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->caption, L"Edit Custom Conversions");
+    expectEditorTemplate(*dialog, expected,
+                         {{kEditorSourcePicker, kEditorNameBox},
+                          {kCustomFactorLabel, kEditorValueBox},
+                          {kCustomBaseUnitLabel, kCustomBaseUnitBox}});
+}
+
+TEST(EditorDialogsTest, VatEditorHoldsEveryControlInItsPlace) {
+    using K = ControlKind;
+    const EditorControl expected[] = {
+        {kVatNameLabel, K::Static, L"Name:", 0},
+        {kVatNameBox, K::Edit, L"", style::kHidden},
+        {kVatNamePicker, K::DropDownList, L"", style::kSorted},
+        {-1, K::Static, L"Percentage:", 0},
+        {kVatPercentBox, K::Edit, L"", 0},
+        {kVatApply, K::PushButton, L"Apply Changes", 0},
+        {kVatDiscard, K::PushButton, L"Discard Changes", 0},
+        {kVatNew, K::PushButton, L"New", 0},
+        {kVatEdit, K::PushButton, L"Edit", 0},
+        {kVatDelete, K::PushButton, L"Delete", 0},
+    };
+    const DialogTemplate* dialog = findDialog(kDlgVatEditor);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->caption, L"Edit VAT");
+    expectEditorTemplate(*dialog, expected, {{kVatNamePicker, kVatNameBox}});
 }
 
 std::vector<int> commandsOf(const platform::Menu& menu) {

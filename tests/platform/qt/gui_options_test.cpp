@@ -15,7 +15,7 @@ GuiOptionsResult parse(std::vector<std::string_view> args) {
 TEST(GuiOptionsTest, TakesTheSharedOptionsAndItsOwn) {
     const GuiOptionsResult result =
         parse({"--data", "/d", "--registry=/r.reg", "--screen", "320x240", "--os", "4.21",
-               "--screenshot=/s.png", "--depth", "1"});
+               "--screenshot=/s.png", "--depth", "1", "--open", "32779"});
     ASSERT_EQ(result.error, "");
     EXPECT_EQ(result.options.app.dataFolder, "/d");
     EXPECT_EQ(result.options.app.registryFile, "/r.reg");
@@ -25,6 +25,7 @@ TEST(GuiOptionsTest, TakesTheSharedOptionsAndItsOwn) {
     EXPECT_EQ(result.options.os.minor, 21);
     EXPECT_EQ(result.options.screenshotFile, "/s.png");
     EXPECT_EQ(result.options.app.depth, 1);
+    EXPECT_EQ(result.options.openCommand, 32779);
     EXPECT_EQ(parse({"--depth=32"}).options.app.depth, 32);
     EXPECT_EQ(parse({"--open", "32826"}).options.openCommand, 32826);
     EXPECT_EQ(parse({"--open=1149"}).options.openCommand, 1149);

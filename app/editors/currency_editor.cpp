@@ -1,0 +1,337 @@
+#include "app/editors/currency_editor.h"
+
+#include <utility>
+#include <vector>
+
+#include "app/editors/editor_keys.h"
+#include "app/editors/editor_messages.h"
+#include "app/editors/picker_search.h"
+#include "core/number_text.h"
+#include "currency/currency_editor_save.h"
+#include "currency/currency_name_check.h"
+#include "resources/dialogs.h"
+#include "resources/ids.h"
+
+namespace tallimer::app {
+
+namespace res = resources;
+
+namespace {
+
+// A picker shows at most this much of a name; the baseline's name is kept at this length too.
+constexpr std::size_t kNameChars = 49;
+// Box 1001 is read into a buffer of this many characters.
+constexpr std::size_t kValueChars = 48;
+
+constexpr std::wstring_view kSourceUnitText = L"Source Unit:";
+constexpr std::wstring_view kBaseUnitText = L"Base Unit:";
+constexpr std::wstring_view kEnterNameText = L"Please enter a unit name.";
+constexpr std::wstring_view kUnitExistsText = L"Unit already exists.  Please use a different name.";
+constexpr std::wstring_view kIdenticalText = L"Source and destination units can't be identical.";
+constexpr std::wstring_view kBaselineSourceText =
+    L"Your source unit selection is the TLM currency conversion baseline.  Please select a "
+    L"different source unit.";
+constexpr std::wstring_view kDeleteBaselineText =
+    L"You are trying to delete the TLM currency conversion baseline.  Please select a different "
+    L"source unit to delete.";
+constexpr std::wstring_view kOverwriteText =
+    L"Continuing will overwrite your currency file with your changes.  Are you sure you want to "
+    L"continue?";
+constexpr std::wstring_view kDiscardText =
+    L"You have made changes to the currency settings.  Are you sure you want to discard them?";
+constexpr std::wstring_view kCannotOpenText = L"Unable to open currency file for writing.";
+
+}  // namespace
+
+CurrencyEditor::CurrencyEditor(platform::Platform& platform, CurrencyTable& table, int precision,
+                               std::filesystem::path installFolder)
+    : platform_(platform),
+      table_(table),
+      precision_(precision),
+      installFolder_(std::move(installFolder)) {}
+
+int CurrencyEditor::run(platform::Dialog* parent) {
+    return platform_.runModal(res::currencyEditorDialog(), *this, parent);
+}
+
+void CurrencyEditor::onInit(platform::Dialog& dialog) {
+    changed_ = false;
+    setDirection(dialog, RateDirection::SourceToBase);
+    enterMode(dialog, Mode::Browsing);
+    fullScreen_.open(platform_, dialog);
+    baselineName_ =
+        table_.rowCount() > 0 ? table_.rows().front().name.substr(0, kNameChars) : std::wstring();
+    fillPickers(dialog);
+    dialog.setText(res::kEditorValueBox, L"1.0");
+    platform_.setInputPanel(true);
+}
+
+void CurrencyEditor::onDestroy(platform::Dialog& dialog) {
+    // Also when the quit message ended the loop without Done or Cancel.
+    platform_.setInputPanel(false);
+    fullScreen_.release(dialog);
+}
+
+void CurrencyEditor::enterMode(platform::Dialog& dialog, Mode mode) {
+    mode_ = mode;
+    const bool browsing = mode == Mode::Browsing;
+    const bool adding = mode == Mode::Adding;
+    dialog.show(res::kEditorNameBox, adding);
+    dialog.show(res::kEditorSourcePicker, !adding);
+    dialog.enable(res::kEditorSourcePicker, browsing);
+    dialog.enable(res::kEditorValueBox, !browsing);
+    dialog.enable(res::kEditorApply, !browsing);
+    dialog.enable(res::kEditorDiscard, !browsing);
+    dialog.enable(res::kEditorNew, browsing);
+    const bool hasRows = table_.rowCount() > 0;
+    dialog.enable(res::kEditorEdit, browsing && hasRows);
+    dialog.enable(res::kEditorDelete, browsing && hasRows);
+    // While adding, the bottom picker chooses what the new currency is measured against.
+    dialog.enable(res::kCurrencyBasePicker, mode != Mode::Editing);
+    dialog.enable(res::kCurrencySourceToBase, browsing);
+    dialog.enable(res::kCurrencyBaseToSource, browsing);
+}
+
+void CurrencyEditor::setDirection(platform::Dialog& dialog, RateDirection direction) {
+    direction_ = direction;
+    const bool sourceToBase = direction == RateDirection::SourceToBase;
+    dialog.setChecked(res::kCurrencySourceToBase, sourceToBase);
+    dialog.setChecked(res::kCurrencyBaseToSource, !sourceToBase);
+    dialog.setText(res::kEditorSourceLabel, sourceToBase ? kSourceUnitText : kBaseUnitText);
+    dialog.setText(res::kEditorBaseLabel, sourceToBase ? kBaseUnitText : kSourceUnitText);
+}
+
+void CurrencyEditor::fillPickers(platform::Dialog& dialog) {
+    dialog.resetContent(res::kEditorSourcePicker);
+    dialog.resetContent(res::kCurrencyBasePicker);
+    const std::vector<CurrencyRow>& rows = table_.rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::wstring shown = rows[i].name.substr(0, kNameChars);
+        dialog.addItem(res::kEditorSourcePicker, shown, static_cast<std::intptr_t>(i));
+        dialog.addItem(res::kCurrencyBasePicker, shown, static_cast<std::intptr_t>(i));
+    }
+    for (const int picker : {res::kEditorSourcePicker, res::kCurrencyBasePicker}) {
+        const int baseline = findExactItem(dialog, picker, baselineName_);
+        if (baseline >= 0) {
+            dialog.select(picker, baseline);
+        }
+    }
+}
+
+int CurrencyEditor::selectedRowIndex(const platform::Dialog& dialog, int pickerId) const {
+    const int item = selectedOrFirst(dialog, pickerId);
+    if (item < 0) {
+        return -1;
+    }
+    const auto index = dialog.itemData(pickerId, item);
+    return index >= 0 && index < table_.rowCount() ? static_cast<int>(index) : -1;
+}
+
+const CurrencyRow* CurrencyEditor::selectedRow(const platform::Dialog& dialog, int pickerId) const {
+    return table_.rowAt(selectedRowIndex(dialog, pickerId));
+}
+
+void CurrencyEditor::showRatio(platform::Dialog& dialog) {
+    const CurrencyRow* top = selectedRow(dialog, res::kEditorSourcePicker);
+    const CurrencyRow* bottom = selectedRow(dialog, res::kCurrencyBasePicker);
+    if (top != nullptr && bottom != nullptr) {
+        dialog.setText(res::kEditorValueBox, formatRatio(top->rate, bottom->rate, precision_));
+    }
+}
+
+void CurrencyEditor::onCommand(platform::Dialog& dialog, int id, int code) {
+    if (code == platform::notify::kSelectionChange) {
+        if ((id == res::kEditorSourcePicker || id == res::kCurrencyBasePicker) &&
+            mode_ != Mode::Adding) {
+            showRatio(dialog);
+        }
+        return;
+    }
+    if (code != platform::notify::kClicked) {
+        return;
+    }
+    switch (id) {
+        case res::kCurrencySourceToBase:
+            setDirection(dialog, RateDirection::SourceToBase);
+            return;
+        case res::kCurrencyBaseToSource:
+            setDirection(dialog, RateDirection::BaseToSource);
+            return;
+        case res::kEditorNew:
+            startAdding(dialog);
+            return;
+        case res::kEditorEdit:
+            enterMode(dialog, Mode::Editing);
+            dialog.setFocus(res::kEditorValueBox);  // the shown ratio stays to be changed
+            return;
+        case res::kEditorDelete:
+            deleteSelected(dialog);
+            return;
+        case res::kEditorApply:
+            if (mode_ == Mode::Editing) {
+                applyRate(dialog);
+            } else if (mode_ == Mode::Adding) {
+                applyNewCurrency(dialog);
+            }
+            return;
+        case res::kEditorDiscard:
+            enterMode(dialog, Mode::Browsing);
+            showRatio(dialog);
+            return;
+        case res::kCmdOk:
+            done(dialog);
+            return;
+        case res::kCmdCancel:
+            cancel(dialog);
+            return;
+        default:
+            return;
+    }
+}
+
+bool CurrencyEditor::onKey(platform::Dialog& dialog, const platform::KeyPress& key) {
+    const std::optional<int> command =
+        editorKeyCommand(dialog, key, mode_ == Mode::Browsing,
+                         {res::kCmdOk, res::kCmdCancel, res::kEditorApply, res::kEditorDiscard});
+    if (!command) {
+        return false;
+    }
+    onCommand(dialog, *command, platform::notify::kClicked);
+    return true;
+}
+
+void CurrencyEditor::startAdding(platform::Dialog& dialog) {
+    enterMode(dialog, Mode::Adding);
+    setDirection(dialog, RateDirection::SourceToBase);
+    dialog.setText(res::kEditorValueBox, L"0.0");
+    dialog.setText(res::kEditorNameBox, L"");
+    dialog.setFocus(res::kEditorNameBox);
+}
+
+void CurrencyEditor::deleteSelected(platform::Dialog& dialog) {
+    const int item = selectedOrFirst(dialog, res::kEditorSourcePicker);
+    const int row = selectedRowIndex(dialog, res::kEditorSourcePicker);
+    if (item < 0 || row < 0) {
+        return;
+    }
+    const std::wstring name = dialog.itemText(res::kEditorSourcePicker, item);
+    if (name == baselineName_) {
+        refuse(platform_, dialog, kDeleteBaselineText);
+        return;
+    }
+    if (!confirm(platform_, dialog, removeConversionQuestion(name))) {
+        return;
+    }
+    table_.removeRow(row);
+    // The later rows moved down one place: every item's row number changes.
+    fillPickers(dialog);
+    dialog.setText(res::kEditorValueBox, L"1.0");
+    changed_ = true;
+    enterMode(dialog, Mode::Browsing);
+}
+
+void CurrencyEditor::applyRate(platform::Dialog& dialog) {
+    const double value = readNumber(dialog.text(res::kEditorValueBox, kValueChars));
+    const int topItem = dialog.selection(res::kEditorSourcePicker);
+    const int bottomItem = dialog.selection(res::kCurrencyBasePicker);
+    if (topItem == bottomItem) {
+        refuse(platform_, dialog, kIdenticalText);
+        return;
+    }
+    const int topRow = selectedRowIndex(dialog, res::kEditorSourcePicker);
+    const int bottomRow = selectedRowIndex(dialog, res::kCurrencyBasePicker);
+    if (topRow < 0 || bottomRow < 0) {
+        return;
+    }
+    const bool sourceToBase = direction_ == RateDirection::SourceToBase;
+    const int changedPicker = sourceToBase ? res::kEditorSourcePicker : res::kCurrencyBasePicker;
+    const int changedItem = sourceToBase ? topItem : bottomItem;
+    if (dialog.itemText(changedPicker, changedItem) == baselineName_) {
+        refuse(platform_, dialog, kBaselineSourceText);
+        return;
+    }
+    table_.setRate(
+        sourceToBase ? topRow : bottomRow,
+        appliedRate(direction_, table_.rowAt(topRow)->rate, table_.rowAt(bottomRow)->rate, value));
+    changed_ = true;
+    enterMode(dialog, Mode::Browsing);  // the box keeps what was typed
+}
+
+void CurrencyEditor::applyNewCurrency(platform::Dialog& dialog) {
+    const std::wstring name = dialog.text(res::kEditorNameBox);
+    if (name.empty()) {
+        refuse(platform_, dialog, kEnterNameText);
+        return;
+    }
+    if (findExactItem(dialog, res::kEditorSourcePicker, name) >= 0) {
+        refuse(platform_, dialog, kUnitExistsText);
+        return;
+    }
+    const double value = readNumber(dialog.text(res::kEditorValueBox, kValueChars));
+    const CurrencyRow* against = selectedRow(dialog, res::kCurrencyBasePicker);
+    const double rate = (against != nullptr ? against->rate : 1.0) * value;
+    // The file must read the name back as typed: refused before anything changes.
+    if (const CurrencyNameProblem problem = checkCurrencyName(name, rate);
+        problem != CurrencyNameProblem::None) {
+        refuse(platform_, dialog, currencyNameProblemText(problem, rate));
+        return;
+    }
+    const auto index = static_cast<std::intptr_t>(table_.rowCount());
+    table_.appendRow(name, rate);
+    const std::wstring shown = name.substr(0, kNameChars);
+    dialog.addItem(res::kEditorSourcePicker, shown, index);
+    dialog.addItem(res::kCurrencyBasePicker, shown, index);
+    showRatio(dialog);
+    changed_ = true;
+    enterMode(dialog, Mode::Browsing);
+}
+
+void CurrencyEditor::done(platform::Dialog& dialog) {
+    if (mode_ != Mode::Browsing) {
+        return;
+    }
+    if (!changed_) {
+        close(dialog, platform::kResultCancel);
+        return;
+    }
+    if (!confirm(platform_, dialog, kOverwriteText)) {
+        return;
+    }
+    save(dialog);
+    close(dialog, platform::kResultOk);
+}
+
+void CurrencyEditor::cancel(platform::Dialog& dialog) {
+    if (mode_ != Mode::Browsing) {
+        return;
+    }
+    if (changed_ && !confirm(platform_, dialog, kDiscardText)) {
+        return;
+    }
+    close(dialog, platform::kResultCancel);
+}
+
+void CurrencyEditor::save(platform::Dialog& dialog) {
+    // The rows after the baseline go in the pickers' alphabetical order.
+    std::vector<int> order;
+    const int items = dialog.itemCount(res::kEditorSourcePicker);
+    order.reserve(static_cast<std::size_t>(items));
+    for (int item = 0; item < items; ++item) {
+        order.push_back(static_cast<int>(dialog.itemData(res::kEditorSourcePicker, item)));
+    }
+    const std::filesystem::path path = installFolder_ / kCurrencyFileName;
+    const EditedFileSave saved =
+        saveEditedCurrencies(path, table_, baselineName_, order, localToday());
+    if (saved.failedStep == EditedFileSave::Step::Create) {
+        refuse(platform_, dialog, kCannotOpenText);
+    } else if (!saved.ok()) {
+        refuse(platform_, dialog, unableToWriteText(path));
+    }
+}
+
+void CurrencyEditor::close(platform::Dialog& dialog, int result) {
+    platform_.setInputPanel(false);
+    fullScreen_.close(platform_, dialog, result);
+}
+
+}  // namespace tallimer::app

@@ -1,0 +1,307 @@
+#include "app/editors/custom_editor.h"
+
+#include <utility>
+#include <vector>
+
+#include "app/common/messages.h"
+#include "app/editors/editor_keys.h"
+#include "app/editors/editor_messages.h"
+#include "app/editors/picker_search.h"
+#include "core/number_text.h"
+#include "custom/custom_editor_save.h"
+#include "custom/custom_factor.h"
+#include "custom/custom_pairs.h"
+#include "custom/custom_text_check.h"
+#include "resources/dialogs.h"
+#include "resources/ids.h"
+
+namespace tallimer::app {
+
+namespace res = resources;
+
+namespace {
+
+// Boxes 1001 and 1098 are read into buffers of this many characters.
+constexpr std::size_t kBoxChars = 48;
+constexpr std::size_t kCommentChars = 255;
+
+constexpr std::wstring_view kEnterBothText = L"Please enter both a source and base unit name.";
+constexpr std::wstring_view kMemoryText = L"Memory allocation failed!";
+constexpr std::wstring_view kOverwriteText =
+    L"Continuing will overwrite your custom file with your changes.  Are you sure you want to "
+    L"continue?";
+constexpr std::wstring_view kDiscardText =
+    L"You have made changes to your custom settings.  Are you sure you want to discard them?";
+constexpr std::wstring_view kCannotOpenText = L"Unable to open custom file for writing.";
+
+}  // namespace
+
+CustomEditor::CustomEditor(platform::Platform& platform, CustomTable& table, int precision,
+                           std::filesystem::path installFolder)
+    : platform_(platform),
+      table_(table),
+      precision_(precision),
+      installFolder_(std::move(installFolder)) {}
+
+int CustomEditor::run(platform::Dialog* parent) {
+    return platform_.runModal(res::customEditorDialog(), *this, parent);
+}
+
+void CustomEditor::onInit(platform::Dialog& dialog) {
+    changed_ = false;
+    fullScreen_.open(platform_, dialog);
+    platform_.setInputPanel(true);
+    enterMode(dialog, Mode::Browsing);
+    fillPicker(dialog);
+    dialog.select(res::kEditorSourcePicker, 0);
+    showSelectedConversion(dialog);
+}
+
+void CustomEditor::onDestroy(platform::Dialog& dialog) {
+    // Also when the quit message ended the loop without Done or Cancel.
+    platform_.setInputPanel(false);
+    fullScreen_.release(dialog);
+}
+
+void CustomEditor::enterMode(platform::Dialog& dialog, Mode mode) {
+    mode_ = mode;
+    const bool browsing = mode == Mode::Browsing;
+    for (const int box : {res::kEditorNameBox, res::kCustomBaseUnitBox, res::kEditorValueBox}) {
+        dialog.show(box, !browsing);
+        dialog.enable(box, !browsing);
+    }
+    for (const int shown :
+         {res::kEditorSourcePicker, res::kCustomBaseUnitLabel, res::kCustomFactorLabel}) {
+        dialog.show(shown, browsing);
+    }
+    dialog.enable(res::kCustomNotes, !browsing);
+    dialog.enable(res::kEditorApply, !browsing);
+    dialog.enable(res::kEditorDiscard, !browsing);
+    dialog.enable(res::kEditorNew, browsing);
+    const bool hasConversions = table_.count() > 0;
+    dialog.enable(res::kEditorEdit, browsing && hasConversions);
+    dialog.enable(res::kEditorDelete, browsing && hasConversions);
+}
+
+void CustomEditor::fillPicker(platform::Dialog& dialog) {
+    dialog.resetContent(res::kEditorSourcePicker);
+    for (const ConversionItem& item : conversionItems(table_)) {
+        dialog.addItem(res::kEditorSourcePicker, item.text, item.forwardIndex);
+    }
+}
+
+int CustomEditor::selectedEntry(const platform::Dialog& dialog) const {
+    const int item = selectedOrFirst(dialog, res::kEditorSourcePicker);
+    if (item < 0) {
+        return -1;
+    }
+    const auto entry = dialog.itemData(res::kEditorSourcePicker, item);
+    return pairOfEntry(table_, static_cast<int>(entry)) >= 0 ? static_cast<int>(entry) : -1;
+}
+
+void CustomEditor::showSelectedConversion(platform::Dialog& dialog) {
+    const CustomEntry* entry = table_.entryAt(selectedEntry(dialog));
+    if (entry == nullptr) {
+        dialog.setText(res::kEditorValueBox, L"0.0");
+        dialog.setText(res::kCustomFactorLabel, L"0.0");
+        dialog.setText(res::kCustomBaseUnitLabel, L"");
+        dialog.setText(res::kCustomNotes, L"");
+        return;
+    }
+    const std::wstring factor = formatFactor(entry->factor, precision_);
+    dialog.setText(res::kEditorValueBox, factor);
+    dialog.setText(res::kCustomFactorLabel, factor);
+    dialog.setText(res::kCustomBaseUnitLabel, entry->destinationUnit.substr(0, kPickerNameChars));
+    dialog.setText(res::kCustomNotes, entry->comment.substr(0, kCommentChars));
+}
+
+void CustomEditor::browseFromTheTop(platform::Dialog& dialog) {
+    dialog.select(res::kEditorSourcePicker, 0);
+    showSelectedConversion(dialog);
+    changed_ = true;
+    enterMode(dialog, Mode::Browsing);
+}
+
+void CustomEditor::onCommand(platform::Dialog& dialog, int id, int code) {
+    if (code == platform::notify::kSelectionChange) {
+        if (id == res::kEditorSourcePicker && mode_ != Mode::Adding) {
+            showSelectedConversion(dialog);
+        }
+        return;
+    }
+    if (code != platform::notify::kClicked) {
+        return;
+    }
+    switch (id) {
+        case res::kEditorNew:
+            startAdding(dialog);
+            return;
+        case res::kEditorEdit:
+            startEditing(dialog);
+            return;
+        case res::kEditorDelete:
+            deleteSelected(dialog);
+            return;
+        case res::kEditorApply:
+            if (mode_ != Mode::Browsing) {
+                apply(dialog);
+            }
+            return;
+        case res::kEditorDiscard:
+            enterMode(dialog, Mode::Browsing);
+            showSelectedConversion(dialog);
+            return;
+        case res::kCmdOk:
+            done(dialog);
+            return;
+        case res::kCmdCancel:
+            cancel(dialog);
+            return;
+        default:
+            return;
+    }
+}
+
+bool CustomEditor::onKey(platform::Dialog& dialog, const platform::KeyPress& key) {
+    const std::optional<int> command =
+        editorKeyCommand(dialog, key, mode_ == Mode::Browsing,
+                         {res::kCmdOk, res::kCmdCancel, res::kEditorApply, res::kEditorDiscard});
+    if (!command) {
+        return false;
+    }
+    onCommand(dialog, *command, platform::notify::kClicked);
+    return true;
+}
+
+void CustomEditor::startAdding(platform::Dialog& dialog) {
+    enterMode(dialog, Mode::Adding);
+    dialog.setText(res::kEditorValueBox, L"0.0");
+    dialog.setText(res::kEditorNameBox, L"");
+    dialog.setText(res::kCustomBaseUnitBox, L"");
+    dialog.setText(res::kCustomNotes, L"");
+    dialog.setFocus(res::kEditorNameBox);
+}
+
+void CustomEditor::startEditing(platform::Dialog& dialog) {
+    const int item = selectedOrFirst(dialog, res::kEditorSourcePicker);
+    if (item < 0) {
+        return;
+    }
+    enterMode(dialog, Mode::Editing);
+    // The texts as shown: a name cut for the picker stays cut.
+    dialog.setText(res::kEditorNameBox, dialog.itemText(res::kEditorSourcePicker, item));
+    dialog.setText(res::kCustomBaseUnitBox, dialog.text(res::kCustomBaseUnitLabel, kBoxChars));
+    dialog.setFocus(res::kEditorValueBox);
+}
+
+void CustomEditor::deleteSelected(platform::Dialog& dialog) {
+    const int item = selectedOrFirst(dialog, res::kEditorSourcePicker);
+    const int entry = selectedEntry(dialog);
+    if (item < 0 || entry < 0) {
+        return;
+    }
+    const std::wstring name = dialog.itemText(res::kEditorSourcePicker, item);
+    if (!confirm(platform_, dialog, removeConversionQuestion(name))) {
+        return;
+    }
+    table_.removeConversion(pairOfEntry(table_, entry));
+    // The later conversions moved down: every item's entry number changes.
+    fillPicker(dialog);
+    browseFromTheTop(dialog);
+}
+
+void CustomEditor::apply(platform::Dialog& dialog) {
+    const std::wstring source = dialog.text(res::kEditorNameBox);
+    const std::wstring destination = dialog.text(res::kCustomBaseUnitBox);
+    if (source.empty() || destination.empty()) {
+        refuse(platform_, dialog, kEnterBothText);
+        return;
+    }
+    const double factor = readNumber(dialog.text(res::kEditorValueBox, kBoxChars));
+    const std::wstring comment = dialog.text(res::kCustomNotes);
+    // The file must read the conversion back as typed: refused before anything changes.
+    if (const CustomTextProblem problem =
+            checkCustomConversion(source, factor, destination, comment);
+        problem != CustomTextProblem::None) {
+        refuse(platform_, dialog, customTextProblemText(problem));
+        return;
+    }
+    bool stored = false;
+    if (mode_ == Mode::Editing) {
+        const int item = selectedOrFirst(dialog, res::kEditorSourcePicker);
+        const int entry = selectedEntry(dialog);
+        stored = entry >= 0 && table_.replaceConversion(pairOfEntry(table_, entry), source, factor,
+                                                        destination, comment);
+        if (stored) {
+            dialog.deleteItem(res::kEditorSourcePicker, item);
+            dialog.addItem(res::kEditorSourcePicker, source.substr(0, kPickerNameChars), entry);
+        }
+    } else {
+        const int entry = table_.count();
+        stored = table_.appendConversion(source, factor, destination, comment);
+        if (stored) {
+            dialog.addItem(res::kEditorSourcePicker, source.substr(0, kPickerNameChars), entry);
+        }
+    }
+    if (!stored) {
+        refuse(platform_, dialog, kMemoryText);
+    }
+    browseFromTheTop(dialog);
+}
+
+void CustomEditor::done(platform::Dialog& dialog) {
+    if (mode_ != Mode::Browsing) {
+        return;
+    }
+    if (!changed_) {
+        close(dialog, platform::kResultCancel);
+        return;
+    }
+    if (!confirm(platform_, dialog, kOverwriteText)) {
+        return;
+    }
+    save(dialog);
+    close(dialog, platform::kResultOk);
+}
+
+void CustomEditor::cancel(platform::Dialog& dialog) {
+    if (mode_ != Mode::Browsing) {
+        return;
+    }
+    if (changed_ && !confirm(platform_, dialog, kDiscardText)) {
+        return;
+    }
+    close(dialog, platform::kResultCancel);
+}
+
+void CustomEditor::save(platform::Dialog& dialog) {
+    // One record per picker item, so the file is sorted by source unit.
+    std::vector<int> order;
+    const int items = dialog.itemCount(res::kEditorSourcePicker);
+    order.reserve(static_cast<std::size_t>(items));
+    for (int item = 0; item < items; ++item) {
+        order.push_back(static_cast<int>(dialog.itemData(res::kEditorSourcePicker, item)));
+    }
+    const std::filesystem::path path = installFolder_ / kCustomFileName;
+    const EditedFileSave saved = saveEditedConversions(path, table_, order);
+    switch (saved.failedStep) {
+        case EditedFileSave::Step::None:
+            return;
+        case EditedFileSave::Step::Create:
+            refuse(platform_, dialog, kCannotOpenText);
+            return;
+        case EditedFileSave::Step::Write:
+            refuse(platform_, dialog, unableToWriteText(path));
+            return;
+        case EditedFileSave::Step::Remove:
+            refuse(platform_, dialog, L"Tallimer was unable to delete the file " + pathText(path));
+            return;
+    }
+}
+
+void CustomEditor::close(platform::Dialog& dialog, int result) {
+    platform_.setInputPanel(false);
+    fullScreen_.close(platform_, dialog, result);
+}
+
+}  // namespace tallimer::app

@@ -1,0 +1,26 @@
+#include "app/editors/editor_messages.h"
+
+#include "app/common/messages.h"
+
+namespace tallimer::app {
+
+std::wstring removeConversionQuestion(std::wstring_view name) {
+    return L"Are you sure you want to permanently remove the " + std::wstring(name) +
+           L" conversion?";
+}
+
+void refuse(platform::Platform& platform, platform::Dialog& dialog, std::wstring_view text) {
+    platform.messageBox(&dialog, text, kEditorCaption, platform::MessageButtons::Ok,
+                        platform::MessageIcon::Exclamation);
+}
+
+bool confirm(platform::Platform& platform, platform::Dialog& dialog, std::wstring_view text) {
+    return platform.messageBox(&dialog, text, kEditorCaption, platform::MessageButtons::YesNo,
+                               platform::MessageIcon::None) == platform::MessageAnswer::Yes;
+}
+
+std::wstring unableToWriteText(const std::filesystem::path& path) {
+    return L"Tallimer was unable to write the file " + pathText(path);
+}
+
+}  // namespace tallimer::app

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/dialog.h"
+#include "platform/platform.h"
+
+namespace tallimer::app {
+
+// The editors' questions and refusals carry this caption.
+inline constexpr std::wstring_view kEditorCaption = L"TLM";
+
+// "Are you sure you want to permanently remove the <name> conversion?"
+std::wstring removeConversionQuestion(std::wstring_view name);
+
+// A refusal: the text with the "TLM" caption, an OK button and the exclamation icon.
+void refuse(platform::Platform& platform, platform::Dialog& dialog, std::wstring_view text);
+
+// A question with the "TLM" caption, Yes and No and no icon; true only for Yes.
+bool confirm(platform::Platform& platform, platform::Dialog& dialog, std::wstring_view text);
+
+// "Tallimer was unable to write the file <path>": a save that stopped part way, the old file
+// kept.
+std::wstring unableToWriteText(const std::filesystem::path& path);
+
+}  // namespace tallimer::app

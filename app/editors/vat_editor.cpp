@@ -1,0 +1,274 @@
+#include "app/editors/vat_editor.h"
+
+#include "app/common/messages.h"
+#include "app/editors/editor_keys.h"
+#include "app/editors/editor_messages.h"
+#include "core/number_text.h"
+#include "lists/vat_entry_check.h"
+#include "resources/dialogs.h"
+#include "resources/ids.h"
+
+namespace tallimer::app {
+
+namespace res = resources;
+
+namespace {
+
+// Box 1190 is stored with at most this many characters.
+constexpr std::size_t kPercentChars = 62;
+
+constexpr std::wstring_view kNotANumberText = L"Please enter a number.";
+constexpr std::wstring_view kDiscardText = L"Are you sure you want to discard your changes?";
+constexpr std::wstring_view kCancelEditCaption = L"Cancel Edit";
+
+}  // namespace
+
+VatEditor::VatEditor(platform::Platform& platform, NameValueList& vatList)
+    : platform_(platform), vatList_(vatList) {}
+
+int VatEditor::run(platform::Dialog* parent) {
+    return platform_.runModal(res::vatEditorDialog(), *this, parent);
+}
+
+void VatEditor::onInit(platform::Dialog& dialog) {
+    // Full screen over the converter screen like the other editors, with OK and Cancel.
+    fullScreen_.open(platform_, dialog);
+    platform_.createMenuBar(dialog, res::kMenuBarOkCancel);
+    for (int i = 0; i < vatList_.count(); ++i) {
+        dialog.addItem(res::kVatNamePicker, *vatList_.nameAt(i), i);
+    }
+    if (vatList_.count() > 0) {
+        dialog.select(res::kVatNamePicker, 0);
+        showEntry(dialog, selectedIndex(dialog));
+    }
+    showMembers(dialog);
+    enterBrowsing(dialog);
+    const bool any = vatList_.count() > 0;
+    dialog.enable(res::kVatEdit, any);
+    dialog.enable(res::kVatDelete, any);
+    editingExisting_ = false;
+}
+
+void VatEditor::onDestroy(platform::Dialog& dialog) {
+    fullScreen_.release(dialog);
+}
+
+void VatEditor::enterBrowsing(platform::Dialog& dialog) {
+    dialog.show(res::kVatNamePicker, true);
+    dialog.show(res::kVatNameBox, false);
+    dialog.enable(res::kVatPercentBox, false);
+    dialog.enable(res::kVatApply, false);
+    dialog.enable(res::kVatDiscard, false);
+    dialog.enable(res::kVatNew, true);
+    dialog.enable(res::kVatEdit, true);
+    dialog.enable(res::kVatDelete, true);
+}
+
+void VatEditor::enterEntering(platform::Dialog& dialog) {
+    dialog.show(res::kVatNameBox, true);
+    dialog.show(res::kVatNamePicker, false);
+    dialog.enable(res::kVatPercentBox, true);
+    dialog.enable(res::kVatApply, true);
+    dialog.enable(res::kVatDiscard, true);
+    dialog.enable(res::kVatNew, false);
+    dialog.enable(res::kVatEdit, false);
+    dialog.enable(res::kVatDelete, false);
+    dialog.setFocus(res::kVatNameBox);
+}
+
+void VatEditor::showMembers(platform::Dialog& dialog) {
+    dialog.setText(res::kVatNameBox, nameText_);
+    dialog.setText(res::kVatPercentBox, percentText(vatPercent_));
+}
+
+void VatEditor::showEntry(platform::Dialog& dialog, int index) {
+    if (const auto value = vatList_.valueAt(index)) {
+        vatPercent_ = readNumber(*value);
+    }
+    showMembers(dialog);
+}
+
+int VatEditor::selectedIndex(const platform::Dialog& dialog) const {
+    const int item = dialog.selection(res::kVatNamePicker);
+    if (item < 0) {
+        return -1;
+    }
+    return vatList_.indexOfName(dialog.itemText(res::kVatNamePicker, item));
+}
+
+void VatEditor::refillPicker(platform::Dialog& dialog) {
+    dialog.resetContent(res::kVatNamePicker);
+    if (vatList_.count() == 0) {
+        return;
+    }
+    for (int i = 0; i < vatList_.count(); ++i) {
+        dialog.addItem(res::kVatNamePicker, *vatList_.nameAt(i), i);
+    }
+    dialog.select(res::kVatNamePicker, 0);
+    showEntry(dialog, selectedIndex(dialog));
+}
+
+void VatEditor::onCommand(platform::Dialog& dialog, int id, int code) {
+    if (code == platform::notify::kSelectionChange) {
+        if (id == res::kVatNamePicker) {
+            onPickerChanged(dialog);
+        }
+        return;
+    }
+    if (code != platform::notify::kClicked) {
+        return;
+    }
+    switch (id) {
+        case res::kVatNew:
+            startNew(dialog);
+            return;
+        case res::kVatEdit:
+            startEdit(dialog);
+            return;
+        case res::kVatApply:
+            if (entering()) {
+                apply(dialog);
+            }
+            return;
+        case res::kVatDiscard:
+            discard(dialog);
+            return;
+        case res::kVatDelete:
+            deleteSelected(dialog);
+            return;
+        case res::kCmdOk:
+            ok(dialog);
+            return;
+        case res::kCmdCancel:
+            cancel(dialog);
+            return;
+        default:
+            return;
+    }
+}
+
+bool VatEditor::onKey(platform::Dialog& dialog, const platform::KeyPress& key) {
+    const std::optional<int> command = editorKeyCommand(
+        dialog, key, !entering(), {res::kCmdOk, res::kCmdCancel, res::kVatApply, res::kVatDiscard});
+    if (!command) {
+        return false;
+    }
+    onCommand(dialog, *command, platform::notify::kClicked);
+    return true;
+}
+
+void VatEditor::onPickerChanged(platform::Dialog& dialog) {
+    const int index = selectedIndex(dialog);
+    if (index >= 0) {
+        showEntry(dialog, index);
+    }
+    dialog.enable(res::kVatEdit, index >= 0);
+    dialog.enable(res::kVatDelete, index >= 0);
+}
+
+void VatEditor::startNew(platform::Dialog& dialog) {
+    addingNew_ = true;
+    editingExisting_ = false;
+    nameText_.clear();
+    vatPercent_ = 0.0;
+    showMembers(dialog);
+    enterEntering(dialog);
+}
+
+void VatEditor::startEdit(platform::Dialog& dialog) {
+    const int index = selectedIndex(dialog);
+    if (index < 0) {
+        return;
+    }
+    nameText_ = std::wstring(*vatList_.nameAt(index));
+    editIndex_ = index;
+    editingExisting_ = true;
+    addingNew_ = false;
+    showMembers(dialog);
+    enterEntering(dialog);
+}
+
+void VatEditor::apply(platform::Dialog& dialog) {
+    nameText_ = dialog.text(res::kVatNameBox);
+    // Trailing text after the number is kept, but a percentage that is no number at all is
+    // refused rather than stored.
+    const std::optional<double> percent = scanPercent(dialog.text(res::kVatPercentBox));
+    if (!percent) {
+        refuse(platform_, dialog, kNotANumberText);
+        return;
+    }
+    vatPercent_ = *percent;
+    const std::wstring typed = dialog.text(res::kVatPercentBox, kPercentChars);
+    const VatEntryProblem problem =
+        checkVatEntry(vatList_, {nameText_, vatPercent_, typed, addingNew_});
+    if (problem == VatEntryProblem::NotStorable) {
+        refuse(platform_, dialog, vatEntryProblemText(problem));
+        return;
+    }
+    if (problem != VatEntryProblem::None) {
+        platform_.messageBox(&dialog, vatEntryProblemText(problem), kErrorCaption,
+                             platform::MessageButtons::Ok, platform::MessageIcon::None);
+        return;
+    }
+    if (editingExisting_) {
+        vatList_.replaceAt(editIndex_, nameText_, typed);
+    } else {
+        vatList_.append(nameText_, typed);
+    }
+    addingNew_ = false;
+    editingExisting_ = false;
+    changed_ = true;
+    enterBrowsing(dialog);
+    refillPicker(dialog);
+}
+
+void VatEditor::discard(platform::Dialog& dialog) {
+    addingNew_ = false;
+    editingExisting_ = false;
+    enterBrowsing(dialog);
+    refillPicker(dialog);
+}
+
+void VatEditor::deleteSelected(platform::Dialog& dialog) {
+    const int index = selectedIndex(dialog);
+    if (index < 0) {
+        return;
+    }
+    changed_ = true;
+    vatList_.removeAt(index);
+    refillPicker(dialog);
+}
+
+void VatEditor::ok(platform::Dialog& dialog) {
+    if (entering()) {
+        return;  // OK waits for Apply Changes or Discard Changes
+    }
+    if (changed_) {
+        vatList_.sortByName(true);
+        // The old file stays whole if the new one cannot be written; the user hears of it.
+        const ListSaveResult saved = vatList_.save();
+        if (saved == ListSaveResult::CannotCreate || saved == ListSaveResult::WriteFailed) {
+            platform_.messageBox(&dialog, unableToWriteMessage(vatList_.path()), kErrorCaption,
+                                 platform::MessageButtons::Ok, platform::MessageIcon::None);
+        }
+    }
+    fullScreen_.close(platform_, dialog, platform::kResultOk);
+}
+
+void VatEditor::cancel(platform::Dialog& dialog) {
+    if (entering()) {
+        return;
+    }
+    if (changed_) {
+        const platform::MessageAnswer answer = platform_.messageBox(
+            &dialog, kDiscardText, kCancelEditCaption, platform::MessageButtons::YesNo,
+            platform::MessageIcon::Information);
+        if (answer != platform::MessageAnswer::Yes) {
+            return;
+        }
+        vatList_.reload();
+    }
+    fullScreen_.close(platform_, dialog, platform::kResultCancel);
+}
+
+}  // namespace tallimer::app

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "app/common/full_screen_dialog.h"
+#include "lists/name_value_list.h"
+#include "platform/dialog_handler.h"
+#include "platform/platform.h"
+
+namespace tallimer::app {
+
+// The VAT editor (dialog 626, menu bar 648 with OK and Cancel): adds, changes and deletes named
+// VAT percentages of the converter screen's VAT list, in place. OK after changes sorts the list
+// by name and saves it to vat.txt; Cancel after changes (confirmed) reloads it from the file.
+// A percentage is stored as the text typed; the box shows it as "%.15g".
+class VatEditor : public platform::DialogHandler {
+  public:
+    VatEditor(platform::Platform& platform, NameValueList& vatList);
+
+    // Runs the editor modally over `parent`: kResultOk or kResultCancel.
+    int run(platform::Dialog* parent);
+    // An entry was applied or deleted.
+    bool changed() const { return changed_; }
+
+    void onInit(platform::Dialog& dialog) override;
+    void onCommand(platform::Dialog& dialog, int id, int code) override;
+    // Enter and Escape: OK and Cancel while browsing, Apply and Discard while entering.
+    bool onKey(platform::Dialog& dialog, const platform::KeyPress& key) override;
+    void onDestroy(platform::Dialog& dialog) override;
+
+  private:
+    bool entering() const { return addingNew_ || editingExisting_; }
+    void enterBrowsing(platform::Dialog& dialog);
+    void enterEntering(platform::Dialog& dialog);
+    // The members into the boxes.
+    void showMembers(platform::Dialog& dialog);
+    // The list entry at `index` into the members and the boxes.
+    void showEntry(platform::Dialog& dialog, int index);
+    void refillPicker(platform::Dialog& dialog);
+    // The list index of the name selected in the picker, or -1.
+    int selectedIndex(const platform::Dialog& dialog) const;
+
+    void onPickerChanged(platform::Dialog& dialog);
+    void startNew(platform::Dialog& dialog);
+    void startEdit(platform::Dialog& dialog);
+    void apply(platform::Dialog& dialog);
+    void discard(platform::Dialog& dialog);
+    void deleteSelected(platform::Dialog& dialog);
+    void ok(platform::Dialog& dialog);
+    void cancel(platform::Dialog& dialog);
+
+    platform::Platform& platform_;
+    NameValueList& vatList_;
+    FullScreenDialog fullScreen_;
+    std::wstring nameText_;
+    double vatPercent_ = 0.0;
+    bool changed_ = false;
+    bool addingNew_ = false;
+    bool editingExisting_ = false;
+    int editIndex_ = -1;
+};
+
+}  // namespace tallimer::app

@@ -1,0 +1,36 @@
+#include "custom/custom_editor_save.h"
+
+#include <system_error>
+
+#include "custom/custom_writer.h"
+
+namespace tallimer {
+
+EditedFileSave saveEditedConversions(const std::filesystem::path& path, const CustomTable& table,
+                                     std::span<const int> order) {
+    using Step = EditedFileSave::Step;
+    if (table.count() == 0) {
+        std::error_code error;
+        std::filesystem::remove(path, error);  // false without error when there was none
+        if (error) {
+            return {FileResult::failure(error.value(), path), Step::Remove};
+        }
+        return {FileResult::success(path), Step::None};
+    }
+    CustomFileWriter writer;
+    if (const int error = writer.writeCustomHeader(path); error != 0) {
+        return {FileResult::failure(error, path), Step::Create};
+    }
+    for (const int index : order) {
+        const CustomEntry* entry = table.entryAt(index);
+        if (entry != nullptr && index % 2 == 0) {
+            writer.writeCustomRecord(*entry);
+        }
+    }
+    if (const int error = writer.finishCustomFile(); error != 0) {
+        return {FileResult::failure(error, path), Step::Write};
+    }
+    return {FileResult::success(path), Step::None};
+}
+
+}  // namespace tallimer

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "storage/file_result.h"
+
+namespace tallimer {
+
+// How an editor's save of a data file went, and where it stopped if it failed: the file could
+// not be created (nothing was written), writing or replacing it failed, or removing it failed.
+// After any failure the old file is still there as it was.
+struct EditedFileSave {
+    enum class Step { None, Create, Write, Remove };
+    FileResult result;
+    Step failedStep = Step::None;
+
+    bool ok() const { return result.ok(); }
+};
+
+}  // namespace tallimer
