@@ -22,6 +22,12 @@ const DialogTemplate* findDialog(int id) {
             return &tipDialog();
         case kDlgDownload:
             return &downloadDialog();
+        case kDlgGeneralSettings:
+            return &generalSettingsDialog();
+        case kDlgUpdateSettings:
+            return &updateSettingsDialog();
+        case kDlgTabOrder:
+            return &tabOrderDialog();
         default:
             return nullptr;
     }

@@ -20,5 +20,11 @@ const DialogTemplate& areaCodesDialog();
 const DialogTemplate& tipDialog();
 // Dialog 627: "Downloading currency file update..." with Cancel (2).
 const DialogTemplate& downloadDialog();
+// Dialog 166: General Settings.
+const DialogTemplate& generalSettingsDialog();
+// Dialog 167: Currency Update Settings.
+const DialogTemplate& updateSettingsDialog();
+// Dialog 168: Tab Order.
+const DialogTemplate& tabOrderDialog();
 
 }  // namespace tallimer::resources
