@@ -66,7 +66,7 @@ void GeneralSettingsDialog::done(platform::Dialog& dialog) {
     // that a restart is needed, as the choice cannot take effect before one either way.
     const bool oldToolbar = dialog.isChecked(res::kOldToolbarCheck);
     if (oldToolbar != settings_.wm5OldToolbar) {
-        store_.saveOldToolbar(oldToolbar);
+        [[maybe_unused]] const FileResult written = store_.saveOldToolbar(oldToolbar);
         platform_.messageBox(&dialog, kRestartRequiredText, kRestartRequiredCaption,
                              platform::MessageButtons::Ok, platform::MessageIcon::None);
     }

@@ -347,8 +347,7 @@ TEST_F(AppTest, CommandsOfScreensStillToComeDoNothing) {
     run([](MemoryPlatform& p, Dialog& dialog) {
         const std::wstring display = dialog.text(res::kDisplay);
         for (const int command : {res::kCmdEditCustom, res::kCmdEditCurrency, res::kCmdEditVat,
-                                  res::kCmdGeneralSettings, res::kCmdTabOrder,
-                                  res::kCmdUpdateSettings, res::kCmdConversionsTitle}) {
+                                  res::kCmdConversionsTitle}) {
             dialog.userCommand(command);
             EXPECT_EQ(p.dialogs().size(), 1u) << command;
         }
