@@ -28,6 +28,12 @@ const DialogTemplate* findDialog(int id) {
             return &currencyEditorDialog();
         case kDlgVatEditor:
             return &vatEditorDialog();
+        case kDlgGeneralSettings:
+            return &generalSettingsDialog();
+        case kDlgUpdateSettings:
+            return &updateSettingsDialog();
+        case kDlgTabOrder:
+            return &tabOrderDialog();
         default:
             return nullptr;
     }

@@ -26,5 +26,11 @@ const DialogTemplate& customEditorDialog();
 const DialogTemplate& currencyEditorDialog();
 // Dialog 626: the VAT editor.
 const DialogTemplate& vatEditorDialog();
+// Dialog 166: General Settings.
+const DialogTemplate& generalSettingsDialog();
+// Dialog 167: Currency Update Settings.
+const DialogTemplate& updateSettingsDialog();
+// Dialog 168: Tab Order.
+const DialogTemplate& tabOrderDialog();
 
 }  // namespace tallimer::resources

@@ -257,4 +257,29 @@ inline constexpr int kVatNew = 1187;
 inline constexpr int kVatEdit = 1188;
 inline constexpr int kVatDelete = 1189;
 
+// --- Controls of General Settings (dialog 166) ---
+inline constexpr int kGeneralTitle = 1104;
+inline constexpr int kPrecisionList = 1103;
+inline constexpr int kStartupTabLabel = 1069;
+inline constexpr int kStartupTabList = 1101;
+inline constexpr int kShortLabelsCheck = 1102;
+inline constexpr int kCommasCheck = 1100;
+inline constexpr int kClassicLayoutCheck = 1105;
+inline constexpr int kOldToolbarCheck = 1202;
+
+// --- Controls of Currency Update Settings (dialog 167) ---
+inline constexpr int kUpdateSettingsTitle = 1106;
+inline constexpr int kUrlLabel = 1049;
+inline constexpr int kUrlBox = 1001;
+inline constexpr int kConnectionLabel = 1051;
+inline constexpr int kConnectionList = 1033;
+inline constexpr int kHangUpCheck = 1052;
+
+// --- Controls of Tab Order (dialog 168) ---
+inline constexpr int kTabOrderTitle = 1105;
+inline constexpr int kTabOrderList = 1103;
+inline constexpr int kMoveLabel = 1067;
+inline constexpr int kMoveUp = 1054;
+inline constexpr int kMoveDown = 1055;
+
 }  // namespace tallimer::resources

@@ -5,19 +5,24 @@
 
 namespace tallimer::app {
 
-platform::FontSpec titleFont(int dpiY) {
+platform::FontSpec createTitleFont(int dpiY) {
     // Ten points; the integer division truncates toward zero.
     return platform::FontSpec{L"Tahoma", -(10 * dpiY) / 72, 700};
 }
 
-void FullScreenDialog::open(platform::Platform& platform, platform::Dialog& dialog, int titleId) {
+void setInputPanel(platform::Platform& platform, bool shown) {
+    platform.setInputPanel(shown);
+}
+
+void FullScreenDialog::openFullScreenDialog(platform::Platform& platform, platform::Dialog& dialog,
+                                            const FullScreenOptions& options) {
     platform::Dialog* parent = dialog.parent();
     if (parent != nullptr && parent->isEnabled()) {
         parent->setEnabled(false);
         parentDisabled_ = true;
     }
-    if (titleId != 0) {
-        dialog.setFont(titleId, titleFont(platform.screen().dpiY));
+    if (options.titleId != 0) {
+        dialog.setFont(options.titleId, createTitleFont(platform.screen().dpiY));
     }
     platform.bringToFront(dialog);
     if (!platform.makeFullScreen(dialog)) {
@@ -26,10 +31,15 @@ void FullScreenDialog::open(platform::Platform& platform, platform::Dialog& dial
     }
     // Without its bar the dialog still closes by command; nothing to tell the user.
     platform.createMenuBar(dialog, resources::kMenuBarDone);
+    if (options.inputPanel) {
+        setInputPanel(platform, true);
+        inputPanelShown_ = true;
+    }
 }
 
-void FullScreenDialog::close(platform::Platform& platform, platform::Dialog& dialog, int result) {
-    release(dialog);
+void FullScreenDialog::closeFullScreenDialog(platform::Platform& platform, platform::Dialog& dialog,
+                                             int result) {
+    release(platform, dialog);
     platform::Dialog* parent = dialog.parent();
     if (parent != nullptr && platform.topDialog() == &dialog) {
         platform.bringToFront(*parent);
@@ -37,7 +47,11 @@ void FullScreenDialog::close(platform::Platform& platform, platform::Dialog& dia
     dialog.end(result);
 }
 
-void FullScreenDialog::release(platform::Dialog& dialog) {
+void FullScreenDialog::release(platform::Platform& platform, platform::Dialog& dialog) {
+    if (inputPanelShown_) {
+        setInputPanel(platform, false);
+        inputPanelShown_ = false;
+    }
     if (parentDisabled_ && dialog.parent() != nullptr) {
         dialog.parent()->setEnabled(true);
     }

@@ -5,6 +5,9 @@
 
 #include "app/converter/converter_screen.h"
 #include "app/dialogs/about_box.h"
+#include "app/dialogs/general_settings_dialog.h"
+#include "app/dialogs/tab_order_dialog.h"
+#include "app/dialogs/update_settings_dialog.h"
 #include "app/tools/area_codes_dialog.h"
 #include "app/tools/clothing_dialog.h"
 #include "app/tools/dates_dialog.h"
@@ -58,6 +61,33 @@ struct ScreenCommands {
                  screen.copyToClipboard(ConverterScreen::CopySource::Summary);
              }},
             {{res::kCmdHelp}, [](ConverterScreen& screen) { screen.launchHelp(); }},
+            {{res::kCmdGeneralSettings},
+             [](ConverterScreen& screen) {
+                 GeneralSettingsDialog dialog(screen.platform_, screen.store_,
+                                              screen.settings_.preferences, screen.tabsShown());
+                 if (dialog.run(screen.dialog_) == platform::kResultOk) {
+                     screen.applyGeneralSettings();
+                 }
+             }},
+            {{res::kCmdTabOrder},
+             [](ConverterScreen& screen) {
+                 TabOrderDialog dialog(screen.platform_, screen.settings_.tabOrder,
+                                       screen.tabsShown());
+                 if (dialog.run(screen.dialog_) == platform::kResultOk) {
+                     screen.applyTabOrder();
+                 }
+             }},
+            // Nothing on the screen shows these settings: no follow-up.
+            {{res::kCmdUpdateSettings},
+             [](ConverterScreen& screen) {
+                 std::vector<std::wstring> phonebook;
+                 if (screen.phonebook_) {
+                     phonebook = screen.phonebook_->entryNames();
+                 }
+                 UpdateSettingsDialog(screen.platform_, screen.settings_.preferences,
+                                      std::move(phonebook))
+                     .run(screen.dialog_);
+             }},
             {{res::kCmdUpdateCurrency},
              [](ConverterScreen& screen) { screen.updateCurrencyFile(); }},
             // The tools: each answers its classic button, the new look's image button in the

@@ -9,6 +9,7 @@
 #include "app/converter/layout_colours.h"
 #include "app/converter/orientation.h"
 #include "app/converter/screen_layout.h"
+#include "app/dialogs/tabs_shown.h"
 #include "calculator/calculator_engine.h"
 #include "core/category_id.h"
 #include "core/conversion_data.h"
@@ -122,6 +123,14 @@ class ConverterScreen : public platform::DialogHandler {
     void loadNumberIntoCalculator(std::wstring_view text);
     // Writes the settings and the screen's state to the store; a failure when nothing was saved.
     FileResult saveSettings();
+    // After General Settings ends with OK: the look's colours, the settings saved, the tabs
+    // rebuilt (the first one current), the calculator display and an unpinned value box in the
+    // new grouping, the conversion, and the screen laid out in the chosen look.
+    void applyGeneralSettings();
+    // After Tab Order ends with OK: the tabs rebuilt in the new order, the first one current.
+    void applyTabOrder();
+    // What the settings dialogs are told of the tabs: how many show, and whether Currency does.
+    TabsShown tabsShown() const { return TabsShown{tabCount_, currencyLoaded_}; }
     // Reads the custom and currency files again (with the wait cursor and the currency
     // message), as at start-up.
     void loadCustomTable();

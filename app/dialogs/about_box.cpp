@@ -10,7 +10,7 @@ int AboutBox::run(platform::Dialog* parent) {
 }
 
 void AboutBox::onInit(platform::Dialog& dialog) {
-    fullScreen_.open(platform_, dialog);
+    fullScreen_.openFullScreenDialog(platform_, dialog);
 }
 
 void AboutBox::onCommand(platform::Dialog& dialog, int id, int code) {
@@ -18,14 +18,14 @@ void AboutBox::onCommand(platform::Dialog& dialog, int id, int code) {
         return;
     }
     if (id == resources::kCmdOk) {
-        fullScreen_.close(platform_, dialog, platform::kResultOk);
+        fullScreen_.closeFullScreenDialog(platform_, dialog, platform::kResultOk);
     } else if (id == resources::kCmdCancel) {
-        fullScreen_.close(platform_, dialog, platform::kResultCancel);
+        fullScreen_.closeFullScreenDialog(platform_, dialog, platform::kResultCancel);
     }
 }
 
 void AboutBox::onDestroy(platform::Dialog& dialog) {
-    fullScreen_.release(dialog);
+    fullScreen_.release(platform_, dialog);
 }
 
 }  // namespace tallimer::app

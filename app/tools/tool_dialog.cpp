@@ -38,7 +38,7 @@ std::optional<platform::ControlColours> ToolDialog::controlColours(const platfor
 void ToolDialog::setUpDialog(platform::Dialog& dialog, std::initializer_list<int> boldLabels) {
     // A shell that keeps the dialog at its own size leaves it usable: nothing to report.
     platform_.makeFullScreen(dialog);
-    const platform::FontSpec font = titleFont(platform_.screen().dpiY);
+    const platform::FontSpec font = createTitleFont(platform_.screen().dpiY);
     for (int id : boldLabels) {
         dialog.setFont(id, font);
     }

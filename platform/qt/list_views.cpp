@@ -109,9 +109,11 @@ class ListBoxView : public ControlViewBase {
     ListBoxView(const Control& control, QWidget* parent, ControlActions& actions)
         : ControlViewBase(new QListWidget(parent), control.id, actions),
           list_(static_cast<QListWidget*>(widget())) {
-        // The program's own selections run with the signals blocked.
-        QObject::connect(list_, &QListWidget::currentRowChanged, list_,
-                         [this](int row) { this->actions().userSelected(id(), row); });
+        // The program's own selections run with the signals blocked. The selection, not the
+        // current row, is what the user chose: the keyboard focus alone makes the first row
+        // current without selecting it.
+        QObject::connect(list_, &QListWidget::itemSelectionChanged, list_,
+                         [this] { this->actions().userSelected(id(), selectedRow()); });
         QObject::connect(list_, &QListWidget::itemDoubleClicked, list_,
                          [this] { this->actions().userDoubleClicked(id()); });
     }
@@ -123,12 +125,20 @@ class ListBoxView : public ControlViewBase {
             list_->clear();
             list_->addItems(itemTexts(control.items));
         }
-        if (list_->currentRow() != control.selection) {
+        if (selectedRow() != control.selection) {
+            if (control.selection < 0) {
+                list_->clearSelection();
+            }
             list_->setCurrentRow(control.selection);
         }
     }
 
   private:
+    int selectedRow() const {
+        const QList<QListWidgetItem*> selected = list_->selectedItems();
+        return selected.isEmpty() ? -1 : list_->row(selected.front());
+    }
+
     QListWidget* list_;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -176,6 +177,83 @@ void expectEditorTemplate(const DialogTemplate& dialog, std::span<const EditorCo
                                  a.rect.y < b.rect.y + height(b) && b.rect.y < a.rect.y + height(a);
             const bool shared = sharedPlaces.count({a.id, b.id}) + sharedPlaces.count({b.id, a.id});
             EXPECT_EQ(overlap, shared) << a.id << " and " << b.id;
+TEST(SettingsDialogsTest, HoldEveryControlWithItsKindTextAndStyle) {
+    struct Expected {
+        int dialog;
+        int id;
+        ControlKind kind;
+        std::wstring_view text;
+        unsigned styles;
+    };
+    using K = ControlKind;
+    const Expected expected[] = {
+        {kDlgGeneralSettings, kGeneralTitle, K::Static, L"General Settings", 0},
+        {kDlgGeneralSettings, -1, K::Static, L"Precision:", 0},
+        {kDlgGeneralSettings, kPrecisionList, K::DropDownList, L"", 0},
+        {kDlgGeneralSettings, kStartupTabLabel, K::Static, L"Default startup tab:", 0},
+        {kDlgGeneralSettings, kStartupTabList, K::DropDownList, L"", 0},
+        {kDlgGeneralSettings, kShortLabelsCheck, K::CheckBox, L"Use abbreviated tab names", 0},
+        {kDlgGeneralSettings, kCommasCheck, K::CheckBox, L"Use commas to separate numbers", 0},
+        {kDlgGeneralSettings, kClassicLayoutCheck, K::CheckBox,
+         L"Use classic TLM layout and color scheme", 0},
+        {kDlgGeneralSettings, kOldToolbarCheck, K::CheckBox, L"Use pre-Windows Mobile 5 Toolbar",
+         0},
+        {kDlgTabOrder, kTabOrderTitle, K::Static, L"Tab Order", 0},
+        {kDlgTabOrder, kTabOrderList, K::ListBox, L"", style::kNotify},
+        {kDlgTabOrder, kMoveLabel, K::Static, L"Move:", 0},
+        {kDlgTabOrder, kMoveUp, K::PushButton, L"Up", 0},
+        {kDlgTabOrder, kMoveDown, K::PushButton, L"Down", 0},
+        {kDlgUpdateSettings, kUpdateSettingsTitle, K::Static, L"Currency Update Settings", 0},
+        {kDlgUpdateSettings, kUrlLabel, K::Static, L"URL:", 0},
+        {kDlgUpdateSettings, kUrlBox, K::Edit, L"", 0},
+        {kDlgUpdateSettings, kConnectionLabel, K::Static, L"Connection:", 0},
+        {kDlgUpdateSettings, kConnectionList, K::DropDownList, L"", 0},
+        {kDlgUpdateSettings, kHangUpCheck, K::CheckBox, L"Hang up when done.", 0},
+    };
+    std::map<int, std::size_t> perDialog;
+    for (const Expected& want : expected) {
+        const DialogTemplate* dialog = findDialog(want.dialog);
+        ASSERT_NE(dialog, nullptr) << want.dialog;
+        ++perDialog[want.dialog];
+        const ControlTemplate* control = findControl(*dialog, want.id);
+        ASSERT_NE(control, nullptr) << want.id;
+        EXPECT_EQ(control->kind, want.kind) << want.id;
+        EXPECT_EQ(control->text, want.text) << want.id;
+        EXPECT_EQ(control->styles & want.styles, want.styles) << want.id;
+        // Neither list sorts: the order is the user's (tabs) or the phonebook's.
+        EXPECT_EQ(control->styles & style::kSorted, 0u) << want.id;
+    }
+    EXPECT_EQ(findDialog(kDlgGeneralSettings)->caption, L"General Settings");
+    EXPECT_EQ(findDialog(kDlgTabOrder)->caption, L"Tab Order");
+    EXPECT_EQ(findDialog(kDlgUpdateSettings)->caption, L"Currency Update Settings");
+    for (const auto& [id, count] : perDialog) {
+        EXPECT_EQ(findDialog(id)->controls.size(), count) << id;
+    }
+}
+
+TEST(SettingsDialogsTest, EveryControlFitsASquareScreenWithoutOverlapping) {
+    // The dialogs fill the screen unchanged in every shape, so 240 x 240 must hold them all.
+    for (const int id : {kDlgGeneralSettings, kDlgTabOrder, kDlgUpdateSettings}) {
+        const DialogTemplate& dialog = *findDialog(id);
+        std::set<int> ids;
+        for (const ControlTemplate& control : dialog.controls) {
+            EXPECT_TRUE(control.id == -1 || ids.insert(control.id).second) << control.id;
+            const bool dropDown = control.kind == ControlKind::DropDownList;
+            const Rect r{control.rect.x, control.rect.y, control.rect.w,
+                         dropDown ? 21 : control.rect.h};
+            EXPECT_GE(r.x, 0) << id << ":" << control.id;
+            EXPECT_LE(r.x + r.w, 240) << id << ":" << control.id;
+            EXPECT_LE(r.y + r.h, 240) << id << ":" << control.id;
+            for (const ControlTemplate& other : dialog.controls) {
+                if (&other == &control) {
+                    continue;
+                }
+                const Rect o{other.rect.x, other.rect.y, other.rect.w,
+                             other.kind == ControlKind::DropDownList ? 21 : other.rect.h};
+                const bool apart =
+                    r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y || o.y + o.h <= r.y;
+                EXPECT_TRUE(apart) << id << ": " << control.id << " overlaps " << other.id;
+            }
         }
     }
 }

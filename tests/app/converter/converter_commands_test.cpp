@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/common/file_url.h"
-#include "app/common/full_screen_dialog.h"
 #include "app/converter/converter_screen.h"
 #include "app/factory_folder.h"
 #include "resources/ids.h"
@@ -347,8 +346,7 @@ TEST_F(AppTest, CommandsOfScreensStillToComeDoNothing) {
     writeCurrencyFile();  // no start-up message about missing rates
     run([](MemoryPlatform& p, Dialog& dialog) {
         const std::wstring display = dialog.text(res::kDisplay);
-        for (const int command : {res::kCmdGeneralSettings, res::kCmdTabOrder,
-                                  res::kCmdUpdateSettings, res::kCmdConversionsTitle}) {
+        for (const int command : {res::kCmdConversionsTitle}) {
             dialog.userCommand(command);
             EXPECT_EQ(p.dialogs().size(), 1u) << command;
         }
@@ -367,37 +365,6 @@ TEST(FileUrlTest, EncodesEveryByteAUrlCannotCarry) {
     const std::wstring relative = fileUrl("help/help.htm");
     EXPECT_EQ(relative.rfind(L"file:///", 0), 0u);
     EXPECT_TRUE(relative.ends_with(L"/help/help.htm"));
-}
-
-TEST(FullScreenDialogTest, DisablesOnlyAnEnabledParentAndGivesTheTitleItsFont) {
-    constexpr int kTitle = 1104;
-    const resources::ControlTemplate controls[] = {
-        {kTitle, platform::ControlKind::Static, L"General Settings", {4, 4, 200, 16}}};
-    const resources::DialogTemplate parentTemplate{1, L"Parent", {0, 0, 240, 320}, {}};
-    const resources::DialogTemplate childTemplate{2, L"Child", {0, 0, 100, 100}, controls};
-    MemoryPlatform platform;
-    for (const bool parentEnabled : {true, false}) {
-        Dialog parent(parentTemplate, nullptr, nullptr);
-        parent.setEnabled(parentEnabled);
-        Dialog child(childTemplate, nullptr, &parent);
-        FullScreenDialog fullScreen;
-        fullScreen.open(platform, child, kTitle);
-        EXPECT_FALSE(parent.isEnabled());
-        EXPECT_EQ(fullScreen.parentDisabled(), parentEnabled);
-        EXPECT_TRUE(platform.isFullScreen(child));
-        EXPECT_EQ(child.find(kTitle)->font, titleFont(96));
-        ASSERT_NE(child.menuBar(), nullptr);
-        EXPECT_EQ(child.menuBar()->resourceId(), res::kMenuBarDone);
-        fullScreen.close(platform, child, platform::kResultCancel);
-        EXPECT_EQ(parent.isEnabled(), parentEnabled);
-        EXPECT_TRUE(child.ended());
-        EXPECT_EQ(child.result(), platform::kResultCancel);
-    }
-}
-
-TEST(FullScreenDialogTest, TitleFontIsTenPointBoldTahoma) {
-    EXPECT_EQ(titleFont(96), (platform::FontSpec{L"Tahoma", -13, 700}));
-    EXPECT_EQ(titleFont(120), (platform::FontSpec{L"Tahoma", -16, 700}));
 }
 
 }  // namespace

@@ -154,6 +154,9 @@ TEST_F(QtPlatformTest, ChoosingFromListsAndTabsSendsTheirNotifications) {
         EXPECT_EQ(dialog.selection(kDropDown), 2);
 
         auto* list = widget<QListWidget>(dialog, kList);
+        // The focus makes a row current but chooses nothing.
+        list->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(dialog.selection(kList), -1);
         const QPoint second = list->visualItemRect(list->item(1)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
         EXPECT_EQ(dialog.selection(kList), 1);

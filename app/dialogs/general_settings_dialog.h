@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/common/full_screen_dialog.h"
+#include "app/dialogs/tabs_shown.h"
+#include "platform/dialog_handler.h"
+#include "platform/platform.h"
+#include "settings/settings_store.h"
+
+namespace tallimer::app {
+
+inline constexpr std::wstring_view kRestartRequiredText =
+    L"You must quit Tallimer and restart it in order for your settings to take effect.";
+inline constexpr std::wstring_view kRestartRequiredCaption = L"Restart Required";
+
+// General Settings (dialog 166): precision, the category to open at start-up, short tab
+// labels, digit grouping, the look, and the old toolbar. Done changes `settings` (the old
+// toolbar choice is written to the store at once instead, for the next start); Cancel changes
+// nothing.
+class GeneralSettingsDialog : public platform::DialogHandler {
+  public:
+    GeneralSettingsDialog(platform::Platform& platform, SettingsStore& store, Settings& settings,
+                          TabsShown tabs)
+        : platform_(platform), store_(store), settings_(settings), tabs_(tabs) {}
+
+    // Runs the dialog modally over `parent`; returns kResultOk after Done, else kResultCancel.
+    int run(platform::Dialog* parent);
+
+    void onInit(platform::Dialog& dialog) override;
+    void onCommand(platform::Dialog& dialog, int id, int code) override;
+    bool onKey(platform::Dialog& dialog, const platform::KeyPress& key) override;
+    void onDestroy(platform::Dialog& dialog) override;
+
+  private:
+    void done(platform::Dialog& dialog);
+
+    platform::Platform& platform_;
+    SettingsStore& store_;
+    Settings& settings_;
+    TabsShown tabs_;
+    FullScreenDialog fullScreen_;
+};
+
+}  // namespace tallimer::app

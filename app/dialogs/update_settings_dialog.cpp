@@ -1,0 +1,71 @@
+#include "app/dialogs/update_settings_dialog.h"
+
+#include "app/dialogs/dialog_keys.h"
+#include "resources/dialogs.h"
+#include "resources/ids.h"
+#include "settings/connection_choices.h"
+
+namespace tallimer::app {
+
+namespace res = resources;
+
+namespace {
+// The address is read from the box as into a buffer of 1024 characters.
+constexpr std::size_t kMaxUrlChars = 1023;
+}  // namespace
+
+int UpdateSettingsDialog::run(platform::Dialog* parent) {
+    return platform_.runModal(res::updateSettingsDialog(), *this, parent);
+}
+
+void UpdateSettingsDialog::onInit(platform::Dialog& dialog) {
+    fullScreen_.openFullScreenDialog(platform_, dialog, {.titleId = res::kUpdateSettingsTitle});
+    dialog.setText(res::kUrlBox, settings_.url);
+
+    const ConnectionChoices choices = connectionChoices(phonebook_, settings_.rasConn);
+    dialog.resetContent(res::kConnectionList);
+    for (const std::wstring& item : choices.items) {
+        dialog.addItem(res::kConnectionList, item);
+    }
+    dialog.select(res::kConnectionList, choices.selection);
+
+    dialog.setChecked(res::kHangUpCheck, settings_.hangUp);
+    dialog.setFocus(res::kUrlBox);
+}
+
+void UpdateSettingsDialog::onCommand(platform::Dialog& dialog, int id, int code) {
+    if (code != platform::notify::kClicked) {
+        return;
+    }
+    if (id == res::kCmdOk) {
+        done(dialog);
+    } else if (id == res::kCmdCancel) {
+        fullScreen_.closeFullScreenDialog(platform_, dialog, platform::kResultCancel);
+    }
+}
+
+bool UpdateSettingsDialog::onKey(platform::Dialog& dialog, const platform::KeyPress& key) {
+    const int command = dialogCommandForKey(key);
+    if (command == 0) {
+        return false;
+    }
+    onCommand(dialog, command, platform::notify::kClicked);
+    return true;
+}
+
+void UpdateSettingsDialog::done(platform::Dialog& dialog) {
+    // Nothing chosen (the phonebook could not be listed): the connection stays as it was.
+    const int chosen = dialog.selection(res::kConnectionList);
+    if (chosen >= 0) {
+        settings_.rasConn = dialog.itemText(res::kConnectionList, chosen);
+    }
+    settings_.hangUp = dialog.isChecked(res::kHangUpCheck);
+    settings_.url = dialog.text(res::kUrlBox, kMaxUrlChars);
+    fullScreen_.closeFullScreenDialog(platform_, dialog, platform::kResultOk);
+}
+
+void UpdateSettingsDialog::onDestroy(platform::Dialog& dialog) {
+    fullScreen_.release(platform_, dialog);
+}
+
+}  // namespace tallimer::app
