@@ -58,7 +58,7 @@ void CurrencyEditor::onInit(platform::Dialog& dialog) {
     changed_ = false;
     setDirection(dialog, RateDirection::SourceToBase);
     enterMode(dialog, Mode::Browsing);
-    fullScreen_.open(platform_, dialog);
+    fullScreen_.openFullScreenDialog(platform_, dialog);
     baselineName_ =
         table_.rowCount() > 0 ? table_.rows().front().name.substr(0, kNameChars) : std::wstring();
     fillPickers(dialog);
@@ -69,7 +69,7 @@ void CurrencyEditor::onInit(platform::Dialog& dialog) {
 void CurrencyEditor::onDestroy(platform::Dialog& dialog) {
     // Also when the quit message ended the loop without Done or Cancel.
     platform_.setInputPanel(false);
-    fullScreen_.release(dialog);
+    fullScreen_.release(platform_, dialog);
 }
 
 void CurrencyEditor::enterMode(platform::Dialog& dialog, Mode mode) {
@@ -331,7 +331,7 @@ void CurrencyEditor::save(platform::Dialog& dialog) {
 
 void CurrencyEditor::close(platform::Dialog& dialog, int result) {
     platform_.setInputPanel(false);
-    fullScreen_.close(platform_, dialog, result);
+    fullScreen_.closeFullScreenDialog(platform_, dialog, result);
 }
 
 }  // namespace tallimer::app

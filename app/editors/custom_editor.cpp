@@ -49,7 +49,7 @@ int CustomEditor::run(platform::Dialog* parent) {
 
 void CustomEditor::onInit(platform::Dialog& dialog) {
     changed_ = false;
-    fullScreen_.open(platform_, dialog);
+    fullScreen_.openFullScreenDialog(platform_, dialog);
     platform_.setInputPanel(true);
     enterMode(dialog, Mode::Browsing);
     fillPicker(dialog);
@@ -60,7 +60,7 @@ void CustomEditor::onInit(platform::Dialog& dialog) {
 void CustomEditor::onDestroy(platform::Dialog& dialog) {
     // Also when the quit message ended the loop without Done or Cancel.
     platform_.setInputPanel(false);
-    fullScreen_.release(dialog);
+    fullScreen_.release(platform_, dialog);
 }
 
 void CustomEditor::enterMode(platform::Dialog& dialog, Mode mode) {
@@ -301,7 +301,7 @@ void CustomEditor::save(platform::Dialog& dialog) {
 
 void CustomEditor::close(platform::Dialog& dialog, int result) {
     platform_.setInputPanel(false);
-    fullScreen_.close(platform_, dialog, result);
+    fullScreen_.closeFullScreenDialog(platform_, dialog, result);
 }
 
 }  // namespace tallimer::app

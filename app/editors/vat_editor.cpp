@@ -32,7 +32,7 @@ int VatEditor::run(platform::Dialog* parent) {
 
 void VatEditor::onInit(platform::Dialog& dialog) {
     // Full screen over the converter screen like the other editors, with OK and Cancel.
-    fullScreen_.open(platform_, dialog);
+    fullScreen_.openFullScreenDialog(platform_, dialog);
     platform_.createMenuBar(dialog, res::kMenuBarOkCancel);
     for (int i = 0; i < vatList_.count(); ++i) {
         dialog.addItem(res::kVatNamePicker, *vatList_.nameAt(i), i);
@@ -50,7 +50,7 @@ void VatEditor::onInit(platform::Dialog& dialog) {
 }
 
 void VatEditor::onDestroy(platform::Dialog& dialog) {
-    fullScreen_.release(dialog);
+    fullScreen_.release(platform_, dialog);
 }
 
 void VatEditor::enterBrowsing(platform::Dialog& dialog) {
@@ -252,7 +252,7 @@ void VatEditor::ok(platform::Dialog& dialog) {
                                  platform::MessageButtons::Ok, platform::MessageIcon::None);
         }
     }
-    fullScreen_.close(platform_, dialog, platform::kResultOk);
+    fullScreen_.closeFullScreenDialog(platform_, dialog, platform::kResultOk);
 }
 
 void VatEditor::cancel(platform::Dialog& dialog) {
@@ -268,7 +268,7 @@ void VatEditor::cancel(platform::Dialog& dialog) {
         }
         vatList_.reload();
     }
-    fullScreen_.close(platform_, dialog, platform::kResultCancel);
+    fullScreen_.closeFullScreenDialog(platform_, dialog, platform::kResultCancel);
 }
 
 }  // namespace tallimer::app
