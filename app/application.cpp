@@ -1,8 +1,10 @@
 #include "app/application.h"
 
+#include "app/common/messages.h"
 #include "app/converter/converter_screen.h"
 #include "app/factory_files.h"
 #include "app/factory_folder.h"
+#include "app/stale_temporaries.h"
 #include "app/update_services.h"
 #include "resources/dialogs.h"
 #include "settings/settings_paths.h"
@@ -15,13 +17,21 @@ int runApplication(platform::Platform& platform, const AppOptions& options) {
         return 0;
     }
 
-    SettingsStore store(resolveRegistryPath(options.registryFile), options.dataFolder);
+    const std::filesystem::path registryFile = resolveRegistryPath(options.registryFile);
+    SettingsStore store(registryFile, options.dataFolder);
     const Settings settings = store.loadSettings();
+    removeStaleTemporaries(registryFile, settings.installFolder);
 
     const std::filesystem::path factory =
         options.factoryFolder.empty() ? defaultFactoryFolder() : options.factoryFolder;
-    installDataFolder(settings.installFolder, factory);
-    copyInstallTwins(settings.installFolder);
+    if (const FileResult installed = installDataFolder(settings.installFolder, factory);
+        !installed) {
+        platform.messageBox(nullptr, installFailedMessage(settings.installFolder, installed),
+                            kErrorCaption, platform::MessageButtons::Ok,
+                            platform::MessageIcon::None);
+    }
+    // A twin that cannot be copied is silent: the list's own loader reports what is missing.
+    (void)copyInstallTwins(settings.installFolder);
 
     ConverterScreen screen(platform, store, settings);
     screen.useUpdateServices(connectivityProbeFor(options.network),

@@ -1,49 +1,49 @@
 #include "app/factory_files.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 #include <system_error>
+
+#include "app/common/messages.h"
+#include "storage/atomic_file.h"
+#include "storage/folder_install.h"
 
 namespace tallimer::app {
 
 namespace fs = std::filesystem;
 
-bool installDataFolder(const fs::path& dataFolder, const fs::path& factoryFolder) {
-    std::error_code ec;
-    // Only a folder that is certainly not there is made: one that exists, or that we cannot
-    // even look at, is left alone.
-    if (dataFolder.empty() ||
-        fs::symlink_status(dataFolder, ec).type() != fs::file_type::not_found) {
-        return false;
-    }
-    if (!fs::create_directories(dataFolder, ec)) {
-        return false;
-    }
-    // Step by hand: the iterator's ++ would throw on a read error.
-    fs::directory_iterator it(factoryFolder, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        std::error_code copyError;
-        fs::copy(it->path(), dataFolder / it->path().filename(),
-                 fs::copy_options::recursive | fs::copy_options::skip_existing, copyError);
-    }
-    return true;
+FileResult installDataFolder(const fs::path& dataFolder, const fs::path& factoryFolder) {
+    return installFolderCopy(dataFolder, factoryFolder);
 }
 
-void copyInstallTwins(const fs::path& dataFolder) {
+std::wstring installFailedMessage(const fs::path& dataFolder, const FileResult& result) {
+    return L"Unable to install the data files in " + pathText(dataFolder) + L".  Failed at " +
+           pathText(result.path) + L", error code " + std::to_wstring(result.code) + L".";
+}
+
+FileResult copyInstallTwins(const fs::path& dataFolder) {
     static constexpr std::string_view kLists[][2] = {
         {"vat.txt", "vat_install.txt"},
         {"areacodes.txt", "areacodes_install.txt"},
         {"countrycodes.txt", "countrycodes_install.txt"},
     };
+    FileResult first = FileResult::success(dataFolder);
     for (const auto& [working, twin] : kLists) {
         const fs::path target = dataFolder / working;
         std::error_code ec;
         if (fs::symlink_status(target, ec).type() != fs::file_type::not_found) {
             continue;
         }
-        // copy_file without overwrite options refuses an existing target, so a file that
-        // appears meanwhile is never replaced.
-        fs::copy_file(dataFolder / twin, target, fs::copy_options::none, ec);
+        // Never replaces: a file that appears meanwhile stays as it is.
+        const int code =
+            copyFileAtomically(dataFolder / twin, target, AtomicFileWriter::Replace::Never);
+        if (code != 0 && code != ENOENT && code != EEXIST && first.ok()) {
+            first = FileResult::failure(code, target);
+        }
     }
+    return first;
 }
 
 }  // namespace tallimer::app

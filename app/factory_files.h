@@ -2,17 +2,24 @@
 
 #include <filesystem>
 
+#include "storage/file_result.h"
+
 namespace tallimer::app {
 
-// The installer's job, done at start-up: when the data folder does not exist, create it and
-// copy every factory file (and folder) into it. A folder that exists, even an empty one, is
-// never touched. Failures are silent: the screen then reports the files it cannot load.
-// True when the folder was created here.
-bool installDataFolder(const std::filesystem::path& dataFolder,
-                       const std::filesystem::path& factoryFolder);
+// The installer's job, done at start-up: when the data folder does not exist, it is made as a
+// copy of the factory folder, all or nothing (installFolderCopy): an install cut short by a
+// full disk or a kill leaves no half folder and is redone at the next start. A folder that
+// exists, even an empty one, is never touched. A failure names the file or folder concerned.
+FileResult installDataFolder(const std::filesystem::path& dataFolder,
+                             const std::filesystem::path& factoryFolder);
+
+// "Unable to install the data files in <folder>.  Failed at <path>, error code <code>."
+std::wstring installFailedMessage(const std::filesystem::path& dataFolder,
+                                  const FileResult& result);
 
 // For "vat.txt", "areacodes.txt" and "countrycodes.txt": when the file is missing from the
-// folder, copy its "_install" twin to that name. Never overwrites; a failed copy is silent.
-void copyInstallTwins(const std::filesystem::path& dataFolder);
+// folder, copy its "_install" twin to that name, whole or not at all. Never overwrites. The
+// first failure other than a missing twin, for the caller to drop (the copy is silent).
+FileResult copyInstallTwins(const std::filesystem::path& dataFolder);
 
 }  // namespace tallimer::app

@@ -40,11 +40,11 @@ Timing timeOneLoad(std::string_view kind, const char* path, int& entries) {
     const double cpuStart = threadCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     if (kind == "names") {
-        list.load(path);
+        (void)list.load(path);  // a failed load shows as 0 entries
         entries = list.count();
     } else {
         const int result =
-            tallimer::loadCurrencyFile(std::filesystem::path(path).parent_path(), table);
+            tallimer::loadCurrencyFile(std::filesystem::path(path).parent_path(), table).code;
         entries = result == 0 ? table.rowCount() : result;
     }
     const auto end = std::chrono::steady_clock::now();

@@ -144,6 +144,12 @@ class Parser {
             if (!value) {
                 return false;
             }
+            if (value->empty() && name != "--vat") {
+                // An empty path would quietly mean the current folder: refused, as the window
+                // refuses it.
+                error_ = std::string(name) + " needs a value";
+                return false;
+            }
             std::optional<std::string>& target = name == "--data"       ? options.dataFolder
                                                  : name == "--registry" ? options.registryFile
                                                                         : options.vatName;

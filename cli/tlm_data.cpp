@@ -35,7 +35,7 @@ bool TlmData::load(const TlmOptions& options, std::string& error) {
     environment_.defaultUseCommas = settings.useCommas;
     const std::filesystem::path& folder = settings.installFolder;
 
-    loadCustomFile(folder, customTable_);  // a missing file leaves it empty
+    (void)loadCustomFile(folder, customTable_);  // a missing file leaves it empty
     customSource_.refresh(customTable_);
     environment_.data.customEntries = customSource_.views();
     DirectoryCategory& custom = *environment_.directory.category(category::kCustom);
@@ -46,7 +46,7 @@ bool TlmData::load(const TlmOptions& options, std::string& error) {
         custom.targetNames.push_back(toUtf8(entry.destinationUnit));
     }
 
-    const int currencyResult = loadCurrencyFile(folder, currencyTable_);
+    const int currencyResult = loadCurrencyFile(folder, currencyTable_).code;
     DirectoryCategory& currency = *environment_.directory.category(category::kCurrency);
     currency.unitNames.clear();
     if (currencyResult == 0) {
@@ -73,7 +73,7 @@ bool TlmData::load(const TlmOptions& options, std::string& error) {
 bool TlmData::chooseVat(const std::string& name, const std::filesystem::path& folder,
                         std::string& error) {
     const std::filesystem::path path = folder / "vat.txt";
-    vatList_.load(path);
+    (void)vatList_.load(path);  // an unreadable list has no entry of that name
     const std::wstring wanted = decodeText(name);
     int index = vatList_.indexOfName(wanted);
     if (index < 0) {

@@ -1,6 +1,8 @@
 #include "cli/tlm_program.h"
 
 #include <optional>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "cli/all_units.h"
@@ -20,8 +22,17 @@ bool writeText(std::FILE* out, std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), out) == text.size();
 }
 
-int finish(std::FILE* out, bool written) {
-    return written && std::fflush(out) == 0 ? kExitOk : kExitOutputFailed;
+// The exit code once the results are written; a failed write (a full disk, a closed pipe) is
+// said on standard error, not just in the exit code.
+int finish(std::FILE* out, std::FILE* err, bool written) {
+    if (written && std::fflush(out) == 0) {
+        return kExitOk;
+    }
+    const int error = errno;
+    writeText(err, std::string("tlm: write error") +
+                       (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) +
+                       "\n");
+    return kExitOutputFailed;
 }
 
 std::string categoryNamesLine(const UnitDirectory& directory) {
@@ -61,7 +72,7 @@ int listNames(const TlmOptions& options, const TlmEnvironment& environment, std:
             text += "\n";
         }
     }
-    return finish(out, writeText(out, text));
+    return finish(out, err, writeText(out, text));
 }
 
 // The note line: the target unit's note, the custom entry's comment, or the update date of the
@@ -146,7 +157,7 @@ int runAllUnits(const TlmOptions& options, const TlmEnvironment& environment,
 int runTlm(const TlmOptions& options, const TlmEnvironment& environment, std::FILE* in,
            std::FILE* out, std::FILE* err) {
     if (options.showHelp) {
-        return finish(out, writeText(out, tlmUsageText()));
+        return finish(out, err, writeText(out, tlmUsageText()));
     }
     if (options.listRequested) {
         return listNames(options, environment, out, err);
@@ -210,7 +221,7 @@ int runTlm(const TlmOptions& options, const TlmEnvironment& environment, std::FI
             const ConversionOutput sample = ConversionEngine::convertValue(
                 units.category, units.sourceIndex, units.targetIndex, 0.0, environment.data);
             const std::string note = noteLine(units.category, sample, environment.data) + "\n";
-            return finish(out, writeText(out, note));
+            return finish(out, err, writeText(out, note));
         }
         return kExitOk;
     }
@@ -243,7 +254,7 @@ int runTlm(const TlmOptions& options, const TlmEnvironment& environment, std::FI
     if (options.verbose) {
         text += noteLine(units.category, result, environment.data) + "\n";
     }
-    return finish(out, writeText(out, text));
+    return finish(out, err, writeText(out, text));
 }
 
 int runTlmCommandLine(std::span<const std::string_view> args, const TlmEnvironment& environment,

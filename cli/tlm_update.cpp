@@ -55,7 +55,8 @@ int runTlmUpdate(const TlmOptions& options, std::FILE* out, std::FILE* err) {
     UpdateOutcome outcome = fetchUpdateBody(url, kMaxDataFileBytes, host, body);
     if (outcome.succeeded()) {
         CurrencyTable table;
-        loadCurrencyFile(settings.installFolder, table);  // restored on a refusal
+        // Restored on a refusal; a missing file is no obstacle to the first download.
+        (void)loadCurrencyFile(settings.installFolder, table);
         outcome = installDownloadedBody(table, settings.installFolder, body);
     }
     if (!outcome.succeeded()) {

@@ -1,5 +1,6 @@
 #include "core/conversion_engine.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/number_text.h"
@@ -77,6 +78,22 @@ double convertFuel(int source, int target, double v) {
     }
 }
 
+// from x value / to, multiplication first, even when source and target are the same unit.
+// Only when that order overflows midway while the true result is finite (1e306 kilometres in
+// miles) is another order used; every result that is finite in the literal order stays the
+// same to the last bit.
+double scaleByFactors(double from, double value, double to) {
+    const double literal = (from * value) / to;
+    if (std::isfinite(literal) || !std::isfinite(from) || !std::isfinite(value) ||
+        !std::isfinite(to) || to == 0.0) {
+        return literal;
+    }
+    if (const double divideFirst = from * (value / to); std::isfinite(divideFirst)) {
+        return divideFirst;
+    }
+    return (from / to) * value;  // infinite as well only when the true result is out of range
+}
+
 bool isRow(int index, std::size_t rowCount) {
     return index >= 0 && static_cast<std::size_t>(index) < rowCount;
 }
@@ -149,8 +166,8 @@ ConversionOutput ConversionEngine::convertValue(CategoryId category, int sourceI
             return out;  // also while no currency data is loaded
         }
         out.hasOutput = true;
-        out.value = (rates[static_cast<std::size_t>(source)] * value) /
-                    rates[static_cast<std::size_t>(target)];
+        out.value = scaleByFactors(rates[static_cast<std::size_t>(source)], value,
+                                   rates[static_cast<std::size_t>(target)]);
         return out;
     }
 
@@ -158,10 +175,9 @@ ConversionOutput ConversionEngine::convertValue(CategoryId category, int sourceI
     if (!isRow(source, rows.size()) || !isRow(target, rows.size())) {
         return out;  // also category 18 (none) and unknown ids
     }
-    // Multiplication first, even when source and target are the same unit.
     const UnitEntry& to = rows[static_cast<std::size_t>(target)];
     out.hasOutput = true;
-    out.value = (rows[static_cast<std::size_t>(source)].factor * value) / to.factor;
+    out.value = scaleByFactors(rows[static_cast<std::size_t>(source)].factor, value, to.factor);
     out.note = to.note;
     return out;
 }

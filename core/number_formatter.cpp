@@ -63,6 +63,9 @@ double NumberFormatter::roundingAllowance(int precision) {
 
 std::string NumberFormatter::formatResultText(double x, CategoryId category, int precision,
                                               bool useCommas) {
+    if (std::isnan(x)) {
+        return std::string(kNotANumberText);  // as the calculator shows it
+    }
     const int p = clampPrecision(precision);
     double y = x;
     if (usesRoundingAllowance(category)) {

@@ -14,6 +14,8 @@ namespace tallimer {
 class NumberFormatter {
   public:
     static constexpr int kMaxTextLength = 13;  // sign, digits, commas and point included
+    // What a result that is no number shows; an infinite one keeps its printed form.
+    static constexpr std::string_view kNotANumberText = "ERROR";
 
     // The text for the result line (and the VAT line) of value x. precision is the number of
     // decimal places asked for (2..5 in the settings); values outside 0..15 are clamped there.

@@ -1,6 +1,7 @@
 #include "currency/currency_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/number_text.h"
@@ -71,7 +72,8 @@ void CurrencyFileReader::readSegment(std::string_view segment, CurrencyTable& ta
         return;
     }
     const double rate = readNumber(decodeLimited(trimBlanksAndTabs(segment.substr(split + 1))));
-    if (!(rate > 0.0)) {
+    // 1e999 reads as infinite: unusable like a rate of 0, or every conversion with it fails.
+    if (!(rate > 0.0) || !std::isfinite(rate)) {
         dropped = true;
         return;
     }
@@ -86,22 +88,22 @@ int CurrencyFileReader::read(ByteSource& source, CurrencyTable& table) {
     table.updatedText_.clear();
     table.rowCapacity_ = 0;
     if (source.size() > kMaxDataFileBytes) {
-        return kCurrencyOutOfMemory;
+        return kResultOutOfMemory;
     }
     std::uint64_t lineFeeds = 0;
     for (std::string_view chunk = source.nextChunk(); !chunk.empty(); chunk = source.nextChunk()) {
         lineFeeds += static_cast<std::uint64_t>(std::count(chunk.begin(), chunk.end(), '\n'));
     }
     if (lineFeeds == 0) {
-        return kCurrencyNoRows;
+        return kResultNoRows;
     }
     if (lineFeeds > static_cast<std::uint64_t>(CurrencyTable::kMaxRowCapacity)) {
-        return kCurrencyOutOfMemory;
+        return kResultOutOfMemory;
     }
     table.rowCapacity_ = static_cast<int>(lineFeeds);
     table.rows_.reserve(static_cast<std::size_t>(lineFeeds));
     if (!source.rewind()) {
-        return kCurrencyNoRows;
+        return kResultNoRows;
     }
 
     bool dropped = false;
@@ -119,21 +121,26 @@ int CurrencyFileReader::read(ByteSource& source, CurrencyTable& table) {
     }
     // Whatever follows the last line feed or ";" is not read.
     if (table.rows_.empty()) {
-        return dropped ? kCurrencyOnlyBadRates : kCurrencyNoRows;
+        return dropped ? kResultOnlyBadRates : kResultNoRows;
     }
     return 0;
 }
 
-int readCurrencyFile(ByteSource& source, CurrencyTable& table) {
-    return CurrencyFileReader::read(source, table);
+FileResult readCurrencyFile(ByteSource& source, CurrencyTable& table) {
+    return FileResult{CurrencyFileReader::read(source, table), {}};
 }
 
-int loadCurrencyFile(const std::filesystem::path& folder, CurrencyTable& table) {
+FileResult loadCurrencyFile(const std::filesystem::path& folder, CurrencyTable& table) {
+    const std::filesystem::path path = folder / kCurrencyFileName;
     FileByteSource file;
-    if (const int error = file.open(folder / kCurrencyFileName); error != 0) {
-        return error;
+    if (const int error = file.open(path); error != 0) {
+        return FileResult::failure(error, path);
     }
-    return readCurrencyFile(file, table);
+    FileResult result{CurrencyFileReader::read(file, table), path};
+    if (result.ok() && file.readError() != 0) {
+        result.code = file.readError();  // the rows before the failed read stay
+    }
+    return result;
 }
 
 }  // namespace tallimer

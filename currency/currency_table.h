@@ -9,11 +9,6 @@ namespace tallimer {
 
 inline constexpr std::string_view kCurrencyFileName = "tlm_curr.txt";
 
-// Results of reading the currency file besides 0 and the system's error codes.
-inline constexpr int kCurrencyOutOfMemory = -1000;
-inline constexpr int kCurrencyNoRows = -1001;        // no line feed, or no row at all
-inline constexpr int kCurrencyOnlyBadRates = -1002;  // rows were there, none with a rate > 0
-
 struct CurrencyRow {
     double rate = 0.0;  // US Dollars one unit is worth; above 0 for every row read
     std::wstring name;

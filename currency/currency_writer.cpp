@@ -76,45 +76,48 @@ std::wstring currencyNameForFile(std::wstring_view name) {
     return text;
 }
 
-int CurrencyFileWriter::writeLine(std::wstring_view line) {
-    return file_.write(encodeText(line));
+FileResult CurrencyFileWriter::writeLine(std::wstring_view line) {
+    return FileResult{file_.write(encodeText(line)), path_};
 }
 
-int CurrencyFileWriter::writeCurrencyHeader(const std::filesystem::path& path,
-                                            const CalendarDate& date) {
+FileResult CurrencyFileWriter::writeCurrencyHeader(const std::filesystem::path& path,
+                                                   const CalendarDate& date) {
+    path_ = path;
     if (const int error = file_.create(path); error != 0) {
-        return error;
+        return FileResult::failure(error, path);
     }
-    writeLine(kHeaderText);
-    writeLine(formatUpdatedDate(date));
+    (void)writeLine(kHeaderText);
+    (void)writeLine(formatUpdatedDate(date));
     return writeLine(kAfterDateText);
 }
 
-int CurrencyFileWriter::writeBaselineRow(std::wstring_view baselineName) {
+FileResult CurrencyFileWriter::writeBaselineRow(std::wstring_view baselineName) {
     return writeLine(currencyNameForFile(baselineName) + std::wstring(kAfterBaselineText));
 }
 
-int CurrencyFileWriter::writeCurrencyRow(const CurrencyRow& row) {
+FileResult CurrencyFileWriter::writeCurrencyRow(const CurrencyRow& row) {
     return writeLine(currencyNameForFile(row.name) + L", " + formatFixedWide(row.rate, 12) +
                      L"\r\n");
 }
 
-int CurrencyFileWriter::finishCurrencyFile() {
-    writeLine(L"\r\n\r\n");
-    return file_.commit();
+FileResult CurrencyFileWriter::finishCurrencyFile() {
+    // A failed write is kept by the file and reported by commit.
+    (void)writeLine(L"\r\n\r\n");
+    return FileResult{file_.commit(), path_};
 }
 
-int writeCurrencyFile(const std::filesystem::path& path, const CurrencyTable& table,
-                      const CalendarDate& date) {
+FileResult writeCurrencyFile(const std::filesystem::path& path, const CurrencyTable& table,
+                             const CalendarDate& date) {
     CurrencyFileWriter writer;
-    if (const int error = writer.writeCurrencyHeader(path, date); error != 0) {
-        return error;
+    if (FileResult header = writer.writeCurrencyHeader(path, date); !header) {
+        return header;
     }
+    // A failed row stops nothing here: the file keeps the first error and commit reports it.
     const auto& rows = table.rows();
-    writer.writeBaselineRow(rows.empty() ? std::wstring_view(L"US Dollars")
-                                         : std::wstring_view(rows.front().name));
+    (void)writer.writeBaselineRow(rows.empty() ? std::wstring_view(L"US Dollars")
+                                               : std::wstring_view(rows.front().name));
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        writer.writeCurrencyRow(rows[i]);
+        (void)writer.writeCurrencyRow(rows[i]);
     }
     return writer.finishCurrencyFile();
 }

@@ -6,6 +6,7 @@
 
 #include "currency/currency_table.h"
 #include "storage/atomic_file.h"
+#include "storage/file_result.h"
 
 namespace tallimer {
 
@@ -35,20 +36,22 @@ class CurrencyFileWriter {
     static constexpr std::size_t kHeaderBytes = 185;
     static constexpr std::size_t kAfterDateBytes = 65;
 
-    // Creates the file (its temporary stand-in) and writes the header with the date: 0, or the
+    // Each step's result names the file. A failed step makes the later ones fail alike.
+    // Creates the file (its temporary stand-in) and writes the header with the date; the
     // system's error code when it cannot be created (nothing is written then).
-    int writeCurrencyHeader(const std::filesystem::path& path, const CalendarDate& date);
+    FileResult writeCurrencyHeader(const std::filesystem::path& path, const CalendarDate& date);
     // The baseline row, always with rate 1.0, and its comment lines.
-    int writeBaselineRow(std::wstring_view baselineName);
+    FileResult writeBaselineRow(std::wstring_view baselineName);
     // One row: "name, rate" with the rate in fixed notation with 12 decimals.
-    int writeCurrencyRow(const CurrencyRow& row);
-    // Two empty lines, then the file replaces the old one: 0 or the first error met.
-    int finishCurrencyFile();
+    FileResult writeCurrencyRow(const CurrencyRow& row);
+    // Two empty lines, then the file replaces the old one: success or the first error met.
+    FileResult finishCurrencyFile();
 
   private:
-    int writeLine(std::wstring_view line);
+    FileResult writeLine(std::wstring_view line);
 
     AtomicFileWriter file_;
+    std::filesystem::path path_;
 };
 
 // A name as the format can hold it: ",", ";", "=" and line breaks would end or split the row
@@ -56,7 +59,7 @@ class CurrencyFileWriter {
 std::wstring currencyNameForFile(std::wstring_view name);
 
 // Writes a whole table: the first row as the baseline, the others in table order.
-int writeCurrencyFile(const std::filesystem::path& path, const CurrencyTable& table,
-                      const CalendarDate& date);
+FileResult writeCurrencyFile(const std::filesystem::path& path, const CurrencyTable& table,
+                             const CalendarDate& date);
 
 }  // namespace tallimer

@@ -1,9 +1,11 @@
 #include "custom/custom_reader.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/number_text.h"
 #include "storage/text_codec.h"
+#include "storage/text_file_source.h"
 
 namespace tallimer {
 namespace {
@@ -34,16 +36,23 @@ bool readLine(std::string_view line, CustomTable& table) {
                                              : line.substr(second + 1, third - second - 1);
     const std::string_view comment =
         third == std::string_view::npos ? std::string_view() : line.substr(third + 1);
-    return table.appendConversion(decodeText(line.substr(0, first)), readNumber(factorText),
+    // A factor of 0, one too large or too small to invert, or not a number at all would make
+    // the conversion or its reverse infinite: the line is unusable and skipped.
+    const double factor = readNumber(factorText);
+    if (factor == 0.0 || !std::isfinite(factor) || !std::isfinite(1.0 / factor)) {
+        return true;
+    }
+    return table.appendConversion(decodeText(line.substr(0, first)), factor,
                                   decodeText(destination), decodeText(comment));
 }
 
 }  // namespace
 
-void readCustomFile(ByteSource& source, CustomTable& table) {
+FileResult readCustomFile(ByteSource& source, CustomTable& table) {
     table.clear();
     if (source.size() > kMaxDataFileBytes) {
-        return;  // as if the entry array could not be had: no reading takes place
+        // As if the entry array could not be had: no reading takes place.
+        return FileResult::failure(kResultOutOfMemory, {});
     }
     table.startReading();
     std::string line;
@@ -52,7 +61,8 @@ void readCustomFile(ByteSource& source, CustomTable& table) {
         for (const char c : chunk) {
             if (c == '\n' || c == ';') {
                 if (!readLine(line, table)) {
-                    return;  // out of room: the conversions read so far stay
+                    // Out of room: the conversions read so far stay.
+                    return FileResult::failure(kResultOutOfMemory, {});
                 }
                 line.clear();
             } else if (c != '\r' && line.size() < kLineBytes) {
@@ -61,16 +71,21 @@ void readCustomFile(ByteSource& source, CustomTable& table) {
         }
     }
     // Whatever follows the last line feed or ";" is not read.
+    return FileResult::success();
 }
 
-bool loadCustomFile(const std::filesystem::path& folder, CustomTable& table) {
+FileResult loadCustomFile(const std::filesystem::path& folder, CustomTable& table) {
     table.clear();
-    FileByteSource file;
-    if (file.open(folder / kCustomFileName) != 0) {
-        return false;
+    const std::filesystem::path path = folder / kCustomFileName;
+    TextFileSource file;  // UTF-16 files read as their text
+    if (const int error = file.open(path); error != 0) {
+        return FileResult::failure(error, path);
     }
-    readCustomFile(file, table);
-    return true;
+    FileResult result{readCustomFile(file, table).code, path};
+    if (result.ok() && file.readError() != 0) {
+        result.code = file.readError();  // the conversions before the failed read stay
+    }
+    return result;
 }
 
 }  // namespace tallimer

@@ -62,18 +62,19 @@ std::wstring customCommentForFile(std::wstring_view comment) {
     return withBlanksFor(comment, L";\r\n");
 }
 
-int CustomFileWriter::writeLine(std::wstring_view line) {
-    return file_.write(encodeText(line));
+FileResult CustomFileWriter::writeLine(std::wstring_view line) {
+    return FileResult{file_.write(encodeText(line)), path_};
 }
 
-int CustomFileWriter::writeCustomHeader(const std::filesystem::path& path) {
+FileResult CustomFileWriter::writeCustomHeader(const std::filesystem::path& path) {
+    path_ = path;
     if (const int error = file_.create(path); error != 0) {
-        return error;
+        return FileResult::failure(error, path);
     }
     return writeLine(kHeaderText);
 }
 
-int CustomFileWriter::writeCustomRecord(const CustomEntry& entry) {
+FileResult CustomFileWriter::writeCustomRecord(const CustomEntry& entry) {
     std::wstring line = customUnitForFile(entry.sourceUnit, true) + L',' +
                         formatFixedWide(entry.factor, 12) + L',' +
                         customUnitForFile(entry.destinationUnit, false);
@@ -84,19 +85,21 @@ int CustomFileWriter::writeCustomRecord(const CustomEntry& entry) {
     return writeLine(line);
 }
 
-int CustomFileWriter::finishCustomFile() {
-    writeLine(L"\r\n\r\n");
-    return file_.commit();
+FileResult CustomFileWriter::finishCustomFile() {
+    // A failed write is kept by the file and reported by commit.
+    (void)writeLine(L"\r\n\r\n");
+    return FileResult{file_.commit(), path_};
 }
 
-int writeCustomFile(const std::filesystem::path& path, const CustomTable& table) {
+FileResult writeCustomFile(const std::filesystem::path& path, const CustomTable& table) {
     CustomFileWriter writer;
-    if (const int error = writer.writeCustomHeader(path); error != 0) {
-        return error;
+    if (FileResult header = writer.writeCustomHeader(path); !header) {
+        return header;
     }
+    // A failed record stops nothing here: the file keeps the first error and commit reports it.
     const auto& entries = table.entries();
     for (std::size_t i = 0; i < entries.size(); i += 2) {
-        writer.writeCustomRecord(entries[i]);
+        (void)writer.writeCustomRecord(entries[i]);
     }
     return writer.finishCustomFile();
 }

@@ -6,6 +6,7 @@
 
 #include "custom/custom_table.h"
 #include "storage/atomic_file.h"
+#include "storage/file_result.h"
 
 namespace tallimer {
 
@@ -17,18 +18,20 @@ class CustomFileWriter {
   public:
     static constexpr std::size_t kHeaderBytes = 593;
 
-    // Creates the file (its temporary stand-in) and writes the 30 header lines: 0, or the
-    // system's error code when it cannot be created (nothing is written then).
-    int writeCustomHeader(const std::filesystem::path& path);
+    // Each step's result names the file. A failed step makes the later ones fail alike.
+    // Creates the file (its temporary stand-in) and writes the 30 header lines; the system's
+    // error code when it cannot be created (nothing is written then).
+    FileResult writeCustomHeader(const std::filesystem::path& path);
     // "src,factor,dest,comment" (",comment" only when there is one), factor with 12 decimals.
-    int writeCustomRecord(const CustomEntry& entry);
-    // Two empty lines, then the file replaces the old one: 0 or the first error met.
-    int finishCustomFile();
+    FileResult writeCustomRecord(const CustomEntry& entry);
+    // Two empty lines, then the file replaces the old one: success or the first error met.
+    FileResult finishCustomFile();
 
   private:
-    int writeLine(std::wstring_view line);
+    FileResult writeLine(std::wstring_view line);
 
     AtomicFileWriter file_;
+    std::filesystem::path path_;
 };
 
 // Fields as the format can hold them: a unit cannot hold ",", no field ";" or a line break
@@ -38,6 +41,6 @@ std::wstring customUnitForFile(std::wstring_view unit, bool isSource);
 std::wstring customCommentForFile(std::wstring_view comment);
 
 // Writes every conversion of the table (its forward entries) in table order.
-int writeCustomFile(const std::filesystem::path& path, const CustomTable& table);
+FileResult writeCustomFile(const std::filesystem::path& path, const CustomTable& table);
 
 }  // namespace tallimer

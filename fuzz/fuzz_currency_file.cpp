@@ -10,10 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     tallimer::MemoryByteSource source(bytes);
     tallimer::CurrencyTable table;
-    const int result = tallimer::readCurrencyFile(source, table);
+    const int result = tallimer::readCurrencyFile(source, table).code;
     const bool consistent = (result == 0) == (table.rowCount() > 0) &&
-                            (result == 0 || result == tallimer::kCurrencyNoRows ||
-                             result == tallimer::kCurrencyOnlyBadRates) &&
+                            (result == 0 || result == tallimer::kResultNoRows ||
+                             result == tallimer::kResultOnlyBadRates) &&
                             table.rowCount() <= table.rowCapacity() &&
                             table.updatedText().size() <= 255;
     if (!consistent) {

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     tallimer::MemoryByteSource source(bytes);
     tallimer::CustomTable table;
-    tallimer::readCustomFile(source, table);
+    (void)tallimer::readCustomFile(source, table);
     if (table.count() % 2 != 0 || table.count() > table.capacity()) {
         __builtin_trap();
     }

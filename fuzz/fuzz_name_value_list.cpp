@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     tallimer::MemoryByteSource source(bytes);
     tallimer::NameValueList list;
-    list.loadFrom(source);
+    (void)list.loadFrom(source);
     if (list.count() != qualifyingLines(bytes) || list.count() >= list.capacity()) {
         __builtin_trap();
     }

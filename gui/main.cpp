@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -14,12 +15,17 @@
 #include "app/application.h"
 #include "gui/gui_options.h"
 #include "gui/window_capture.h"
+#include "platform/qt/instance_guard.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/termination_signals.h"
 #include "resources/menu_bars.h"
+#include "settings/settings_paths.h"
 
 namespace {
 
+using tallimer::platform::qt::InstanceGuard;
 using tallimer::platform::qt::QtPlatform;
+using tallimer::platform::qt::TerminationSignals;
 
 // Set by the start-up benchmark: say when the window has first been painted, and exit.
 constexpr const char* kReportShownVariable = "TALLIMER_REPORT_SHOWN";
@@ -46,6 +52,19 @@ void sendOpenCommand(QtPlatform& platform, int command) {
             top->userCommand(command);
         }
     });
+}
+
+QString instanceNameFor(const tallimer::app::AppOptions& options) {
+    std::error_code error;
+    const std::filesystem::path registry =
+        std::filesystem::absolute(tallimer::resolveRegistryPath(options.registryFile), error)
+            .lexically_normal();
+    const std::filesystem::path data =
+        options.dataFolder.empty()
+            ? std::filesystem::path()
+            : std::filesystem::absolute(options.dataFolder, error).lexically_normal();
+    return InstanceGuard::nameForFiles(QString::fromStdString(registry.string()),
+                                       QString::fromStdString(data.string()));
 }
 
 void reportShown() {
@@ -106,7 +125,12 @@ int main(int argc, char* argv[]) {
     platformOptions.interactive = !screenshot && !reportWhenShown;
     platformOptions.singleInstance = !screenshot;
 
+    // One window per set of files: a start naming other files runs on its own.
+    platformOptions.instanceName = instanceNameFor(options.app);
+
     QtPlatform platform(platformOptions);
+    // kill, a logout or a closed terminal end the program as Exit does, saving the settings.
+    const TerminationSignals terminationSignals([&platform] { platform.postQuit(0); });
     int failure = 0;
     if (screenshot) {
         const QString file = QString::fromLocal8Bit(options.screenshotFile.c_str());

@@ -1,12 +1,14 @@
 #include "lists/name_value_list.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <vector>
 
 #include "storage/atomic_file.h"
 #include "storage/text_codec.h"
+#include "storage/text_file_source.h"
 
 namespace tallimer {
 namespace {
@@ -64,21 +66,26 @@ std::wstring_view nameSortKey(std::wstring_view name) {
     return start == name.size() ? name : name.substr(start);
 }
 
-void NameValueList::load(const std::filesystem::path& path) {
+FileResult NameValueList::load(const std::filesystem::path& path) {
     path_ = path;
     clear();
-    FileByteSource file;
-    if (file.open(path) != 0) {
-        return;
+    TextFileSource file;  // UTF-16 files read as their text
+    if (const int error = file.open(path); error != 0) {
+        return FileResult::failure(error, path);
     }
-    loadFrom(file);
+    FileResult result{loadFrom(file).code, path};
+    if (result.ok() && file.readError() != 0) {
+        result.code = file.readError();  // the entries before the failed read stay
+    }
+    return result;
 }
 
-void NameValueList::reload() {
-    if (!path_.empty()) {
-        const std::filesystem::path path = path_;
-        load(path);
+FileResult NameValueList::reload() {
+    if (path_.empty()) {
+        return FileResult::failure(kResultRefused, {});
     }
+    const std::filesystem::path path = path_;
+    return load(path);
 }
 
 void NameValueList::clear() {
@@ -88,10 +95,11 @@ void NameValueList::clear() {
     lineBufferSize_ = 0;
 }
 
-void NameValueList::loadFrom(ByteSource& source) {
+FileResult NameValueList::loadFrom(ByteSource& source) {
     clear();
     if (source.size() > kMaxDataFileBytes) {
-        return;  // as if the line buffer could not be had: the list stays empty
+        // As if the line buffer could not be had: the list stays empty.
+        return FileResult::failure(kResultOutOfMemory, {});
     }
     lineBufferSize_ = kInitialLineBufferSize;
     capacity_ = kInitialCapacity;
@@ -104,7 +112,7 @@ void NameValueList::loadFrom(ByteSource& source) {
         lines += static_cast<std::uint64_t>(std::count(chunk.begin(), chunk.end(), '\n'));
     }
     if (!source.rewind()) {
-        return;
+        return FileResult::failure(EIO, {});
     }
     const auto room = static_cast<std::size_t>(
         std::min<std::uint64_t>(std::max<std::uint64_t>(lines, kInitialCapacity), 1u << 20));
@@ -112,7 +120,7 @@ void NameValueList::loadFrom(ByteSource& source) {
     if (!entries_.reserveMore(room) ||
         !text_.reserveMore(static_cast<std::size_t>(source.size()))) {
         clear();  // as if the line buffer could not be had: the list stays empty
-        return;
+        return FileResult::failure(kResultOutOfMemory, {});
     }
 
     // A line is parsed straight from the chunk when it lies inside one and holds no carriage
@@ -174,6 +182,7 @@ void NameValueList::loadFrom(ByteSource& source) {
         growBufferFor(line.size());
         parseLine(line);
     }
+    return readingStopped_ ? FileResult::failure(kResultOutOfMemory, {}) : FileResult::success();
 }
 
 void NameValueList::parseLine(std::string_view line) {
@@ -263,20 +272,21 @@ bool NameValueList::makeRoomForOne() {
     return true;
 }
 
-ListSaveResult NameValueList::save() const {
+FileResult NameValueList::save() const {
     if (path_.empty()) {
-        return ListSaveResult::NoPath;
+        return FileResult::failure(kResultRefused, {});
     }
     AtomicFileWriter writer;
-    if (writer.create(path_) != 0) {
-        return ListSaveResult::CannotCreate;
+    if (const int error = writer.create(path_); error != 0) {
+        return FileResult::failure(error, path_);
     }
     for (const Entry& entry : entries_) {
-        if (writer.write(fileLine(nameText(entry), valueText(entry))) != 0) {
-            return ListSaveResult::WriteFailed;  // the writer drops its temporary file
+        if (const int error = writer.write(fileLine(nameText(entry), valueText(entry)));
+            error != 0) {
+            return FileResult::failure(error, path_);  // the writer drops its temporary file
         }
     }
-    return writer.commit() == 0 ? ListSaveResult::Saved : ListSaveResult::WriteFailed;
+    return FileResult{writer.commit(), path_};
 }
 
 std::optional<std::wstring_view> NameValueList::nameAt(int index) const {

@@ -9,20 +9,14 @@
 #include "core/captions.h"
 #include "lists/page_buffer.h"
 #include "storage/byte_source.h"
+#include "storage/file_result.h"
 
 namespace tallimer {
 
-// Shown by the caller when a save stopped part way ("%s" is the full path). The old file is
-// still there: the save went to a temporary file that never replaced it.
+// Shown by the caller when a save failed ("%s" is the full path). The old file is still
+// there: the save went to a temporary file that never replaced it.
 inline constexpr std::wstring_view kUnableToWriteFileText =
     L"Tallimer was unable to write the file %s";
-
-enum class ListSaveResult {
-    Saved,
-    NoPath,        // nothing was ever loaded: nothing to save to
-    CannotCreate,  // the file could not be created: nothing written, nothing to report
-    WriteFailed,   // writing stopped part way: report with unableToWriteMessage
-};
 
 // "Tallimer was unable to write the file <path>".
 std::wstring unableToWriteMessage(const std::filesystem::path& path);
@@ -39,18 +33,24 @@ class NameValueList {
     static constexpr int kMaxCapacity = kInitialCapacity << 16;
 
     NameValueList() = default;
-    explicit NameValueList(const std::filesystem::path& path) { load(path); }
+    explicit NameValueList(const std::filesystem::path& path) { (void)load(path); }
     virtual ~NameValueList() = default;
 
     // Remembers path, empties the list and reads the file. A file that cannot be opened leaves
-    // the list empty, silently.
-    void load(const std::filesystem::path& path);
-    // Empties the list and reads the bytes of source (path is left as it is).
-    void loadFrom(ByteSource& source);
+    // the list empty: the result has the system's error code (ENOENT when missing), or
+    // kResultOutOfMemory when the file is too big (the list is then empty too).
+    FileResult load(const std::filesystem::path& path);
+    // Empties the list and reads the bytes of source (path is left as it is); the result names
+    // no file.
+    FileResult loadFrom(ByteSource& source);
     // Loads the remembered path again, dropping changes made in memory.
-    void reload();
+    FileResult reload();
     // Writes every entry as name=value CR LF, in list order, over the remembered path.
-    ListSaveResult save() const;
+    // kResultRefused when nothing was ever loaded; otherwise the system's error code of the
+    // failed step. Whether the file could not be created or stopped part way, the old file is
+    // untouched and the caller reports it with unableToWriteMessage: edits are never lost
+    // silently.
+    FileResult save() const;
     // Frees everything: count, capacity and line buffer size become 0.
     void clear();
 

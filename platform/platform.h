@@ -59,6 +59,14 @@ class Platform {
     virtual MessageAnswer messageBox(Dialog* owner, std::wstring_view text,
                                      std::wstring_view caption, MessageButtons buttons,
                                      MessageIcon icon) = 0;
+    // The same box with a second, explanatory line under the fixed text, where the backend
+    // has room for one (the window); the fixed text itself stays exactly as it is.
+    virtual MessageAnswer messageBoxWithDetail(Dialog* owner, std::wstring_view text,
+                                               std::wstring_view detail, std::wstring_view caption,
+                                               MessageButtons buttons, MessageIcon icon) {
+        (void)detail;
+        return messageBox(owner, text, caption, buttons, icon);
+    }
 
     // A repeating timer delivered to the dialog's handler as onTimer(timerId).
     virtual void startTimer(Dialog& dialog, int timerId, int periodMs) = 0;

@@ -11,8 +11,6 @@ namespace tallimer {
 namespace {
 
 constexpr std::wstring_view kHeader = L"REGEDIT4";
-// A registry file is a few kilobytes; a bigger one is not ours.
-constexpr std::uint64_t kMaxRegistryBytes = 16ull * 1024 * 1024;
 
 wchar_t foldCase(wchar_t c) {
     return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c + 32) : c;
@@ -135,10 +133,16 @@ bool registryNamesEqual(std::wstring_view a, std::wstring_view b) {
     return true;
 }
 
-RegistryFileState RegistryFile::load(const std::filesystem::path& path) {
+void RegistryFile::reset() {
     keys_.clear();
     keyIndex_.clear();
     valueIndex_.clear();
+    lines_.clear();
+    headerLine_ = -1;
+}
+
+RegistryFileState RegistryFile::load(const std::filesystem::path& path) {
+    reset();
     std::string bytes;
     const int error = readFileBytes(path, bytes, kMaxRegistryBytes);
     if (error == ENOENT || error == ENOTDIR) {
@@ -153,45 +157,51 @@ RegistryFileState RegistryFile::load(const std::filesystem::path& path) {
 }
 
 RegistryFileState RegistryFile::parse(std::string_view bytes) {
-    keys_.clear();
-    keyIndex_.clear();
-    valueIndex_.clear();
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        bytes.remove_prefix(3);
+    reset();
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t feed = bytes.find('\n', start);
+        const std::size_t end = feed == std::string_view::npos ? bytes.size() : feed + 1;
+        lines_.emplace_back(bytes.substr(start, end - start));
+        start = end;
     }
-    const std::wstring text = decodeText(bytes);
-    bool headerSeen = false;
+    bool commentSeen = false;
     RegistryKey* currentKey = nullptr;
     RegistryValue* continued = nullptr;  // a verbatim value whose last line ended in "\"
-    std::size_t lineStart = 0;
-    while (lineStart < text.size()) {
-        std::size_t lineEnd = text.find(L'\n', lineStart);
-        if (lineEnd == std::wstring::npos) {
-            lineEnd = text.size();
+    for (std::size_t index = 0; index < lines_.size(); ++index) {
+        const int lineNumber = static_cast<int>(index);
+        std::string_view bytesOfLine = lines_[index];
+        if (index == 0 && bytesOfLine.substr(0, 3) == "\xEF\xBB\xBF") {
+            bytesOfLine.remove_prefix(3);
         }
-        std::wstring_view rawLine(text.data() + lineStart, lineEnd - lineStart);
-        lineStart = lineEnd + 1;
-        while (!rawLine.empty() && rawLine.back() == L'\r') {
-            rawLine.remove_suffix(1);
+        while (!bytesOfLine.empty() && (bytesOfLine.back() == '\n' || bytesOfLine.back() == '\r')) {
+            bytesOfLine.remove_suffix(1);
         }
+        const std::wstring decoded = decodeText(bytesOfLine);
+        const std::wstring_view rawLine = decoded;
         if (continued != nullptr) {
             continued->text += L'\n';
             continued->text += rawLine;
+            ++continued->lineCount;
+            currentKey->lastLine = lineNumber;
             if (rawLine.empty() || rawLine.back() != L'\\') {
                 continued = nullptr;
             }
             continue;
         }
         const std::wstring_view line = trimBlanks(rawLine);
-        if (line.empty() || line.front() == L';') {
+        if (line.empty()) {
             continue;
         }
-        if (!headerSeen) {
+        if (line.front() == L';') {
+            commentSeen = true;
+            continue;
+        }
+        if (headerLine_ < 0) {
             if (!registryNamesEqual(line, kHeader)) {
                 state_ = RegistryFileState::NotRegistry;
                 return state_;
             }
-            headerSeen = true;
+            headerLine_ = lineNumber;
             continue;
         }
         if (line.front() == L'[') {
@@ -203,6 +213,10 @@ RegistryFileState RegistryFile::parse(std::string_view bytes) {
             const std::wstring_view keyPath = trimBlanks(line.substr(1, close - 1));
             if (!keyPath.empty() && keyPath.front() != L'-') {  // "[-key]" deletes: not ours
                 currentKey = &keyFor(keyPath);
+                if (currentKey->headerLine < 0) {
+                    currentKey->headerLine = lineNumber;
+                }
+                currentKey->lastLine = lineNumber;
             }
             continue;
         }
@@ -230,6 +244,10 @@ RegistryFileState RegistryFile::parse(std::string_view bytes) {
             continue;
         }
         RegistryValue& value = valueFor(currentKey->path, name);
+        value.firstLine = lineNumber;
+        value.lineCount = 1;
+        value.changed = false;
+        currentKey->lastLine = lineNumber;
         if (const auto number = readDword(data)) {
             value.kind = RegistryValue::Kind::Number;
             value.number = *number;
@@ -258,43 +276,123 @@ RegistryFileState RegistryFile::parse(std::string_view bytes) {
         // it back gives the same text.
         continued->text += L'\n';
     }
+    if (headerLine_ < 0 && commentSeen) {
+        // Notes without a header are someone's file, not an empty registry.
+        reset();
+        state_ = RegistryFileState::NotRegistry;
+        return state_;
+    }
     state_ = RegistryFileState::Loaded;
     return state_;
 }
 
+std::wstring RegistryFile::valueLine(const RegistryValue& value) {
+    std::wstring out = value.name.empty() ? std::wstring(L"@") : quotedText(value.name);
+    out += L'=';
+    switch (value.kind) {
+        case RegistryValue::Kind::Number:
+            out += L"dword:" + hex8(value.number);
+            break;
+        case RegistryValue::Kind::Text:
+            out += quotedText(value.text);
+            break;
+        case RegistryValue::Kind::Verbatim:
+            out += value.text;
+            break;
+    }
+    return out;
+}
+
 std::string RegistryFile::serialize() const {
-    std::wstring out(kHeader);
-    out += L"\n";
-    for (const RegistryKey& key : keys_) {
-        out += L"\n[";
-        out += key.path;
-        out += L"]\n";
-        for (const RegistryValue& value : key.values) {
-            out += value.name.empty() ? std::wstring(L"@") : quotedText(value.name);
-            out += L'=';
-            switch (value.kind) {
-                case RegistryValue::Kind::Number:
-                    out += L"dword:" + hex8(value.number);
-                    break;
-                case RegistryValue::Kind::Text:
-                    out += quotedText(value.text);
-                    break;
-                case RegistryValue::Kind::Verbatim:
-                    out += value.text;
-                    break;
+    if (headerLine_ < 0) {
+        // Nothing worth keeping was read (no file, or blank lines): the file in its plain shape.
+        std::wstring out(kHeader);
+        out += L"\n";
+        for (const RegistryKey& key : keys_) {
+            out += L"\n[" + key.path + L"]\n";
+            for (const RegistryValue& value : key.values) {
+                out += valueLine(value) + L'\n';
             }
-            out += L'\n';
+        }
+        return encodeText(out);
+    }
+
+    // Which value starts at each line, and which keys end there.
+    std::vector<const RegistryValue*> valueAtLine(lines_.size(), nullptr);
+    std::vector<std::vector<const RegistryKey*>> keysEndingAt(lines_.size());
+    for (const RegistryKey& key : keys_) {
+        for (const RegistryValue& value : key.values) {
+            if (value.firstLine >= 0) {
+                valueAtLine[static_cast<std::size_t>(value.firstLine)] = &value;
+            }
+        }
+        if (key.lastLine >= 0) {
+            keysEndingAt[static_cast<std::size_t>(key.lastLine)].push_back(&key);
         }
     }
-    return encodeText(out);
+    std::string out;
+    auto endLine = [&out](std::string_view lineEnd) {
+        if (!out.empty() && out.back() != '\n') {
+            out += lineEnd;
+        }
+    };
+    auto lineEndOf = [](std::string_view line) {
+        return line.ends_with("\r\n") ? std::string_view("\r\n") : std::string_view("\n");
+    };
+    std::size_t skipUntil = 0;
+    for (std::size_t index = 0; index < lines_.size(); ++index) {
+        const std::string& line = lines_[index];
+        if (index >= skipUntil) {
+            const RegistryValue* value = valueAtLine[index];
+            if (value != nullptr && value->changed) {
+                const std::size_t last = index + static_cast<std::size_t>(value->lineCount) - 1;
+                out += encodeText(valueLine(*value));
+                out += lineEndOf(lines_[last]);
+                skipUntil = last + 1;
+            } else {
+                out += line;
+            }
+        }
+        for (const RegistryKey* key : keysEndingAt[index]) {
+            // New values take the line ends of their key's header.
+            const std::string_view keyLineEnd =
+                lineEndOf(lines_[static_cast<std::size_t>(key->headerLine)]);
+            for (const RegistryValue& value : key->values) {
+                if (value.firstLine < 0) {
+                    endLine(keyLineEnd);
+                    out += encodeText(valueLine(value));
+                    out += keyLineEnd;
+                }
+            }
+        }
+    }
+    const std::string_view lineEnd = lineEndOf(lines_[static_cast<std::size_t>(headerLine_)]);
+    for (const RegistryKey& key : keys_) {
+        if (key.headerLine >= 0) {
+            continue;
+        }
+        endLine(lineEnd);
+        out += lineEnd;
+        out += "[" + encodeText(key.path) + "]";
+        out += lineEnd;
+        for (const RegistryValue& value : key.values) {
+            out += encodeText(valueLine(value));
+            out += lineEnd;
+        }
+    }
+    return out;
 }
 
 int RegistryFile::save(const std::filesystem::path& path) const {
+    const std::string bytes = serialize();
+    if (bytes.size() > kMaxRegistryBytes) {
+        return EFBIG;
+    }
     if (path.has_parent_path()) {
         std::error_code error;
         std::filesystem::create_directories(path.parent_path(), error);
     }
-    return writeFileAtomically(path, serialize());
+    return writeFileAtomically(path, bytes);
 }
 
 const RegistryKey* RegistryFile::findKey(std::wstring_view keyPath) const {
@@ -313,7 +411,9 @@ void RegistryFile::createKey(std::wstring_view keyPath) {
 RegistryKey& RegistryFile::keyFor(std::wstring_view keyPath) {
     const auto [found, added] = keyIndex_.try_emplace(folded(keyPath), keys_.size());
     if (added) {
-        keys_.push_back(RegistryKey{std::wstring(keyPath), {}});
+        RegistryKey added;
+        added.path = std::wstring(keyPath);
+        keys_.push_back(std::move(added));
     }
     return keys_[found->second];
 }
@@ -324,7 +424,10 @@ RegistryValue& RegistryFile::valueFor(std::wstring_view keyPath, std::wstring_vi
     const auto [found, added] =
         valueIndex_.try_emplace(valueLookupKey(keyIndex, name), key.values.size());
     if (added) {
-        key.values.push_back(RegistryValue{std::wstring(name), RegistryValue::Kind::Text, 0, {}});
+        RegistryValue added;
+        added.name = std::wstring(name);
+        added.changed = true;
+        key.values.push_back(std::move(added));
     }
     return key.values[found->second];
 }
@@ -360,23 +463,32 @@ std::optional<std::wstring> RegistryFile::text(std::wstring_view keyPath,
 void RegistryFile::setNumber(std::wstring_view keyPath, std::wstring_view name,
                              std::uint32_t number) {
     RegistryValue& value = valueFor(keyPath, name);
+    if (value.kind == RegistryValue::Kind::Number && value.number == number) {
+        return;  // the same value keeps its line as it was
+    }
     value.kind = RegistryValue::Kind::Number;
     value.number = number;
     value.text.clear();
+    value.changed = true;
 }
 
 void RegistryFile::setText(std::wstring_view keyPath, std::wstring_view name,
                            std::wstring_view text) {
-    RegistryValue& value = valueFor(keyPath, name);
-    value.kind = RegistryValue::Kind::Text;
-    value.number = 0;
     // A registry string ends at its first zero; line breaks have no place in a setting.
-    value.text = std::wstring(text.substr(0, text.find(L'\0')));
-    for (wchar_t& c : value.text) {
+    std::wstring stored(text.substr(0, text.find(L'\0')));
+    for (wchar_t& c : stored) {
         if (c == L'\r' || c == L'\n') {
             c = L' ';
         }
     }
+    RegistryValue& value = valueFor(keyPath, name);
+    if (value.kind == RegistryValue::Kind::Text && value.text == stored) {
+        return;  // the same value keeps its line as it was
+    }
+    value.kind = RegistryValue::Kind::Text;
+    value.number = 0;
+    value.text = std::move(stored);
+    value.changed = true;
 }
 
 }  // namespace tallimer

@@ -21,27 +21,44 @@ namespace tallimer {
 // Numbers are "dword:" and eight hex digits (two's complement for negatives); texts are quoted
 // with \\ and \" escaped. Key paths and value names compare without regard to (ASCII) case.
 // Blank lines, ";" comments and lines not understood are skipped. Values of other types
-// ("hex:" and the like, continued over lines ending in "\") are kept verbatim, so a rewrite
-// loses nothing that another program put there.
+// ("hex:" and the like, continued over lines ending in "\") are kept verbatim.
+//
+// The file is shared with other programs and with the user's editor, so a rewrite changes only
+// the lines of the values that were set to something new: every other line (comments, lines we
+// do not understand, "[-key]" deletions, other programs' values in any encoding) is written
+// back byte for byte, and new values go after the last line of their key.
 struct RegistryValue {
     enum class Kind { Number, Text, Verbatim };
     std::wstring name;  // empty for the key's default value, written "@"
     Kind kind = Kind::Text;
     std::uint32_t number = 0;
     std::wstring text;  // Text: the string; Verbatim: everything after "=" as found
+    // Where the value stands in the file read: its first line and how many lines it spans
+    // (-1 and 0 for a value that is not in the file); changed once set to something new.
+    int firstLine = -1;
+    int lineCount = 0;
+    bool changed = false;
 };
 
 struct RegistryKey {
     std::wstring path;  // e.g. HKEY_LOCAL_MACHINE\Software\Quenby\TLM
     std::vector<RegistryValue> values;
+    // The key's first header line in the file read, and the last line of its last section
+    // (-1 for a key that is not in the file).
+    int headerLine = -1;
+    int lastLine = -1;
 };
 
 enum class RegistryFileState {
-    Loaded,       // read and understood (an empty file counts as an empty registry)
+    Loaded,       // read and understood (a file of blank lines counts as an empty registry)
     Missing,      // no file yet: an empty registry
     Unreadable,   // exists but cannot be read (permissions, a folder, a read error, too big)
-    NotRegistry,  // readable but not a REGEDIT4 file; it is never overwritten
+    NotRegistry,  // readable but not a REGEDIT4 file (comments alone are someone's notes, not
+                  // an empty registry); it is never overwritten
 };
+
+// A registry file bigger than this is not ours: it is never read, so it is never written.
+inline constexpr std::uint64_t kMaxRegistryBytes = 16ull * 1024 * 1024;
 
 class RegistryFile {
   public:
@@ -50,7 +67,9 @@ class RegistryFile {
     RegistryFileState parse(std::string_view bytes);
     // The file text for the current contents.
     std::string serialize() const;
-    // Rewrites path atomically, creating its folder when needed: 0 or the system's error code.
+    // Rewrites path atomically, creating its folder when needed: 0 or the system's error code;
+    // EFBIG (nothing written) when the text would be larger than kMaxRegistryBytes, so a save
+    // never leaves a file that the next start refuses to read.
     int save(const std::filesystem::path& path) const;
 
     RegistryFileState state() const { return state_; }
@@ -78,6 +97,13 @@ class RegistryFile {
     RegistryValue& valueFor(std::wstring_view keyPath, std::wstring_view name);
     const RegistryValue* findValue(std::wstring_view keyPath, std::wstring_view name) const;
 
+    void reset();
+    // The lines of keys and values added since the file was read, each ending in lineEnd.
+    static std::wstring valueLine(const RegistryValue& value);
+
+    // The file as read, one entry a line with its line end, bytes untouched.
+    std::vector<std::string> lines_;
+    int headerLine_ = -1;
     // Case-folded lookups, so files with many keys or values still load in linear time.
     std::vector<RegistryKey> keys_;
     std::unordered_map<std::wstring, std::size_t> keyIndex_;

@@ -1,13 +1,18 @@
 #include "storage/atomic_file.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <optional>
 #include <string>
+
+#include "storage/byte_source.h"
 
 namespace tallimer {
 namespace {
@@ -28,15 +33,86 @@ bool faultAt(WriteFaultStep step) {
     return false;
 }
 
+constexpr int kMaxLinkHops = 40;  // as the kernel allows; a longer chain is a loop
+
+// The file a rewrite must replace: a symbolic link is followed link by link, also when its
+// target does not exist yet, so the link stays a link and its target is created.
 std::filesystem::path followLinks(const std::filesystem::path& target) {
-    std::error_code error;
-    if (std::filesystem::is_symlink(target, error)) {
-        std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
-        if (!error) {
-            return resolved;
+    std::filesystem::path current = target;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(current, error)) {
+            return current;
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(current, error);
+        if (error) {
+            return current;
+        }
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    return current;
+}
+
+// A file we may not write is left alone, even where the folder would let a rename replace
+// it. root may write anything, so for root a file with no write bit at all counts as
+// protected, as for rm and editors.
+bool isWriteProtected(const std::filesystem::path& file) {
+    struct stat existing {};
+    if (::stat(file.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) {
+        return false;
+    }
+    if (::geteuid() == 0) {
+        return (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    }
+    return ::access(file.c_str(), W_OK) != 0 && errno == EACCES;
+}
+
+// Built by appending: GCC 12 at -O2 reports a false -Wrestrict overlap inside std::string's
+// operator+ on a literal and a temporary (GCC bug 105329).
+std::string temporaryPrefix(const std::filesystem::path& target) {
+    std::string prefix(".");
+    prefix += target.filename().string();
+    prefix += '.';
+    return prefix;
+}
+
+// Whether name is one of our temporaries for a file with this prefix: prefix, then
+// "<pid>-<counter>-<ticks>.tmp"; the process id when it is.
+std::optional<long> temporaryOwner(std::string_view name, std::string_view prefix) {
+    constexpr std::string_view kSuffix = ".tmp";
+    if (!name.starts_with(prefix) || !name.ends_with(kSuffix)) {
+        return std::nullopt;
+    }
+    std::string_view middle = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+    long pid = 0;
+    int fields = 0;
+    bool inField = false;
+    for (const char c : middle) {
+        if (c >= '0' && c <= '9') {
+            if (!inField) {
+                ++fields;
+                inField = true;
+            }
+            if (fields == 1) {
+                if (pid > 100000000) {
+                    return std::nullopt;
+                }
+                pid = pid * 10 + (c - '0');
+            }
+        } else if (c == '-' && inField) {
+            inField = false;
+        } else {
+            return std::nullopt;
         }
     }
-    return target;
+    if (fields != 3 || !inField || pid <= 0) {
+        return std::nullopt;
+    }
+    return pid;
+}
+
+bool processIsGone(long pid) {
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 std::string uniqueSuffix() {
@@ -62,6 +138,22 @@ int writeAll(int fd, const char* data, std::size_t size) {
     return 0;
 }
 
+// Moves from to to only where nothing stands yet. File systems without that kind of rename
+// get a hard link, which is refused just the same where a file exists.
+int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return errno;
+    }
+    ::unlink(from.c_str());
+    return 0;
+}
+
 }  // namespace
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -76,18 +168,12 @@ int AtomicFileWriter::create(const std::filesystem::path& target) {
     if (faultAt(WriteFaultStep::Create)) {
         return faultState.fault.error;
     }
+    if (isWriteProtected(target_)) {
+        return EACCES;
+    }
     const std::filesystem::path folder =
         target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".");
-// GCC 12 at -O2 and above reports a false -Wrestrict overlap inside std::string's operator+
-// (GCC bug 105329); the strings here cannot overlap.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
-    const std::string base = "." + target_.filename().string() + ".";
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+    const std::string base = temporaryPrefix(target_);
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary_ = folder / (base + uniqueSuffix() + ".tmp");
@@ -138,7 +224,7 @@ int AtomicFileWriter::write(std::string_view bytes) {
     return error_;
 }
 
-int AtomicFileWriter::commit() {
+int AtomicFileWriter::commit(Replace replace) {
     if (fd_ < 0) {
         return error_ != 0 ? error_ : EBADF;
     }
@@ -157,6 +243,8 @@ int AtomicFileWriter::commit() {
     if (error == 0) {
         if (faultAt(WriteFaultStep::Rename)) {
             error = faultState.fault.error;
+        } else if (replace == Replace::Never) {
+            error = renameWithoutReplacing(temporary_, target_);
         } else if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
             error = errno;
         }
@@ -178,6 +266,46 @@ void AtomicFileWriter::discard() {
         ::unlink(temporary_.c_str());
         temporary_.clear();
     }
+}
+
+int removeStaleTemporaries(const std::filesystem::path& target) {
+    const std::filesystem::path file = followLinks(target);
+    const std::filesystem::path folder =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const std::string prefix = temporaryPrefix(file);
+    int removed = 0;
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder, error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const std::optional<long> owner = temporaryOwner(name, prefix);
+        // A live process, this one included, may still be writing it.
+        if (!owner || *owner == static_cast<long>(::getpid()) || !processIsGone(*owner)) {
+            continue;
+        }
+        std::error_code kind;
+        if (it->symlink_status(kind).type() == std::filesystem::file_type::regular &&
+            ::unlink(it->path().c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+int copyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target,
+                       AtomicFileWriter::Replace replace, std::uint64_t maxBytes) {
+    std::string bytes;
+    if (const int error = readFileBytes(source, bytes, maxBytes); error != 0) {
+        return error;
+    }
+    AtomicFileWriter writer;
+    if (const int error = writer.create(target); error != 0) {
+        return error;
+    }
+    if (const int error = writer.write(bytes); error != 0) {
+        return error;
+    }
+    return writer.commit(replace);
 }
 
 int writeFileAtomically(const std::filesystem::path& path, std::string_view content) {

@@ -16,8 +16,10 @@ class AtomicFileWriter {
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-    // Starts a rewrite of target (a symbolic link is followed, so the link stays): creates the
-    // temporary file. 0, or the system's error code when it cannot be created.
+    // Starts a rewrite of target (a symbolic link is followed, so the link stays, and a link
+    // whose target does not exist yet gets it created): creates the temporary file. 0, or the
+    // system's error code when it cannot be created; EACCES when the target exists but may
+    // not be written by us (for root: has no write bit at all), so it is never replaced.
     int create(const std::filesystem::path& target);
     bool isOpen() const { return fd_ >= 0; }
 
@@ -26,8 +28,10 @@ class AtomicFileWriter {
     int write(std::string_view bytes);
 
     // Flushes, closes and renames over the target. 0, or the error code; on any failure the
-    // temporary file is removed and the target is untouched.
-    int commit();
+    // temporary file is removed and the target is untouched. With Replace::Never an existing
+    // target is kept and EEXIST returned (for copies that must never overwrite).
+    enum class Replace { Always, Never };
+    int commit(Replace replace = Replace::Always);
 
     // Drops the rewrite: removes the temporary file; the target is untouched.
     void discard();
@@ -43,8 +47,20 @@ class AtomicFileWriter {
     std::filesystem::path temporary_;
 };
 
+// Removes the temporaries that rewrites of target left behind when their process was killed:
+// only files named as this writer names them, and only those of processes that no longer
+// run, so a rewrite under way in a running instance is left alone. The number removed.
+int removeStaleTemporaries(const std::filesystem::path& target);
+
 // Writes the whole content to path through an AtomicFileWriter: 0 or the system's error code.
 int writeFileAtomically(const std::filesystem::path& path, std::string_view content);
+
+// Copies a file whole through an AtomicFileWriter, so the target is either absent (or as it
+// was) or complete: 0 or the system's error code; EEXIST, with the target untouched, when
+// replace is Never and it exists. Files larger than maxBytes are refused (EFBIG).
+int copyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target,
+                       AtomicFileWriter::Replace replace,
+                       std::uint64_t maxBytes = 256ull * 1024 * 1024);
 
 // Test seam: makes the next rewrites fail at a chosen step, as a full disk or a failing device
 // would. Active while a ScopedWriteFault lives (one at a time, on the thread that made it).

@@ -3,8 +3,9 @@
 namespace tallimer::tools {
 
 void CodeLists::load(const std::filesystem::path& installFolder) {
-    areaCodes_.load(installFolder / std::filesystem::path(kAreaCodesFile));
-    countryCodes_.load(installFolder / std::filesystem::path(kCountryCodesFile));
+    // A list that cannot be read stays empty; the dialog shows what is there.
+    (void)areaCodes_.load(installFolder / std::filesystem::path(kAreaCodesFile));
+    (void)countryCodes_.load(installFolder / std::filesystem::path(kCountryCodesFile));
 }
 
 std::optional<std::wstring_view> placeOfCode(const NameValueList& codes, int index) {

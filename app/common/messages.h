@@ -30,4 +30,9 @@ std::wstring pathText(const std::filesystem::path& path);
 // available.  Error code <code>." with the real path of the file.
 std::wstring currencyLoadErrorMessage(const std::filesystem::path& folder, int code);
 
+// What was wrong with a data file that could not be used, in words, for the window's second
+// line under the fixed message: missing, a folder, no permission, too large, not text, no
+// usable rows, or the system's own text for its error code.
+std::wstring dataFileProblemText(int code, const std::filesystem::path& file);
+
 }  // namespace tallimer::app

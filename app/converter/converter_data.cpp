@@ -8,8 +8,8 @@ namespace tallimer::app {
 void ConverterScreen::loadCustomTable() {
     customTable_.clear();
     platform_.setWaitCursor(true);
-    loadCustomFile(settings_.preferences.installFolder,
-                   customTable_);  // a missing file leaves the table empty
+    // A missing or unreadable file leaves the table empty, without a word, as it always has.
+    (void)loadCustomFile(settings_.preferences.installFolder, customTable_);
     platform_.setWaitCursor(false);
     refreshDataViews();
 }
@@ -17,14 +17,16 @@ void ConverterScreen::loadCustomTable() {
 bool ConverterScreen::loadCurrencyTable() {
     currencyTable_.clear();
     platform_.setWaitCursor(true);
-    const int result = loadCurrencyFile(settings_.preferences.installFolder, currencyTable_);
+    const int result = loadCurrencyFile(settings_.preferences.installFolder, currencyTable_).code;
     platform_.setWaitCursor(false);
     currencyLoaded_ = result == 0;
     refreshDataViews();
     if (!currencyLoaded_) {
-        platform_.messageBox(
-            dialog_, currencyLoadErrorMessage(settings_.preferences.installFolder, result),
-            kErrorCaption, platform::MessageButtons::Ok, platform::MessageIcon::None);
+        const std::filesystem::path& folder = settings_.preferences.installFolder;
+        platform_.messageBoxWithDetail(dialog_, currencyLoadErrorMessage(folder, result),
+                                       dataFileProblemText(result, folder / kCurrencyFileName),
+                                       kErrorCaption, platform::MessageButtons::Ok,
+                                       platform::MessageIcon::None);
     }
     return currencyLoaded_;
 }

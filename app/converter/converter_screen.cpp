@@ -48,7 +48,7 @@ void ConverterScreen::onInit(Dialog& dialog) {
     setLayoutColours();
 
     // 3. VAT rates; a missing file leaves only "No VAT".
-    vatList_.load(settings_.preferences.installFolder / "vat.txt");
+    (void)vatList_.load(settings_.preferences.installFolder / "vat.txt");
 
     // 5. The calculator_ display's font.
     calculatorFont_ = platform::FontSpec{L"Arial", 16, 700};

@@ -19,7 +19,8 @@ int renameFile(const std::filesystem::path& from, const std::filesystem::path& t
 
 void reload(const std::filesystem::path& folder, CurrencyTable& table) {
     table.clear();
-    loadCurrencyFile(folder, table);
+    // Whatever this gives is what the screen shows; the install's own result is reported.
+    (void)loadCurrencyFile(folder, table);
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ int installCurrencyFile(const std::filesystem::path& folder, CurrencyTable& tabl
     }
 
     table.clear();
-    const int loaded = loadCurrencyFile(folder, table);
+    const int loaded = loadCurrencyFile(folder, table).code;
     if (loaded == 0) {
         std::filesystem::remove(old, error);
         return 0;

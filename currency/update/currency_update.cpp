@@ -13,6 +13,7 @@
 #include "currency/update/reference_rates.h"
 #include "currency/update/update_url.h"
 #include "settings/settings_store.h"
+#include "storage/file_result.h"
 #include "storage/text_codec.h"
 
 namespace tallimer {
@@ -88,7 +89,7 @@ UpdateOutcome transferBody(const UpdateUrl& url, std::uint64_t maxBodyBytes, Upd
         return failure(status > 0 ? static_cast<int>(status) : EIO, DownloadStage::InvalidFile);
     }
     if (transfer.bodyTooLarge()) {
-        return failure(kCurrencyOutOfMemory, DownloadStage::InvalidFile);
+        return failure(kResultOutOfMemory, DownloadStage::InvalidFile);
     }
     body = transfer.body();
     return {};

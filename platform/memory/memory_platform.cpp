@@ -94,7 +94,16 @@ MessageAnswer MemoryPlatform::messageBox(Dialog*, std::wstring_view text, std::w
         answers_.pop_front();
     }
     messages_.push_back(
-        MessageRecord{std::wstring(caption), std::wstring(text), icon, buttons, answer});
+        MessageRecord{std::wstring(caption), std::wstring(text), icon, buttons, answer, {}});
+    return answer;
+}
+
+MessageAnswer MemoryPlatform::messageBoxWithDetail(Dialog* owner, std::wstring_view text,
+                                                   std::wstring_view detail,
+                                                   std::wstring_view caption,
+                                                   MessageButtons buttons, MessageIcon icon) {
+    const MessageAnswer answer = messageBox(owner, text, caption, buttons, icon);
+    messages_.back().detail = std::wstring(detail);
     return answer;
 }
 

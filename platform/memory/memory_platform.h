@@ -44,6 +44,7 @@ struct MessageRecord {
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
     MessageAnswer answer = MessageAnswer::Ok;
+    std::wstring detail;  // the window's explanatory second line, if any
 };
 
 // A program or page the program started.
@@ -74,6 +75,9 @@ class MemoryPlatform : public Platform {
     bool createMenuBar(Dialog& dialog, int menuBarId) override;
     void bringToFront(Dialog& dialog) override;
     void postQuit(int exitCode) override;
+    MessageAnswer messageBoxWithDetail(Dialog* owner, std::wstring_view text,
+                                       std::wstring_view detail, std::wstring_view caption,
+                                       MessageButtons buttons, MessageIcon icon) override;
     MessageAnswer messageBox(Dialog* owner, std::wstring_view text, std::wstring_view caption,
                              MessageButtons buttons, MessageIcon icon) override;
     void startTimer(Dialog& dialog, int timerId, int periodMs) override;

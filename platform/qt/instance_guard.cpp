@@ -1,10 +1,15 @@
 #include "platform/qt/instance_guard.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
 
 namespace tallimer::platform::qt {
 namespace {
@@ -12,11 +17,63 @@ namespace {
 const QByteArray kRaiseRequest = QByteArrayLiteral("raise\n");
 const QByteArray kRaiseAnswer = QByteArrayLiteral("raised\n");
 
+constexpr int kDecisionTries = 40;
+constexpr int kAnswerWaitMs = 50;
+
+// Where the lock of a socket name lives: beside the socket (a bare name's socket is in the
+// temporary folder).
+QString lockFileOf(const QString& name) {
+    const QString path = QDir::isAbsolutePath(name) ? name : QDir::temp().filePath(name);
+    return path + QStringLiteral(".lock");
+}
+
 }  // namespace
 
 InstanceGuard::InstanceGuard(QString name) : name_(name.isEmpty() ? defaultName() : name) {}
 
-InstanceGuard::~InstanceGuard() = default;
+InstanceGuard::~InstanceGuard() {
+    if (lockFd_ >= 0) {
+        ::close(lockFd_);  // the lock goes with it; the next start takes over the socket
+    }
+}
+
+QString InstanceGuard::nameForFiles(const QString& registryFile, const QString& dataFolder) {
+    const QByteArray key = (registryFile + QChar(u'\n') + dataFolder).toUtf8();
+    const QByteArray digest =
+        QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16);
+    return defaultName() + QChar(u'-') + QString::fromLatin1(digest);
+}
+
+bool InstanceGuard::takeLock() {
+    if (lockFd_ >= 0) {
+        return true;
+    }
+    const QByteArray path = QFile::encodeName(lockFileOf(name_));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    lockFd_ = fd;
+    return true;
+}
+
+bool InstanceGuard::handOverOrListen(std::function<void()> raise) {
+    for (int attempt = 0; attempt < kDecisionTries; ++attempt) {
+        if (askRunningInstanceToRaise(attempt == 0 ? 1000 : kAnswerWaitMs * 4)) {
+            return true;
+        }
+        if (listen(raise)) {
+            return false;
+        }
+        // Another start holds the lock but does not answer yet: it is still starting up.
+        QThread::msleep(kAnswerWaitMs);
+    }
+    return false;
+}
 
 QString InstanceGuard::defaultName() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -42,15 +99,19 @@ bool InstanceGuard::askRunningInstanceToRaise(int timeoutMs) {
 }
 
 bool InstanceGuard::listen(std::function<void()> raise) {
+    if (!takeLock()) {
+        return false;  // a live instance has it: its socket is not ours to touch
+    }
     raise_ = std::move(raise);
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    QObject::connect(server_, &QLocalServer::newConnection, this, [this] { answer(); });
-    if (server_->listen(name_)) {
+    if (server_ == nullptr) {
+        server_ = new QLocalServer(this);
+        server_->setSocketOptions(QLocalServer::UserAccessOption);
+        QObject::connect(server_, &QLocalServer::newConnection, this, [this] { answer(); });
+    }
+    if (server_->isListening() || server_->listen(name_)) {
         return true;
     }
-    // Nobody answered on the socket before, so it is left over from a program that ended
-    // without removing it.
+    // With the lock held, a socket in our place was left by a program that died.
     QLocalServer::removeServer(name_);
     return server_->listen(name_);
 }

@@ -9,8 +9,12 @@ class QLocalServer;
 
 namespace tallimer::platform::qt {
 
-// One running program per user: the first start listens on a local socket of the user's own;
-// a later start finds it there, asks it to raise its window, and ends.
+// One running program per user and set of files: the first start listens on a local socket
+// of the user's own; a later start finds it there, asks it to raise its window, and ends.
+//
+// Who is first is settled by an exclusive lock on a file beside the socket, held for the
+// program's whole run: only the holder ever removes a socket (one left by a program that
+// died), so a start that loses a race can never take the winner's socket away.
 class InstanceGuard : public QObject {
   public:
     // `name`: the socket's name; empty gives the user's default (in $XDG_RUNTIME_DIR when
@@ -19,18 +23,30 @@ class InstanceGuard : public QObject {
     ~InstanceGuard() override;
 
     static QString defaultName();
+    // The default name keyed by the files a run uses (the registry file and the data folder
+    // as given), so starts that name other files run apart instead of handing over to a
+    // window that shows other settings and data.
+    static QString nameForFiles(const QString& registryFile, const QString& dataFolder);
     const QString& name() const { return name_; }
+
+    // The whole decision at start-up: true when a running instance answered and was asked to
+    // raise its window (this start ends); false when this start is the instance, now
+    // answering later starts (`raise` runs for each), or runs without the guard because no
+    // decision could be had within about two seconds.
+    bool handOverOrListen(std::function<void()> raise);
 
     // True when another instance answered and was asked to raise its window.
     bool askRunningInstanceToRaise(int timeoutMs = 1000);
-    // Starts answering later starts; `raise` runs for each request. False if the socket
-    // cannot be made, in which case the program runs without the guard.
+    // Takes the lock and starts answering later starts; `raise` runs for each request. False
+    // when another live instance holds the lock, or the socket cannot be made.
     bool listen(std::function<void()> raise);
 
   private:
     void answer();
+    bool takeLock();
 
     QString name_;
+    int lockFd_ = -1;
     QLocalServer* server_ = nullptr;
     std::function<void()> raise_;
 };

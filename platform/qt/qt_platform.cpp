@@ -89,11 +89,7 @@ bool QtPlatform::raiseRunningInstance() {
         return false;
     }
     guard_ = std::make_unique<InstanceGuard>(options_.instanceName);
-    if (guard_->askRunningInstanceToRaise()) {
-        return true;
-    }
-    guard_->listen([this] { raiseWindow(); });
-    return false;
+    return guard_->handOverOrListen([this] { raiseWindow(); });
 }
 
 void QtPlatform::ensureWindow() {
@@ -362,10 +358,20 @@ void QtPlatform::windowFirstShown() {
 
 // --- message boxes ---
 
-MessageAnswer QtPlatform::messageBox(Dialog*, std::wstring_view text, std::wstring_view caption,
-                                     MessageButtons buttons, MessageIcon icon) {
+MessageAnswer QtPlatform::messageBox(Dialog* owner, std::wstring_view text,
+                                     std::wstring_view caption, MessageButtons buttons,
+                                     MessageIcon icon) {
+    return messageBoxWithDetail(owner, text, {}, caption, buttons, icon);
+}
+
+MessageAnswer QtPlatform::messageBoxWithDetail(Dialog*, std::wstring_view text,
+                                               std::wstring_view detail, std::wstring_view caption,
+                                               MessageButtons buttons, MessageIcon icon) {
     const QString captionText = toQString(std::wstring(caption));
-    const QString bodyText = fromDeviceLines(std::wstring(text));
+    QString bodyText = fromDeviceLines(std::wstring(text));
+    if (!detail.empty()) {
+        bodyText += QStringLiteral("\n\n") + fromDeviceLines(std::wstring(detail));
+    }
     if (!options_.interactive || quit_.posted()) {
         const QByteArray line = (captionText + QStringLiteral(": ") + bodyText).toUtf8();
         std::fprintf(stderr, "%s\n", line.constData());

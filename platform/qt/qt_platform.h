@@ -58,6 +58,9 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     bool createMenuBar(Dialog& dialog, int menuBarId) override;
     void bringToFront(Dialog& dialog) override;
     void postQuit(int exitCode) override;
+    MessageAnswer messageBoxWithDetail(Dialog* owner, std::wstring_view text,
+                                       std::wstring_view detail, std::wstring_view caption,
+                                       MessageButtons buttons, MessageIcon icon) override;
     MessageAnswer messageBox(Dialog* owner, std::wstring_view text, std::wstring_view caption,
                              MessageButtons buttons, MessageIcon icon) override;
     void startTimer(Dialog& dialog, int timerId, int periodMs) override;

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
+#include "app/common/messages.h"
 #include "app/converter/converter_screen.h"
 #include "app/factory_files.h"
 #include "app/factory_folder.h"
 #include "core/number_text.h"
 #include "resources/ids.h"
+#include "storage/atomic_file.h"
 #include "tests/app/app_fixture.h"
 
 namespace tallimer::app::testing {
@@ -97,8 +104,87 @@ TEST_F(AppTest, AMissingDataFolderIsCreatedFromTheFactoryFilesWithTheTwinsCopied
 
 TEST_F(AppTest, AnExistingDataFolderIsNeverFilledFromTheFactoryFiles) {
     writeFile(factory / "tlm_curr.txt", "US Dollars, 1.0\n");
-    EXPECT_FALSE(installDataFolder(data, factory));
+    EXPECT_TRUE(installDataFolder(data, factory).ok());
     EXPECT_TRUE(fs::is_empty(data));
+}
+
+TEST_F(AppTest, AFailedFirstInstallSaysSoAndLeavesNoHalfFolder) {
+    writeFile(factory / "tlm_curr.txt", "UPDATED=Jan 02 2024\nUS Dollars, 1.0\nEuro, 1.1\n");
+    writeFile(factory / "vat_install.txt", "Standard=20\r\n");
+    data = root / "new" / "tallimer";
+    options.dataFolder = data;
+    {
+        ScopedWriteFault diskFull({WriteFaultStep::Write, 10, ENOSPC});
+        run([&](MemoryPlatform& p, Dialog&) {
+            ASSERT_FALSE(p.messages().empty());
+            EXPECT_EQ(p.messages()[0].caption, L"Error");
+            EXPECT_TRUE(p.messages()[0].text.starts_with(L"Unable to install the data files in " +
+                                                         data.wstring() + L".  Failed at "))
+                << p.messages()[0].text;
+            EXPECT_TRUE(p.messages()[0].text.ends_with(L", error code 28."))
+                << p.messages()[0].text;
+            (void)p.takeNewMessages();
+        });
+    }
+    EXPECT_FALSE(fs::exists(data));
+    EXPECT_EQ(std::distance(fs::directory_iterator(root / "new"), fs::directory_iterator()), 0);
+
+    // The next start installs the whole folder.
+    run([](MemoryPlatform& p, Dialog& dialog) {
+        EXPECT_TRUE(p.takeNewMessages().empty());
+        EXPECT_EQ(dialog.itemCount(res::kTabs), 18);
+    });
+    EXPECT_EQ(readFile(data / "vat.txt"), "Standard=20\r\n");
+}
+
+TEST_F(AppTest, TheCurrencyMessageKeepsItsTextAndSaysInWordsWhatWasWrong) {
+    struct Case {
+        const char* label;
+        std::string bytes;
+        int code;
+        std::wstring detail;
+    };
+    const Case cases[] = {
+        {"no rows", ";\r\n; nothing here\r\n", -1001,
+         L"It has no rows of the form \"name, rate\" ending in a line end."},
+        {"only bad rates", "Euro, 0\r\n", -1002, L"None of its rates is a number above 0."},
+        {"UTF-16",
+         std::string("\xFF\xFEU\0S\0,\0 \0"
+                     "1\0\n\0",
+                     14),
+         -1002, L"It is not 8-bit (UTF-8) text, so no rows could be read."},
+    };
+    for (const Case& c : cases) {
+        writeData("tlm_curr.txt", c.bytes);
+        run([&](MemoryPlatform& p, Dialog&) {
+            const std::vector<platform::MessageRecord> shown = p.takeNewMessages();
+            ASSERT_EQ(shown.size(), 1u) << c.label;
+            EXPECT_TRUE(shown[0].text.starts_with(L"Error opening currency file "));
+            EXPECT_TRUE(shown[0].text.ends_with(L"Error code " + std::to_wstring(c.code) + L"."))
+                << c.label;
+            EXPECT_EQ(shown[0].detail, c.detail) << c.label;
+        });
+    }
+    std::filesystem::create_directory(data / "tlm_curr.txt.d");
+    EXPECT_EQ(dataFileProblemText(EISDIR, data / "tlm_curr.txt.d"), L"It is a folder, not a file.");
+    EXPECT_EQ(dataFileProblemText(kResultOutOfMemory, {}), L"The file is too large to read.");
+}
+
+TEST_F(AppTest, TemporariesOfKilledSavesAreRemovedAtStart) {
+    const pid_t ended = ::fork();
+    if (ended == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string suffix = "." + std::to_string(ended) + "-3-777.tmp";
+    writeFile(root / (".registry.reg" + suffix), "REGEDIT4\n[half");
+    writeFile(data / (".tlm_cust.txt" + suffix), "A,2");
+    writeFile(data / ".vat.txt.notes.tmp", "not ours");
+    run();
+    EXPECT_FALSE(fs::exists(root / (".registry.reg" + suffix)));
+    EXPECT_FALSE(fs::exists(data / (".tlm_cust.txt" + suffix)));
+    EXPECT_TRUE(fs::exists(data / ".vat.txt.notes.tmp"));
 }
 
 TEST_F(AppTest, InstallTwinsRecreateMissingListsAndNeverOverwrite) {
@@ -133,6 +219,7 @@ TEST_F(AppTest, WithoutCurrencyDataTheMessageNamesTheFileAndCurrencyIsNotOffered
         const std::wstring file = (data / "tlm_curr.txt").wstring();
         EXPECT_EQ(box.text, L"Error opening currency file " + file +
                                 L".  Currency conversions will not be available.  Error code 2.");
+        EXPECT_EQ(box.detail, L"The file does not exist.");  // the window's second line
         EXPECT_EQ(dialog.itemCount(res::kTabs), 17);
         EXPECT_EQ(dialog.itemText(res::kTabs, 0), L"Area");
         EXPECT_EQ(dialog.itemText(res::kTabs, 16), L"Custom");
@@ -205,8 +292,11 @@ TEST_F(AppTest, ADataFolderThatCannotBeMadeStillStartsAndSavesTheSettings) {
     data = root / "plain-file" / "data";
     options.dataFolder = data;
     run([](MemoryPlatform& p, Dialog& dialog) {
-        ASSERT_EQ(p.messages().size(), 1u);
-        EXPECT_EQ(p.messages()[0].caption, L"Error");
+        // The failed install says so, then the missing currency file.
+        ASSERT_EQ(p.messages().size(), 2u);
+        EXPECT_TRUE(p.messages()[0].text.starts_with(L"Unable to install the data files in "));
+        EXPECT_TRUE(p.messages()[1].text.starts_with(L"Error opening currency file "));
+        EXPECT_EQ(p.messages()[1].caption, L"Error");
         EXPECT_EQ(dialog.itemCount(res::kTabs), 17);
         chooseCategory(dialog, 7);
         EXPECT_TRUE(dialog.userType(res::kValueBox, L"3"));

@@ -117,6 +117,8 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
         {{"-p", "3.0", "1", "a", "b"}, "precision must be a whole number from 2 to 5, not \"3.0\""},
         {{"1", "a", "b", "-p"}, "option -p needs a value"},
         {{"1", "a", "b", "--category"}, "option --category needs a value"},
+        {{"--data", "", "1", "a", "b"}, "--data needs a value"},
+        {{"--registry=", "1", "a", "b"}, "--registry needs a value"},
         {{"-x", "1", "a", "b"}, "unknown option \"-x\""},
         {{"-vx", "1", "a", "b"}, "unknown option \"-vx\""},
         {{"--verbose=yes", "1", "a", "b"}, "option --verbose takes no value"},

@@ -51,6 +51,18 @@ TEST(TlmBinary, ConvertsABatchFromStandardInput) {
     EXPECT_EQ(outcome.out, "33.80000\n36.50000\n-40.00000\n");
 }
 
+TEST(TlmBinary, AFullOutputIsAWriteErrorOnStandardError) {
+    if (std::FILE* full = std::fopen("/dev/full", "w"); full == nullptr) {
+        GTEST_SKIP() << "this machine has no /dev/full";
+    } else {
+        std::fclose(full);
+    }
+    // Standard error goes to the pipe read here, standard output to the full device.
+    const Outcome outcome = runShell("{ " + kTlm + " 1 miles kilom 2>&1 >/dev/full; }");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.out.find("tlm: write error"), std::string::npos) << outcome.out;
+}
+
 TEST(TlmBinary, RefusesAmbiguousNamesWithStatusTwo) {
     const Outcome outcome = runShell(kTlm + " 1 Liters Milliliters");
     EXPECT_EQ(outcome.status, 2);

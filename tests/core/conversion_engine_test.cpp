@@ -148,6 +148,28 @@ TEST(ConversionEngine, CurrencyConvertsThroughTheDollarRates) {
               L"Currency conversions updated 16 Dec 2025.");
 }
 
+TEST(ConversionEngine, AFiniteResultIsFoundWhereTheLiteralOrderOverflowsMidway) {
+    const double kilometres = UnitCatalogue::units(category::kLength)[13].factor;
+    const double miles = UnitCatalogue::units(category::kLength)[19].factor;
+    ASSERT_TRUE(std::isinf((kilometres * 1e306) / miles));
+    const ConversionOutput length = convert(category::kLength, 13, 19, 1e306);
+    ASSERT_TRUE(length.hasOutput);
+    EXPECT_TRUE(std::isfinite(length.value));
+    EXPECT_NEAR(length.value / 6.2137e305, 1.0, 1e-4);
+
+    const double rates[] = {1.0, 1e300, 1e-300, 1e10};
+    ConversionData data;
+    data.currency.rates = rates;
+    const double money =
+        ConversionEngine::convertValue(category::kCurrency, 1, 3, 1e10, data).value;
+    EXPECT_DOUBLE_EQ(money, 1e300);
+    // Truly out of range stays infinite; finite results keep the literal order to the bit.
+    EXPECT_TRUE(
+        std::isinf(ConversionEngine::convertValue(category::kCurrency, 1, 2, 1, data).value));
+    EXPECT_EQ(convert(category::kLength, 19, 13, 0.3).value, (miles * 0.3) / kilometres);
+    EXPECT_EQ(convert(category::kLength, 13, 19, 1e300).value, (kilometres * 1e300) / miles);
+}
+
 TEST(ConversionEngine, ZeroRateFollowsIeeeArithmetic) {
     const double rates[] = {1.0, 0.0};
     ConversionData data;

@@ -59,10 +59,11 @@ TEST(NumberFormatter, RoundingAllowanceIsFourTenthsOfTheNextPlace) {
     EXPECT_EQ(NumberFormatter::roundingAllowance(5), 0.0000004);
 }
 
-TEST(NumberFormatter, NonFiniteValuesPassThroughAsPrintfShowsThem) {
+TEST(NumberFormatter, InfinityShowsAsPrintfDoesAndNotANumberAsError) {
     EXPECT_EQ(NumberFormatter::formatResultText(HUGE_VAL, 0, 5, true), "inf");
     EXPECT_EQ(NumberFormatter::formatResultText(-HUGE_VAL, 0, 5, true), "-inf");
-    EXPECT_EQ(NumberFormatter::formatResultText(std::nan(""), 0, 5, false), "nan");
+    EXPECT_EQ(NumberFormatter::formatResultText(std::nan(""), 0, 5, false), "ERROR");
+    EXPECT_EQ(NumberFormatter::formatResult(-std::nan(""), 16, 2, true), L"ERROR");
 }
 
 TEST(NumberFormatter, IgnoresTheProcessLocale) {

@@ -10,7 +10,7 @@ namespace {
 CurrencyTable loaded(std::string_view bytes) {
     CurrencyTable table;
     MemoryByteSource source(bytes);
-    EXPECT_EQ(readCurrencyFile(source, table), 0);
+    EXPECT_TRUE(readCurrencyFile(source, table).ok());
     return table;
 }
 

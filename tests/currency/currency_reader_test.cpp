@@ -20,7 +20,7 @@ struct Read {
 Read readBytes(std::string_view bytes) {
     Read read;
     MemoryByteSource source(bytes);
-    read.result = readCurrencyFile(source, read.table);
+    read.result = readCurrencyFile(source, read.table).code;
     return read;
 }
 
@@ -54,6 +54,7 @@ TEST(CurrencyReader, ReadsRowsAsStoredFilesHoldThem) {
         {"two rows on a line", "Euro, 1.47; Yen, 0.0095\n\n", {{L"Euro", 1.47}, {L"Yen", 0.0095}}},
         {"empty and repeated names", ", 2.0\nA,1\nA,3\n", {{L"", 2.0}, {L"A", 1}, {L"A", 3}}},
         {"bad rates dropped", "Euro, 0\nEuro, -1\nEuro, n/a\nYen, 0.01\n", {{L"Yen", 0.01}}},
+        {"infinite rate dropped", "Euro, 1e999\nYen, 0.01\n", {{L"Yen", 0.01}}},
         {"last line without line end", "Euro, 1.47\nYen, 0.0095", {{L"Euro", 1.47}}},
         {"comment line without , or =", ";just words\nEuro,2\n", {{L"Euro", 2}}},
         {"1252 and utf-8 names",
@@ -100,12 +101,13 @@ TEST(CurrencyReader, ResultCodesWhenNoRowIsKept) {
         int result;
     };
     const Case cases[] = {
-        {"empty", "", kCurrencyNoRows},
-        {"no line feed at all", "Euro, 1.47;Yen, 1;", kCurrencyNoRows},
-        {"carriage returns only", "A,1\rB,2\r", kCurrencyNoRows},
-        {"comments only", ";\n; words\n", kCurrencyNoRows},
-        {"only bad rates", "Euro, 0\nYen, -1\nX, n/a\n", kCurrencyOnlyBadRates},
-        {"binary", std::string("\x00\xff\x01\n\x02", 5), kCurrencyNoRows},
+        {"empty", "", kResultNoRows},
+        {"no line feed at all", "Euro, 1.47;Yen, 1;", kResultNoRows},
+        {"carriage returns only", "A,1\rB,2\r", kResultNoRows},
+        {"comments only", ";\n; words\n", kResultNoRows},
+        {"only bad rates", "Euro, 0\nYen, -1\nX, n/a\n", kResultOnlyBadRates},
+        {"only infinite rates", "Euro, 1e999\nYen, nan\n", kResultOnlyBadRates},
+        {"binary", std::string("\x00\xff\x01\n\x02", 5), kResultNoRows},
     };
     for (const Case& c : cases) {
         const Read read = readBytes(c.bytes);
@@ -117,8 +119,8 @@ TEST(CurrencyReader, ResultCodesWhenNoRowIsKept) {
 TEST(CurrencyReader, OnlyTheFirst1023BytesOfASegmentCount) {
     // 1021 + "," + "2" make 1023 bytes: the "5" after them is dropped.
     EXPECT_EQ(readBytes(std::string(1021, 'N') + ",25\nA,1\n").table.rows().at(0).rate, 2.0);
-    EXPECT_EQ(readBytes(std::string(1022, 'N') + ",2\n").result, kCurrencyOnlyBadRates);
-    EXPECT_EQ(readBytes(std::string(1023, 'N') + ",2\n").result, kCurrencyNoRows);
+    EXPECT_EQ(readBytes(std::string(1022, 'N') + ",2\n").result, kResultOnlyBadRates);
+    EXPECT_EQ(readBytes(std::string(1023, 'N') + ",2\n").result, kResultNoRows);
     // The next segment starts clean.
     const Read read = readBytes(std::string(5000, 'N') + ",2\nEuro,1.5\n");
     EXPECT_EQ(rowsOf(read.table), (std::vector<Row>{{L"Euro", 1.5}}));
@@ -127,24 +129,30 @@ TEST(CurrencyReader, OnlyTheFirst1023BytesOfASegmentCount) {
 TEST(CurrencyReader, TooManyLinesReadAsOutOfMemory) {
     const std::string lines(CurrencyTable::kMaxRowCapacity + 1, '\n');
     const Read read = readBytes("Euro,1\n" + lines);
-    EXPECT_EQ(read.result, kCurrencyOutOfMemory);
+    EXPECT_EQ(read.result, kResultOutOfMemory);
     EXPECT_EQ(read.table.rowCount(), 0);
 }
 
 TEST(CurrencyReader, LoadsFromTheFolderOrReportsTheSystemError) {
     TempFolder folder;
     CurrencyTable table;
-    EXPECT_EQ(loadCurrencyFile(folder.path(), table), 2);
+    const FileResult missing = loadCurrencyFile(folder.path(), table);
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_EQ(missing.path, folder / "tlm_curr.txt");
     std::filesystem::create_directory(folder / "tlm_curr.txt");
-    EXPECT_EQ(loadCurrencyFile(folder.path(), table), EISDIR);
+    EXPECT_EQ(loadCurrencyFile(folder.path(), table).code, EISDIR);
     std::filesystem::remove(folder / "tlm_curr.txt");
+    writeBytes(folder / "tlm_curr.txt", "Euro, 0\n");
+    const FileResult badRates = loadCurrencyFile(folder.path(), table);
+    EXPECT_EQ(badRates.code, kResultOnlyBadRates);
+    EXPECT_EQ(badRates.path, folder / "tlm_curr.txt");
     writeBytes(folder / "tlm_curr.txt", "UPDATED=today\nUS Dollars, 1.0\nEuro, 1.47\n");
-    EXPECT_EQ(loadCurrencyFile(folder.path(), table), 0);
+    EXPECT_TRUE(loadCurrencyFile(folder.path(), table).ok());
     EXPECT_EQ(table.rowCount(), 2);
     EXPECT_EQ(table.updatedText(), L"today");
     // A second read replaces the rows and the date.
     writeBytes(folder / "tlm_curr.txt", "Yen, 0.01\n");
-    EXPECT_EQ(loadCurrencyFile(folder.path(), table), 0);
+    EXPECT_TRUE(loadCurrencyFile(folder.path(), table).ok());
     EXPECT_EQ(rowsOf(table), (std::vector<Row>{{L"Yen", 0.01}}));
     EXPECT_EQ(table.updatedText(), L"");
 }

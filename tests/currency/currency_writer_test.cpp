@@ -30,7 +30,7 @@ TEST(CurrencyWriter, WritesTheExactBytes) {
     const auto path = folder / "tlm_curr.txt";
     const CurrencyTable table =
         tableOf({{1.0, L"US Dollars"}, {1.47, L"Euro"}, {0.0068, L"Yen"}, {1, L"Peg"}});
-    ASSERT_EQ(writeCurrencyFile(path, table, kMarch5th2007), 0);
+    ASSERT_TRUE(writeCurrencyFile(path, table, kMarch5th2007).ok());
 
     const std::string header =
         ";\r\n"
@@ -62,10 +62,10 @@ TEST(CurrencyWriter, WrittenFileReadsBackAsTheSameRows) {
                                            {0.0095, L"Caf\u00E9 \u20AC"},
                                            {1e-13, L"Dust"},
                                            {3, L"A,b;c=d\r\ne"}});
-    ASSERT_EQ(writeCurrencyFile(folder / "tlm_curr.txt", written, kMarch5th2007), 0);
+    ASSERT_TRUE(writeCurrencyFile(folder / "tlm_curr.txt", written, kMarch5th2007).ok());
 
     CurrencyTable read;
-    ASSERT_EQ(loadCurrencyFile(folder.path(), read), 0);
+    ASSERT_TRUE(loadCurrencyFile(folder.path(), read).ok());
     EXPECT_EQ(read.updatedText(), L"Mar 05 2007");
     // The baseline is always written as 1.0; the header's "Baseline value ..., always 1.0"
     // line is a row with a rate that is not a number and is dropped; a rate below half of
@@ -84,13 +84,13 @@ TEST(CurrencyWriter, WrittenFileReadsBackAsTheSameRows) {
 TEST(CurrencyWriter, StepByStepAsTheEditorSavesWithAnyOrder) {
     TempFolder folder;
     CurrencyFileWriter writer;
-    ASSERT_EQ(writer.writeCurrencyHeader(folder / "tlm_curr.txt", {2024, 12, 31}), 0);
-    writer.writeBaselineRow(L"US Dollars");
-    writer.writeCurrencyRow({0.5, L"Zed"});
-    writer.writeCurrencyRow({2, L"Alpha"});
-    ASSERT_EQ(writer.finishCurrencyFile(), 0);
+    ASSERT_TRUE(writer.writeCurrencyHeader(folder / "tlm_curr.txt", {2024, 12, 31}).ok());
+    ASSERT_TRUE(writer.writeBaselineRow(L"US Dollars").ok());
+    ASSERT_TRUE(writer.writeCurrencyRow({0.5, L"Zed"}).ok());
+    ASSERT_TRUE(writer.writeCurrencyRow({2, L"Alpha"}).ok());
+    ASSERT_TRUE(writer.finishCurrencyFile().ok());
     CurrencyTable read;
-    ASSERT_EQ(loadCurrencyFile(folder.path(), read), 0);
+    ASSERT_TRUE(loadCurrencyFile(folder.path(), read).ok());
     EXPECT_EQ(read.updatedText(), L"Dec 31 2024");
     EXPECT_EQ(read.rows()[1].name, L"Zed");
     EXPECT_EQ(read.rows()[2].name, L"Alpha");
@@ -104,12 +104,17 @@ TEST(CurrencyWriter, FailedSaveLeavesThePreviousFileByteForByte) {
     const CurrencyTable table = tableOf({{1.0, L"US Dollars"}, {1.47, L"Euro"}});
     {
         ScopedWriteFault fault({WriteFaultStep::Write, 250, ENOSPC});
-        EXPECT_EQ(writeCurrencyFile(path, table, kMarch5th2007), ENOSPC);
+        const FileResult result = writeCurrencyFile(path, table, kMarch5th2007);
+        EXPECT_EQ(result.code, ENOSPC);
+        EXPECT_EQ(result.path, path);
     }
     {
         ScopedWriteFault fault({WriteFaultStep::Create, 0, EACCES});
         CurrencyFileWriter writer;
-        EXPECT_EQ(writer.writeCurrencyHeader(path, kMarch5th2007), EACCES);
+        EXPECT_EQ(writer.writeCurrencyHeader(path, kMarch5th2007).code, EACCES);
+        // Every later step fails alike, so no caller can take the save for done.
+        EXPECT_FALSE(writer.writeCurrencyRow({2, L"Alpha"}).ok());
+        EXPECT_FALSE(writer.finishCurrencyFile().ok());
     }
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"tlm_curr.txt"});

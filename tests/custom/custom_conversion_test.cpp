@@ -11,7 +11,7 @@ TEST(CustomConversion, UsesTheSelectedEntryAndItsComment) {
     CustomTable table;
     MemoryByteSource source(
         "Centimeter,100,Meter,Centimeter/Meter Conversion\nFoot,0.3048,Meter\n");
-    readCustomFile(source, table);
+    EXPECT_TRUE(readCustomFile(source, table).ok());
     const CustomConversionSource custom(table);
     const ConversionData data{custom.views(), {}};
 

@@ -18,7 +18,7 @@ using testing::writeBytes;
 CustomTable tableOf(std::string_view bytes) {
     CustomTable table;
     MemoryByteSource source(bytes);
-    readCustomFile(source, table);
+    EXPECT_TRUE(readCustomFile(source, table).ok());
     return table;
 }
 
@@ -74,11 +74,14 @@ TEST(CustomReader, ReadsConversionsAsStoredFilesHoldThem) {
     }
 }
 
-TEST(CustomReader, FactorThatIsNotANumberReadsAsZeroWithAnInfiniteReverse) {
-    const CustomTable table = tableOf("A,lots,B\n");
-    ASSERT_EQ(table.count(), 2);
-    EXPECT_EQ(table.entryAt(0)->factor, 0.0);
-    EXPECT_TRUE(std::isinf(table.entryAt(1)->factor));
+TEST(CustomReader, FactorsWithoutAFiniteConversionAndReverseAreSkipped) {
+    // Each would show inf or nan as a result, in one direction or the other.
+    for (const char* factor : {"0", "-0", "lots", "nan", "1e999", "-1e999", "1e-320"}) {
+        const CustomTable table = tableOf(std::string("A,") + factor + ",B\nC,4,D\n");
+        EXPECT_EQ(conversionsOf(table), (std::vector<Conversion>{{L"C", 4, L"D", L""}})) << factor;
+    }
+    EXPECT_EQ(conversionsOf(tableOf("A,-2.5,B\nC,1e300,D\n")),
+              (std::vector<Conversion>{{L"A", -2.5, L"B", L""}, {L"C", 1e300, L"D", L""}}));
 }
 
 TEST(CustomReader, OnlyTheFirst1023BytesOfALineCount) {
@@ -95,7 +98,7 @@ TEST(CustomReader, OversizedFileIsNotRead) {
         std::uint64_t size() const override { return kMaxDataFileBytes + 1; }
     } huge;
     CustomTable table = tableOf("A,2,B\n");
-    readCustomFile(huge, table);
+    EXPECT_EQ(readCustomFile(huge, table).code, kResultOutOfMemory);
     EXPECT_EQ(table.count(), 0);
     EXPECT_EQ(table.capacity(), 0);
 }
@@ -129,8 +132,24 @@ TEST(CustomTable, EditorChangesKeepPairsTogether) {
 TEST(CustomFile, MissingFileLeavesTheTableEmpty) {
     TempFolder folder;
     CustomTable table = tableOf("A,2,B\n");
-    EXPECT_FALSE(loadCustomFile(folder.path(), table));
+    const FileResult result = loadCustomFile(folder.path(), table);
+    EXPECT_EQ(result.code, ENOENT);
+    EXPECT_EQ(result.path, folder / "tlm_cust.txt");
     EXPECT_EQ(table.count(), 0);
+}
+
+TEST(CustomFile, AUtf16FileReadsAsItsText) {
+    TempFolder folder;
+    std::string bytes = "\xFF\xFE";
+    for (const char c : std::string_view("Centimeter,100,Meter,note\r\n")) {
+        bytes += c;
+        bytes += '\0';
+    }
+    writeBytes(folder / "tlm_cust.txt", bytes);
+    CustomTable table;
+    ASSERT_TRUE(loadCustomFile(folder.path(), table).ok());
+    EXPECT_EQ(conversionsOf(table),
+              (std::vector<Conversion>{{L"Centimeter", 100, L"Meter", L"note"}}));
 }
 
 std::string expectedHeader() {
@@ -150,7 +169,7 @@ TEST(CustomWriter, OneConversionIsTheHeaderOneRecordAndTwoEmptyLines) {
     TempFolder folder;
     CustomTable table;
     table.appendConversion(L"Centimeter", 100, L"Meter", L"Centimeter/Meter Conversion");
-    ASSERT_EQ(writeCustomFile(folder / "tlm_cust.txt", table), 0);
+    ASSERT_TRUE(writeCustomFile(folder / "tlm_cust.txt", table).ok());
     ASSERT_EQ(expectedHeader().size(), CustomFileWriter::kHeaderBytes);
     EXPECT_EQ(readBytes(folder / "tlm_cust.txt"),
               expectedHeader() +
@@ -168,19 +187,18 @@ TEST(CustomWriter, WrittenFileReadsBackAsTheSameConversions) {
     table.appendConversion(L"Tiny", 1e-13, L"Huge", L"");
     table.appendConversion(L"a,b;c", 3, L"d,e", L"x;y\nz");
     table.appendConversion(L"//odd", 7, L"unit", L"");
-    ASSERT_EQ(writeCustomFile(folder / "tlm_cust.txt", table), 0);
+    ASSERT_TRUE(writeCustomFile(folder / "tlm_cust.txt", table).ok());
 
     CustomTable read;
-    ASSERT_TRUE(loadCustomFile(folder.path(), read));
+    ASSERT_TRUE(loadCustomFile(folder.path(), read).ok());
     const std::vector<Conversion> conversions = conversionsOf(read);
-    ASSERT_EQ(conversions.size(), 5u);
+    // Factors below half of 10^-12 print as zero, and a zero factor is skipped on reading.
+    ASSERT_EQ(conversions.size(), 4u);
     EXPECT_EQ(conversions[0], (Conversion{L"Centimeter", 100, L"Meter", L"cm, m"}));
     EXPECT_EQ(conversions[1], (Conversion{L"Caf\u00E9", 0.25, L"Cup", L""}));
-    // Factors below half of 10^-12 print as zero.
-    EXPECT_EQ(conversions[2].factor, 0.0);
     // What the format cannot hold becomes blanks instead of breaking the line.
-    EXPECT_EQ(conversions[3], (Conversion{L"a b c", 3, L"d e", L"x y z"}));
-    EXPECT_EQ(conversions[4], (Conversion{L" //odd", 7, L"unit", L""}));
+    EXPECT_EQ(conversions[2], (Conversion{L"a b c", 3, L"d e", L"x y z"}));
+    EXPECT_EQ(conversions[3], (Conversion{L" //odd", 7, L"unit", L""}));
 }
 
 TEST(CustomWriter, FailedSaveLeavesThePreviousFileByteForByte) {
@@ -194,7 +212,7 @@ TEST(CustomWriter, FailedSaveLeavesThePreviousFileByteForByte) {
                                     WriteFault{WriteFaultStep::Create, 0, EACCES},
                                     WriteFault{WriteFaultStep::Rename, 0, EIO}}) {
         ScopedWriteFault scoped(fault);
-        EXPECT_EQ(writeCustomFile(path, table), fault.error);
+        EXPECT_EQ(writeCustomFile(path, table).code, fault.error);
         EXPECT_EQ(readBytes(path), old);
     }
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"tlm_cust.txt"});

@@ -17,7 +17,7 @@ using testing::writeBytes;
 NameValueList listOf(std::string_view bytes) {
     NameValueList list;
     MemoryByteSource source(bytes);
-    list.loadFrom(source);
+    EXPECT_TRUE(list.loadFrom(source).ok());
     return list;
 }
 
@@ -209,23 +209,29 @@ TEST(NameValueList, LoadSaveAndReloadThroughTheFile) {
     EXPECT_EQ(list.count(), 2);
     list.append(L"Caf\u00E9", L"5");
     list.append(L"Two\nLines", L"1\r2");
-    ASSERT_EQ(list.save(), ListSaveResult::Saved);
+    ASSERT_TRUE(list.save().ok());
     EXPECT_EQ(readBytes(path), "Standard=17.5\r\nZero=0\r\nCaf\xC3\xA9=5\r\nTwo Lines=1 2\r\n");
     list.removeAt(0);
-    list.reload();
+    ASSERT_TRUE(list.reload().ok());
     EXPECT_EQ(list.count(), 4);
     EXPECT_EQ(*list.nameAt(0), L"Standard");
 }
 
 TEST(NameValueList, MissingFileGivesAnEmptyListAndSavingNeedsAPath) {
     TempFolder folder;
-    NameValueList list(folder / "areacodes.txt");
+    NameValueList list;
+    const FileResult missing = list.load(folder / "areacodes.txt");
+    EXPECT_EQ(missing.code, ENOENT);
+    EXPECT_EQ(missing.path, folder / "areacodes.txt");
     EXPECT_EQ(list.count(), 0);
     EXPECT_EQ(list.capacity(), 0);
     NameValueList never;
-    EXPECT_EQ(never.save(), ListSaveResult::NoPath);
+    EXPECT_EQ(never.save().code, kResultRefused);
+    EXPECT_EQ(never.reload().code, kResultRefused);
     NameValueList nowhere(folder / "no" / "vat.txt");
-    EXPECT_EQ(nowhere.save(), ListSaveResult::CannotCreate);
+    const FileResult notCreated = nowhere.save();
+    EXPECT_EQ(notCreated.code, ENOENT);
+    EXPECT_EQ(notCreated.path, folder / "no" / "vat.txt");
 }
 
 TEST(NameValueList, InterruptedSaveKeepsTheOldFileAndIsReported) {
@@ -236,12 +242,32 @@ TEST(NameValueList, InterruptedSaveKeepsTheOldFileAndIsReported) {
     NameValueList list(path);
     list.replaceAt(0, L"Standard", L"20");
     ScopedWriteFault fault({WriteFaultStep::Write, 20, ENOSPC});
-    EXPECT_EQ(list.save(), ListSaveResult::WriteFailed);
+    EXPECT_EQ(list.save().code, ENOSPC);
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"vat.txt"});
     EXPECT_EQ(*list.valueAt(0), L"20");  // the list in memory is unchanged
     EXPECT_EQ(unableToWriteMessage(path),
               L"Tallimer was unable to write the file " + path.wstring());
+}
+
+// Text as an editor saves it as "Unicode": UTF-16, least significant byte first, with a mark.
+std::string utf16File(std::string_view ascii) {
+    std::string bytes = "\xFF\xFE";
+    for (const char c : ascii) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+TEST(NameValueList, AUtf16FileReadsAsItsText) {
+    TempFolder folder;
+    writeBytes(folder / "vat.txt", utf16File("Standard=20\r\nReduced=5\r\n"));
+    NameValueList list;
+    ASSERT_TRUE(list.load(folder / "vat.txt").ok());
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(*list.nameAt(0), L"Standard");
+    EXPECT_EQ(*list.valueAt(1), L"5");
 }
 
 TEST(NameValueList, OversizedFileReadsAsEmpty) {
@@ -251,7 +277,7 @@ TEST(NameValueList, OversizedFileReadsAsEmpty) {
         std::uint64_t size() const override { return kMaxDataFileBytes + 1; }
     } huge;
     NameValueList list;
-    list.loadFrom(huge);
+    EXPECT_EQ(list.loadFrom(huge).code, kResultOutOfMemory);
     EXPECT_EQ(list.count(), 0);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "tests/storage/test_files.h"
 
 namespace tallimer {
@@ -114,6 +116,75 @@ TEST(RegistryFile, RewriteKeepsEveryKeyAndValueOfOtherPrograms) {
     EXPECT_EQ(reread.text(kTlm, L"LastConv"), L"0");
     EXPECT_EQ(reread.keys()[1].values[1].text, L"hex:01,02,03,\\\n  04,05");
     EXPECT_EQ(reread.text(L"HKEY_CURRENT_USER\\Software\\Cache", L"Paths"), L"/var/cache");
+}
+
+TEST(RegistryFile, ASaveChangesOnlyTheLinesOfChangedValues) {
+    const std::string original =
+        "; written by hand\r\n"
+        "REGEDIT4\r\n"
+        "\r\n"
+        "[-HKEY_LOCAL_MACHINE\\Software\\Old]\r\n"
+        "[HKEY_LOCAL_MACHINE\\Software\\Quenby\\TLM]\r\n"
+        "; keep the precision low\r\n"
+        "\"Precision\"=dword:00000003\r\n"
+        "\"Name\"=\"Caf\xe9\"\r\n"
+        "a line no one understands\r\n"
+        "\"UseCommas\" = dword:1\r\n"
+        "\r\n"
+        "[HKEY_CURRENT_USER\\Other]\r\n"
+        "\"X\"=\"y\"";  // no line end at the very end
+    RegistryFile registry;
+    ASSERT_EQ(registry.parse(original), RegistryFileState::Loaded);
+    // Setting the values they already hold changes nothing, not even their spelling.
+    registry.setNumber(kTlm, L"UseCommas", 1);
+    registry.setText(kTlm, L"Name", L"Caf\u00E9");
+    EXPECT_EQ(registry.serialize(), original);
+
+    registry.setNumber(kTlm, L"Precision", 4);
+    registry.setText(kTlm, L"LastConv", L"12,5");
+    registry.setText(L"HKEY_CURRENT_USER\\Other", L"Z", L"new");
+    registry.setNumber(L"HKEY_LOCAL_MACHINE\\Software\\New", L"A", 1);
+    EXPECT_EQ(registry.serialize(),
+              "; written by hand\r\n"
+              "REGEDIT4\r\n"
+              "\r\n"
+              "[-HKEY_LOCAL_MACHINE\\Software\\Old]\r\n"
+              "[HKEY_LOCAL_MACHINE\\Software\\Quenby\\TLM]\r\n"
+              "; keep the precision low\r\n"
+              "\"Precision\"=dword:00000004\r\n"
+              "\"Name\"=\"Caf\xe9\"\r\n"
+              "a line no one understands\r\n"
+              "\"UseCommas\" = dword:1\r\n"
+              "\"LastConv\"=\"12,5\"\r\n"
+              "\r\n"
+              "[HKEY_CURRENT_USER\\Other]\r\n"
+              "\"X\"=\"y\"\r\n"
+              "\"Z\"=\"new\"\r\n"
+              "\r\n"
+              "[HKEY_LOCAL_MACHINE\\Software\\New]\r\n"
+              "\"A\"=dword:00000001\r\n");
+}
+
+TEST(RegistryFile, CommentsAloneAreNotAnEmptyRegistry) {
+    RegistryFile registry;
+    EXPECT_EQ(registry.parse("; my notes\n;\n"), RegistryFileState::NotRegistry);
+    EXPECT_FALSE(registry.writable());
+    EXPECT_EQ(registry.parse(" \r\n\t\n"), RegistryFileState::Loaded);
+}
+
+TEST(RegistryFile, NeverWritesAFileLargerThanItWouldReadBack) {
+    TempFolder folder;
+    const auto path = folder / "registry.reg";
+    writeBytes(path, "REGEDIT4\n");
+    RegistryFile registry;
+    ASSERT_EQ(registry.load(path), RegistryFileState::Loaded);
+    registry.setText(kTlm, L"Big", std::wstring(kMaxRegistryBytes, L'x'));
+    EXPECT_EQ(registry.save(path), EFBIG);
+    EXPECT_EQ(readBytes(path), "REGEDIT4\n");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"registry.reg"});
+    registry.setText(kTlm, L"Big", std::wstring(kMaxRegistryBytes - 100, L'x'));
+    ASSERT_EQ(registry.save(path), 0);
+    EXPECT_EQ(registry.load(path), RegistryFileState::Loaded);
 }
 
 TEST(RegistryFile, LoadTellsMissingUnreadableAndNonRegistryFilesApart) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -93,6 +96,66 @@ TEST(AtomicFileWriter, KeepsPermissionsAndFollowsSymbolicLinks) {
     struct stat info {};
     ASSERT_EQ(::stat(real.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST(AtomicFileWriter, ADanglingLinkStaysALinkAndItsTargetIsCreated) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "tgt");
+    const auto link = folder / "link.reg";
+    const auto chained = folder / "chain.reg";
+    std::filesystem::create_symlink("tgt/new.reg", link);  // relative to the link's folder
+    std::filesystem::create_symlink(link, chained);
+
+    EXPECT_EQ(writeFileAtomically(chained, "first"), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(std::filesystem::is_symlink(chained));
+    EXPECT_EQ(readBytes(folder / "tgt" / "new.reg"), "first");
+    EXPECT_EQ(std::filesystem::read_symlink(link), "tgt/new.reg");
+}
+
+TEST(AtomicFileWriter, AFileWeMayNotWriteIsNeverReplaced) {
+    TempFolder folder;
+    const auto path = folder / "registry.reg";
+    writeBytes(path, "theirs");
+    ::chmod(path.c_str(), 0444);
+    EXPECT_EQ(writeFileAtomically(path, "ours"), EACCES);
+    EXPECT_EQ(readBytes(path), "theirs");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"registry.reg"});
+    ::chmod(path.c_str(), 0644);
+    EXPECT_EQ(writeFileAtomically(path, "ours"), 0);
+}
+
+// The name a rewrite by process pid gives its temporary file for target.
+std::string temporaryName(std::string_view target, long pid) {
+    return "." + std::string(target) + "." + std::to_string(pid) + "-0-123.tmp";
+}
+
+TEST(AtomicFileWriter, StaleTemporariesOfEndedProcessesAreRemovedAndNothingElse) {
+    TempFolder folder;
+    // A process id that surely ran and ended: a child we waited for.
+    const pid_t ended = ::fork();
+    if (ended == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string stale = temporaryName("registry.reg", ended);
+    const std::string ours = temporaryName("registry.reg", ::getpid());
+    const std::string live = temporaryName("registry.reg", ::getppid());
+    const std::string otherFile = temporaryName("vat.txt", ended);
+    const std::string lookalike = ".registry.reg.notes.tmp";
+    for (const std::string& name : {stale, ours, live, otherFile, lookalike}) {
+        writeBytes(folder / name, "partial");
+    }
+    writeBytes(folder / "registry.reg", "kept");
+
+    EXPECT_EQ(removeStaleTemporaries(folder / "registry.reg"), 1);
+    std::vector<std::string> left = folder.entries();
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = {ours, live, otherFile, lookalike, "registry.reg"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(removeStaleTemporaries(folder / "missing" / "x.reg"), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "currency/update/http_transfer.h"
+#include "storage/file_result.h"
 #include "update_fixture.h"
 
 namespace tallimer::testing {
@@ -65,19 +66,19 @@ const FailureCase kFailures[] = {
      [](auto&, auto& server, auto&) {
          serveAt(server, {CannedResponse::Kind::Normal, 200, "<html>hello</html>\n", ""});
      },
-     kCurrencyNoRows, DownloadStage::InvalidFile,
+     kResultNoRows, DownloadStage::InvalidFile,
      L"Error retrieving currency file.  Invalid currency file.  Error code -1001."},
     {"OnlyBadRates",
      [](auto&, auto& server, auto&) {
          serveAt(server, {CannedResponse::Kind::Normal, 200, "Euro, n/a\n", ""});
      },
-     kCurrencyOnlyBadRates, DownloadStage::InvalidFile,
+     kResultOnlyBadRates, DownloadStage::InvalidFile,
      L"Error retrieving currency file.  Invalid currency file.  Error code -1002."},
     {"EmptyBody",
      [](auto&, auto& server, auto&) {
          serveAt(server, {CannedResponse::Kind::Normal, 200, "", ""});
      },
-     kCurrencyNoRows, DownloadStage::InvalidFile, nullptr},
+     kResultNoRows, DownloadStage::InvalidFile, nullptr},
     // An error page with text that reads as rates is still refused.
     {"NotFound",
      [](auto&, auto& server, auto&) {
@@ -108,7 +109,7 @@ const FailureCase kFailures[] = {
          huge.replace(0, kNewRates.size(), kNewRates);
          serveAt(server, {CannedResponse::Kind::Normal, 200, huge, ""});
      },
-     kCurrencyOutOfMemory, DownloadStage::InvalidFile, nullptr},
+     kResultOutOfMemory, DownloadStage::InvalidFile, nullptr},
     {"PortOutOfRange",
      [](auto&, auto&, auto& request) { request.url = L"http://127.0.0.1:99999/tlm_curr.txt"; },
      kUpdateRefused, DownloadStage::InvalidUrl,

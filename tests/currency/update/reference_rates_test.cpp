@@ -35,7 +35,7 @@ TEST(ReferenceRatesTest, EuroFirstThenEveryCurrencyAtItsInverseRate) {
     ASSERT_TRUE(file.has_value());
     CurrencyTable table;
     MemoryByteSource source(*file);
-    ASSERT_EQ(readCurrencyFile(source, table), 0);
+    ASSERT_TRUE(readCurrencyFile(source, table).ok());
     ASSERT_EQ(table.rowCount(), 5);
     EXPECT_EQ(table.rows()[0].name, L"Euro");
     EXPECT_DOUBLE_EQ(table.rows()[0].rate, 1.0);

@@ -32,7 +32,7 @@ void UpdateFixture::SetUp() {
     char pattern[] = "/tmp/tallimer-update-XXXXXX";
     folder = mkdtemp(pattern);
     writeBytes(folder / "tlm_curr.txt", kLiveRates);
-    ASSERT_EQ(loadCurrencyFile(folder, table), 0);
+    ASSERT_TRUE(loadCurrencyFile(folder, table).ok());
     server.serve("/tlm_curr.txt", {CannedResponse::Kind::Normal, 200, std::string(kNewRates), ""});
     request.connectionName = L"Internet Connection";
     request.url = server.url("/tlm_curr.txt");

@@ -5,8 +5,10 @@ set -euo pipefail
 tallimer="$1"
 work="$(mktemp -d)"
 first=""
+other=""
 cleanup() {
     if [ -n "$first" ]; then kill "$first" 2>/dev/null || true; fi
+    if [ -n "$other" ]; then kill "$other" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -23,18 +25,37 @@ width=$(od -An -tu1 -j16 -N4 "$work/shot.png" | awk '{ print $1 * 16777216 + $2 
 [ "$width" = 480 ] || fail "screenshot is $width pixels wide, not 480"
 grep -q '"LastTab"' "$work/registry.reg" || fail "the settings were not saved at exit"
 
-# One instance: the second start finds the first, asks it to come to the front and ends.
-"$tallimer" --data "$work/data" --registry "$work/registry.reg" &
+# One instance per set of files: the second start finds the first, asks it to come to the
+# front and ends; a start naming another registry file runs on its own.
+"$tallimer" --data "$work/data" --registry "$work/first.reg" &
 first=$!
+socket_count() { find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'tallimer.instance*' | wc -l; }
 for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/tallimer.instance" ] && break
+    [ "$(socket_count)" -ge 1 ] && break
     sleep 0.1
 done
-[ -S "$XDG_RUNTIME_DIR/tallimer.instance" ] || fail "the first instance does not listen"
+[ "$(socket_count)" -ge 1 ] || fail "the first instance does not listen"
 start=$(date +%s%N)
-timeout 10 "$tallimer" --data "$work/data" --registry "$work/registry.reg" \
+timeout 10 "$tallimer" --data "$work/data" --registry "$work/first.reg" \
     || fail "the second start ended with $?"
 elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 [ "$elapsed_ms" -lt 5000 ] || fail "the second start took $elapsed_ms ms"
 kill -0 "$first" 2>/dev/null || fail "the first instance is gone"
-echo "screenshot ${width}px wide; second start ended after ${elapsed_ms} ms; first still runs"
+
+"$tallimer" --data "$work/data" --registry "$work/other.reg" &
+other=$!
+for _ in $(seq 100); do
+    [ "$(socket_count)" -ge 2 ] && break
+    sleep 0.1
+done
+[ "$(socket_count)" -ge 2 ] || fail "a start with another registry file handed over"
+
+# SIGTERM ends a window as Exit does: through the normal shutdown, which saves the settings.
+kill -TERM "$first" "$other"
+wait "$first" || fail "the first instance ended with $? on SIGTERM"
+wait "$other" || fail "the other instance ended with $? on SIGTERM"
+first=""
+other=""
+grep -q '"LastTab"' "$work/first.reg" || fail "SIGTERM ended the first window without saving"
+grep -q '"LastTab"' "$work/other.reg" || fail "SIGTERM ended the other window without saving"
+echo "screenshot ${width}px wide; second start ended after ${elapsed_ms} ms; SIGTERM saved"

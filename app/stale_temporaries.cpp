@@ -1,0 +1,25 @@
+#include "app/stale_temporaries.h"
+
+#include <string_view>
+
+#include "storage/atomic_file.h"
+
+namespace tallimer::app {
+
+void removeStaleTemporaries(const std::filesystem::path& registryFile,
+                            const std::filesystem::path& dataFolder) {
+    // The files the program rewrites or copies into place.
+    static constexpr std::string_view kDataFiles[] = {
+        "tlm_curr.txt", "tlm_cust.txt", "vat.txt", "areacodes.txt", "countrycodes.txt",
+    };
+    if (!registryFile.empty()) {
+        (void)tallimer::removeStaleTemporaries(registryFile);
+    }
+    if (!dataFolder.empty()) {
+        for (const std::string_view name : kDataFiles) {
+            (void)tallimer::removeStaleTemporaries(dataFolder / name);
+        }
+    }
+}
+
+}  // namespace tallimer::app

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+namespace tallimer::app {
+
+// At start-up: removes the temporary files that runs killed during a save left beside the
+// registry file and the data files (only the names our saves give them, only those of
+// processes that have ended, so a running instance's save is never disturbed).
+void removeStaleTemporaries(const std::filesystem::path& registryFile,
+                            const std::filesystem::path& dataFolder);
+
+}  // namespace tallimer::app
