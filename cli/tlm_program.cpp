@@ -1,8 +1,8 @@
 #include "cli/tlm_program.h"
 
-#include <optional>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "cli/all_units.h"
@@ -149,7 +149,7 @@ int runAllUnits(const TlmOptions& options, const TlmEnvironment& environment,
         }
         text += '\n';
     }
-    return finish(out, writeText(out, text));
+    return finish(out, err, writeText(out, text));
 }
 
 }  // namespace
@@ -240,7 +240,7 @@ int runTlm(const TlmOptions& options, const TlmEnvironment& environment, std::FI
         const std::string note = noteLine(units.category, result, environment.data);
         std::string line;
         appendJsonResult(line, {category.name, value, fromName, toName, resultLine, withVat, note});
-        return finish(out, writeText(out, line));
+        return finish(out, err, writeText(out, line));
     }
     std::string text =
         NumberFormatter::formatResultText(result.value, units.category, precision, useCommas);

@@ -6,19 +6,20 @@ EditedFileSave saveEditedCurrencies(const std::filesystem::path& path, const Cur
                                     std::wstring_view baselineName, std::span<const int> order,
                                     const CalendarDate& date) {
     CurrencyFileWriter writer;
-    if (const int error = writer.writeCurrencyHeader(path, date); error != 0) {
-        return {FileResult::failure(error, path), EditedFileSave::Step::Create};
+    if (const FileResult created = writer.writeCurrencyHeader(path, date); !created) {
+        return {FileResult::failure(created.code, path), EditedFileSave::Step::Create};
     }
-    writer.writeBaselineRow(baselineName);
+    // A row that fails to write is remembered by the writer and reported by the finish below.
+    (void)writer.writeBaselineRow(baselineName);
     for (const int index : order) {
         const CurrencyRow* row = table.rowAt(index);
         if (row != nullptr && row->name != baselineName) {
-            writer.writeCurrencyRow(*row);
+            (void)writer.writeCurrencyRow(*row);
         }
     }
     // A write that failed on the way is reported here, and the old file is kept.
-    if (const int error = writer.finishCurrencyFile(); error != 0) {
-        return {FileResult::failure(error, path), EditedFileSave::Step::Write};
+    if (const FileResult finished = writer.finishCurrencyFile(); !finished) {
+        return {FileResult::failure(finished.code, path), EditedFileSave::Step::Write};
     }
     return {FileResult::success(path), EditedFileSave::Step::None};
 }

@@ -18,17 +18,18 @@ EditedFileSave saveEditedConversions(const std::filesystem::path& path, const Cu
         return {FileResult::success(path), Step::None};
     }
     CustomFileWriter writer;
-    if (const int error = writer.writeCustomHeader(path); error != 0) {
-        return {FileResult::failure(error, path), Step::Create};
+    if (const FileResult created = writer.writeCustomHeader(path); !created) {
+        return {FileResult::failure(created.code, path), Step::Create};
     }
     for (const int index : order) {
         const CustomEntry* entry = table.entryAt(index);
         if (entry != nullptr && index % 2 == 0) {
-            writer.writeCustomRecord(*entry);
+            // A failed record is remembered by the writer and reported by the finish below.
+            (void)writer.writeCustomRecord(*entry);
         }
     }
-    if (const int error = writer.finishCustomFile(); error != 0) {
-        return {FileResult::failure(error, path), Step::Write};
+    if (const FileResult finished = writer.finishCustomFile(); !finished) {
+        return {FileResult::failure(finished.code, path), Step::Write};
     }
     return {FileResult::success(path), Step::None};
 }

@@ -246,8 +246,7 @@ void VatEditor::ok(platform::Dialog& dialog) {
     if (changed_) {
         vatList_.sortByName(true);
         // The old file stays whole if the new one cannot be written; the user hears of it.
-        const ListSaveResult saved = vatList_.save();
-        if (saved == ListSaveResult::CannotCreate || saved == ListSaveResult::WriteFailed) {
+        if (const FileResult saved = vatList_.save(); !saved) {
             platform_.messageBox(&dialog, unableToWriteMessage(vatList_.path()), kErrorCaption,
                                  platform::MessageButtons::Ok, platform::MessageIcon::None);
         }
@@ -266,7 +265,8 @@ void VatEditor::cancel(platform::Dialog& dialog) {
         if (answer != platform::MessageAnswer::Yes) {
             return;
         }
-        vatList_.reload();
+        // The discarded edits go; a file that cannot be read back leaves the list as at start-up.
+        (void)vatList_.reload();
     }
     fullScreen_.closeFullScreenDialog(platform_, dialog, platform::kResultCancel);
 }

@@ -105,11 +105,11 @@ TEST(CurrencyEditorSave, WritesTheBaselineThenTheRowsInTheGivenOrderWithoutBasel
     // Byte for byte what the writer makes of the table as it ends up in the file.
     const CurrencyTable expected =
         tableOf({{1.0, L"US Dollars"}, {1.47, L"Euro"}, {1.6, L"Euro"}, {0.0095, L"Yen"}});
-    ASSERT_EQ(writeCurrencyFile(folder / "expected.txt", expected, kDate), 0);
+    ASSERT_EQ(writeCurrencyFile(folder / "expected.txt", expected, kDate).code, 0);
     EXPECT_EQ(readBytes(folder / "tlm_curr.txt"), readBytes(folder / "expected.txt"));
 
     CurrencyTable reread;
-    ASSERT_EQ(loadCurrencyFile(folder.path(), reread), 0);
+    ASSERT_EQ(loadCurrencyFile(folder.path(), reread).code, 0);
     ASSERT_EQ(reread.rowCount(), 4);
     EXPECT_EQ(reread.rows()[2].name, L"Euro");
     EXPECT_DOUBLE_EQ(reread.rows()[2].rate, 1.6);

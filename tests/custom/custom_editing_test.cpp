@@ -103,7 +103,7 @@ TEST(CustomEditorSave, WritesTheGivenConversionsInOrderByteForByte) {
     CustomTable sorted;
     sorted.appendConversion(L"Centimeter", 100, L"Meter", L"Centimeter/Meter Conversion");
     sorted.appendConversion(L"Yard", 0.9144, L"Meter", L"");
-    ASSERT_EQ(writeCustomFile(folder / "expected.txt", sorted), 0);
+    ASSERT_EQ(writeCustomFile(folder / "expected.txt", sorted).code, 0);
     EXPECT_EQ(readBytes(folder / "tlm_cust.txt"), readBytes(folder / "expected.txt"));
 
     CustomTable reread;

@@ -27,7 +27,7 @@ TEST(VatPercent, ScansTheLeadingNumberAndShowsItInGeneralForm) {
 TEST(VatEntryCheck, ChecksInTheEditorsOrderStoppingAtTheFirstProblem) {
     NameValueList list;
     MemoryByteSource source("Standard=17.5\r\nReduced=5\r\n");
-    list.loadFrom(source);
+    ASSERT_TRUE(list.loadFrom(source).ok());
     struct Case {
         const wchar_t* name;
         double percent;

@@ -177,6 +177,10 @@ void expectEditorTemplate(const DialogTemplate& dialog, std::span<const EditorCo
                                  a.rect.y < b.rect.y + height(b) && b.rect.y < a.rect.y + height(a);
             const bool shared = sharedPlaces.count({a.id, b.id}) + sharedPlaces.count({b.id, a.id});
             EXPECT_EQ(overlap, shared) << a.id << " and " << b.id;
+        }
+    }
+}
+
 TEST(SettingsDialogsTest, HoldEveryControlWithItsKindTextAndStyle) {
     struct Expected {
         int dialog;

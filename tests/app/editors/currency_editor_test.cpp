@@ -27,7 +27,7 @@ std::string writtenBytes(const fs::path& folder, std::initializer_list<CurrencyR
     for (const CurrencyRow& row : rows) {
         table.appendRow(row.name, row.rate);
     }
-    EXPECT_EQ(writeCurrencyFile(folder / "expected.txt", table, localToday()), 0);
+    EXPECT_EQ(writeCurrencyFile(folder / "expected.txt", table, localToday()).code, 0);
     return fileBytes(folder / "expected.txt");
 }
 
@@ -287,7 +287,7 @@ TEST_F(AppTest, CurrencyEditorOpensHugeDuplicateAndNonUtf8FilesAndWritesThemBack
         hugeTable.appendRow(name, 2.5);
     }
     hugeTable.appendRow(L"Zloty", 0.25);
-    ASSERT_EQ(tallimer::writeCurrencyFile(root / "huge.txt", hugeTable, localToday()), 0);
+    ASSERT_EQ(tallimer::writeCurrencyFile(root / "huge.txt", hugeTable, localToday()).code, 0);
 
     struct Case {
         std::string file;

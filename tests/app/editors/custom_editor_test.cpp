@@ -34,7 +34,7 @@ std::string writtenBytes(const fs::path& folder, const std::vector<Conversion>& 
     for (const Conversion& c : conversions) {
         table.appendConversion(c.source, c.factor, c.destination, c.comment);
     }
-    EXPECT_EQ(writeCustomFile(folder / "expected.txt", table), 0);
+    EXPECT_EQ(writeCustomFile(folder / "expected.txt", table).code, 0);
     return fileBytes(folder / "expected.txt");
 }
 
