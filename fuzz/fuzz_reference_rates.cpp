@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file = tallimer::referenceRatesToCurrencyFile(*rates);
     tallimer::MemoryByteSource source(file);
     tallimer::CurrencyTable table;
-    if (tallimer::readCurrencyFile(source, table) != 0 || table.rowCount() < 1 ||
+    if (!tallimer::readCurrencyFile(source, table).ok() || table.rowCount() < 1 ||
         table.rows()[0].name != L"Euro" ||
         table.rowCount() > static_cast<int>(rates->rates.size()) + 1) {
         __builtin_trap();

@@ -12,6 +12,9 @@ template <typename... Visitors>
 struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates (clang 14).
+template <typename... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 }  // namespace
 
@@ -74,7 +77,8 @@ constexpr SettingDefinition savedOnItsOwn(SettingDefinition setting) {
 
 }  // namespace
 
-constexpr std::array<SettingDefinition, 17> kSettingsTable = {
+// Not constexpr: clang 14 cannot assign a std::variant member in a constant expression.
+const std::array<SettingDefinition, 17> kSettingsTable = {
     textSetting(L"URL", &Settings::url, kDefaultUpdateUrl),
     flagSetting(L"ShortLabels", &Settings::shortLabels, false),
     numberSetting(L"StartupTab", &Settings::startupTab, -1),
