@@ -54,6 +54,7 @@ struct Control {
     bool enabled = true;
     bool pressed = false;  // image buttons: drawn in the pressed state
     Rect rect;
+    Rect templateRect;  // where the template placed it: layouts restore its size from here
     FontSpec font;
     DateTime date;
     int spinPosition = 0;

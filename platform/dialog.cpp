@@ -73,6 +73,7 @@ Dialog::Dialog(const resources::DialogTemplate& tmpl, DialogHandler* handler, Di
         control.styles = source.styles;
         control.text = std::wstring(source.text);
         control.rect = source.rect;
+        control.templateRect = source.rect;
         control.visible = (source.styles & resources::style::kHidden) == 0;
         control.enabled = (source.styles & resources::style::kDisabled) == 0;
         control.bitmap = source.bitmap;
@@ -202,6 +203,11 @@ void Dialog::setRect(int id, Rect rect) {
 Rect Dialog::rect(int id) const {
     const Control* control = find(id);
     return control != nullptr ? control->rect : Rect{};
+}
+
+Rect Dialog::templateRect(int id) const {
+    const Control* control = find(id);
+    return control != nullptr ? control->templateRect : Rect{};
 }
 
 void Dialog::raise(int id) {

@@ -65,6 +65,8 @@ class Dialog {
     void move(int id, int x, int y);
     void setRect(int id, Rect rect);
     Rect rect(int id) const;
+    // The control's rectangle as its template gave it (empty for an unknown id).
+    Rect templateRect(int id) const;
     void raise(int id);
     void lower(int id);
     void placeBehind(int id, int other);

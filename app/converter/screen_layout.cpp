@@ -3,7 +3,6 @@
 #include <array>
 #include <initializer_list>
 
-#include "resources/dialogs.h"
 #include "resources/ids.h"
 #include "resources/keypad_geometry.h"
 
@@ -61,13 +60,10 @@ void setRect(Dialog& dialog, int id, int x, int y, int w, int h) {
 // Moves a control and gives it back its template size, which another shape may have changed
 // (the landscape rows shorten the drop-down lists), so a layout never depends on the one before.
 void move(Dialog& dialog, int id, int x, int y) {
-    if (const resources::DialogTemplate* tmpl = resources::findDialog(dialog.templateId())) {
-        for (const resources::ControlTemplate& control : tmpl->controls) {
-            if (control.id == id) {
-                setRect(dialog, id, x, y, control.rect.w, control.rect.h);
-                return;
-            }
-        }
+    const Rect size = dialog.templateRect(id);
+    if (size.w != 0 || size.h != 0) {
+        setRect(dialog, id, x, y, size.w, size.h);
+        return;
     }
     dialog.move(id, x, y);
 }

@@ -1,6 +1,5 @@
 #include "app/dialogs/general_settings_dialog.h"
 
-#include "app/dialogs/dialog_keys.h"
 #include "resources/dialogs.h"
 #include "resources/ids.h"
 #include "settings/general_choices.h"
@@ -14,7 +13,7 @@ int GeneralSettingsDialog::run(platform::Dialog* parent) {
 }
 
 void GeneralSettingsDialog::onInit(platform::Dialog& dialog) {
-    fullScreen_.openFullScreenDialog(platform_, dialog, {.titleId = res::kGeneralTitle});
+    openDialog(dialog, {.titleId = res::kGeneralTitle});
 
     dialog.setChecked(res::kShortLabelsCheck, settings_.shortLabels);
     dialog.setChecked(res::kCommasCheck, settings_.useCommas);
@@ -35,26 +34,6 @@ void GeneralSettingsDialog::onInit(platform::Dialog& dialog) {
     dialog.setFocus(res::kPrecisionList);
 }
 
-void GeneralSettingsDialog::onCommand(platform::Dialog& dialog, int id, int code) {
-    if (code != platform::notify::kClicked) {
-        return;
-    }
-    if (id == res::kCmdOk) {
-        done(dialog);
-    } else if (id == res::kCmdCancel) {
-        fullScreen_.closeFullScreenDialog(platform_, dialog, platform::kResultCancel);
-    }
-}
-
-bool GeneralSettingsDialog::onKey(platform::Dialog& dialog, const platform::KeyPress& key) {
-    const int command = dialogCommandForKey(key);
-    if (command == 0) {
-        return false;
-    }
-    onCommand(dialog, command, platform::notify::kClicked);
-    return true;
-}
-
 void GeneralSettingsDialog::done(platform::Dialog& dialog) {
     settings_.startupTab = startupCategoryFromItem(dialog.selection(res::kStartupTabList));
     settings_.shortLabels = dialog.isChecked(res::kShortLabelsCheck);
@@ -72,11 +51,7 @@ void GeneralSettingsDialog::done(platform::Dialog& dialog) {
     }
 
     settings_.precision = precisionFromItem(dialog.selection(res::kPrecisionList));
-    fullScreen_.closeFullScreenDialog(platform_, dialog, platform::kResultOk);
-}
-
-void GeneralSettingsDialog::onDestroy(platform::Dialog& dialog) {
-    fullScreen_.release(platform_, dialog);
+    closeDialog(dialog, platform::kResultOk);
 }
 
 }  // namespace tallimer::app

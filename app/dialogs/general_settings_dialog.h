@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/common/full_screen_dialog.h"
+#include "app/dialogs/done_cancel_dialog.h"
 #include "app/dialogs/tabs_shown.h"
-#include "platform/dialog_handler.h"
 #include "platform/platform.h"
 #include "settings/settings_store.h"
 
@@ -16,28 +15,28 @@ inline constexpr std::wstring_view kRestartRequiredCaption = L"Restart Required"
 // labels, digit grouping, the look, and the old toolbar. Done changes `settings` (the old
 // toolbar choice is written to the store at once instead, for the next start); Cancel changes
 // nothing.
-class GeneralSettingsDialog : public platform::DialogHandler {
+class GeneralSettingsDialog : public DoneCancelDialog {
   public:
     GeneralSettingsDialog(platform::Platform& platform, SettingsStore& store, Settings& settings,
                           TabsShown tabs)
-        : platform_(platform), store_(store), settings_(settings), tabs_(tabs) {}
+        : DoneCancelDialog(platform),
+          platform_(platform),
+          store_(store),
+          settings_(settings),
+          tabs_(tabs) {}
 
     // Runs the dialog modally over `parent`; returns kResultOk after Done, else kResultCancel.
     int run(platform::Dialog* parent);
 
     void onInit(platform::Dialog& dialog) override;
-    void onCommand(platform::Dialog& dialog, int id, int code) override;
-    bool onKey(platform::Dialog& dialog, const platform::KeyPress& key) override;
-    void onDestroy(platform::Dialog& dialog) override;
 
   private:
-    void done(platform::Dialog& dialog);
+    void done(platform::Dialog& dialog) override;
 
     platform::Platform& platform_;
     SettingsStore& store_;
     Settings& settings_;
     TabsShown tabs_;
-    FullScreenDialog fullScreen_;
 };
 
 }  // namespace tallimer::app

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/dialog_keys.h"
 #include "resources/dialogs.h"
 #include "resources/ids.h"
 #include "settings/tab_order_list.h"
@@ -26,7 +25,7 @@ int TabOrderDialog::run(platform::Dialog* parent) {
 }
 
 void TabOrderDialog::onInit(platform::Dialog& dialog) {
-    fullScreen_.openFullScreenDialog(platform_, dialog, {.titleId = res::kTabOrderTitle});
+    openDialog(dialog, {.titleId = res::kTabOrderTitle});
     dialog.resetContent(res::kTabOrderList);
     for (const std::wstring& name :
          tabOrderNames(tabOrder_, tabs_.tabCount, tabs_.currencyLoaded)) {
@@ -55,13 +54,8 @@ void TabOrderDialog::onCommand(platform::Dialog& dialog, int id, int code) {
         case res::kMoveDown:
             moveSelection(dialog, false);
             return;
-        case res::kCmdOk:
-            done(dialog);
-            return;
-        case res::kCmdCancel:
-            fullScreen_.closeFullScreenDialog(platform_, dialog, platform::kResultCancel);
-            return;
         default:
+            DoneCancelDialog::onCommand(dialog, id, code);
             return;
     }
 }
@@ -83,15 +77,6 @@ void TabOrderDialog::moveSelection(platform::Dialog& dialog, bool up) {
     }
 }
 
-bool TabOrderDialog::onKey(platform::Dialog& dialog, const platform::KeyPress& key) {
-    const int command = dialogCommandForKey(key);
-    if (command == 0) {
-        return false;
-    }
-    onCommand(dialog, command, platform::notify::kClicked);
-    return true;
-}
-
 void TabOrderDialog::done(platform::Dialog& dialog) {
     std::vector<std::wstring> names;
     for (int i = 0; i < dialog.itemCount(res::kTabOrderList); ++i) {
@@ -100,11 +85,7 @@ void TabOrderDialog::done(platform::Dialog& dialog) {
     if (const std::optional<CategoryList> order = tabOrderFromNames(names)) {
         tabOrder_ = *order;
     }
-    fullScreen_.closeFullScreenDialog(platform_, dialog, platform::kResultOk);
-}
-
-void TabOrderDialog::onDestroy(platform::Dialog& dialog) {
-    fullScreen_.release(platform_, dialog);
+    closeDialog(dialog, platform::kResultOk);
 }
 
 }  // namespace tallimer::app

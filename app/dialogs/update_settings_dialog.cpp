@@ -1,6 +1,5 @@
 #include "app/dialogs/update_settings_dialog.h"
 
-#include "app/dialogs/dialog_keys.h"
 #include "resources/dialogs.h"
 #include "resources/ids.h"
 #include "settings/connection_choices.h"
@@ -19,7 +18,7 @@ int UpdateSettingsDialog::run(platform::Dialog* parent) {
 }
 
 void UpdateSettingsDialog::onInit(platform::Dialog& dialog) {
-    fullScreen_.openFullScreenDialog(platform_, dialog, {.titleId = res::kUpdateSettingsTitle});
+    openDialog(dialog, {.titleId = res::kUpdateSettingsTitle});
     dialog.setText(res::kUrlBox, settings_.url);
 
     const ConnectionChoices choices = connectionChoices(phonebook_, settings_.rasConn);
@@ -33,26 +32,6 @@ void UpdateSettingsDialog::onInit(platform::Dialog& dialog) {
     dialog.setFocus(res::kUrlBox);
 }
 
-void UpdateSettingsDialog::onCommand(platform::Dialog& dialog, int id, int code) {
-    if (code != platform::notify::kClicked) {
-        return;
-    }
-    if (id == res::kCmdOk) {
-        done(dialog);
-    } else if (id == res::kCmdCancel) {
-        fullScreen_.closeFullScreenDialog(platform_, dialog, platform::kResultCancel);
-    }
-}
-
-bool UpdateSettingsDialog::onKey(platform::Dialog& dialog, const platform::KeyPress& key) {
-    const int command = dialogCommandForKey(key);
-    if (command == 0) {
-        return false;
-    }
-    onCommand(dialog, command, platform::notify::kClicked);
-    return true;
-}
-
 void UpdateSettingsDialog::done(platform::Dialog& dialog) {
     // Nothing chosen (the phonebook could not be listed): the connection stays as it was.
     const int chosen = dialog.selection(res::kConnectionList);
@@ -61,11 +40,7 @@ void UpdateSettingsDialog::done(platform::Dialog& dialog) {
     }
     settings_.hangUp = dialog.isChecked(res::kHangUpCheck);
     settings_.url = dialog.text(res::kUrlBox, kMaxUrlChars);
-    fullScreen_.closeFullScreenDialog(platform_, dialog, platform::kResultOk);
-}
-
-void UpdateSettingsDialog::onDestroy(platform::Dialog& dialog) {
-    fullScreen_.release(platform_, dialog);
+    closeDialog(dialog, platform::kResultOk);
 }
 
 }  // namespace tallimer::app

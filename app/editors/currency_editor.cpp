@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/editors/editor_keys.h"
 #include "app/editors/editor_messages.h"
 #include "app/editors/picker_search.h"
 #include "core/number_text.h"
@@ -45,7 +44,9 @@ constexpr std::wstring_view kCannotOpenText = L"Unable to open currency file for
 
 CurrencyEditor::CurrencyEditor(platform::Platform& platform, CurrencyTable& table, int precision,
                                std::filesystem::path installFolder)
-    : platform_(platform),
+    : EditorDialog(platform,
+                   {res::kCmdOk, res::kCmdCancel, res::kEditorApply, res::kEditorDiscard}),
+      platform_(platform),
       table_(table),
       precision_(precision),
       installFolder_(std::move(installFolder)) {}
@@ -55,21 +56,13 @@ int CurrencyEditor::run(platform::Dialog* parent) {
 }
 
 void CurrencyEditor::onInit(platform::Dialog& dialog) {
-    changed_ = false;
     setDirection(dialog, RateDirection::SourceToBase);
     enterMode(dialog, Mode::Browsing);
-    fullScreen_.openFullScreenDialog(platform_, dialog);
+    openEditor(dialog, true);
     baselineName_ =
         table_.rowCount() > 0 ? table_.rows().front().name.substr(0, kNameChars) : std::wstring();
     fillPickers(dialog);
     dialog.setText(res::kEditorValueBox, L"1.0");
-    platform_.setInputPanel(true);
-}
-
-void CurrencyEditor::onDestroy(platform::Dialog& dialog) {
-    // Also when the quit message ended the loop without Done or Cancel.
-    platform_.setInputPanel(false);
-    fullScreen_.release(platform_, dialog);
 }
 
 void CurrencyEditor::enterMode(platform::Dialog& dialog, Mode mode) {
@@ -179,25 +172,14 @@ void CurrencyEditor::onCommand(platform::Dialog& dialog, int id, int code) {
             showRatio(dialog);
             return;
         case res::kCmdOk:
-            done(dialog);
+            doneAfterAsking(dialog, kOverwriteText);
             return;
         case res::kCmdCancel:
-            cancel(dialog);
+            cancelAfterAsking(dialog, kDiscardText);
             return;
         default:
             return;
     }
-}
-
-bool CurrencyEditor::onKey(platform::Dialog& dialog, const platform::KeyPress& key) {
-    const std::optional<int> command =
-        editorKeyCommand(dialog, key, mode_ == Mode::Browsing,
-                         {res::kCmdOk, res::kCmdCancel, res::kEditorApply, res::kEditorDiscard});
-    if (!command) {
-        return false;
-    }
-    onCommand(dialog, *command, platform::notify::kClicked);
-    return true;
 }
 
 void CurrencyEditor::startAdding(platform::Dialog& dialog) {
@@ -226,7 +208,7 @@ void CurrencyEditor::deleteSelected(platform::Dialog& dialog) {
     // The later rows moved down one place: every item's row number changes.
     fillPickers(dialog);
     dialog.setText(res::kEditorValueBox, L"1.0");
-    changed_ = true;
+    markChanged();
     enterMode(dialog, Mode::Browsing);
 }
 
@@ -253,7 +235,7 @@ void CurrencyEditor::applyRate(platform::Dialog& dialog) {
     table_.setRate(
         sourceToBase ? topRow : bottomRow,
         appliedRate(direction_, table_.rowAt(topRow)->rate, table_.rowAt(bottomRow)->rate, value));
-    changed_ = true;
+    markChanged();
     enterMode(dialog, Mode::Browsing);  // the box keeps what was typed
 }
 
@@ -282,43 +264,13 @@ void CurrencyEditor::applyNewCurrency(platform::Dialog& dialog) {
     dialog.addItem(res::kEditorSourcePicker, shown, index);
     dialog.addItem(res::kCurrencyBasePicker, shown, index);
     showRatio(dialog);
-    changed_ = true;
+    markChanged();
     enterMode(dialog, Mode::Browsing);
-}
-
-void CurrencyEditor::done(platform::Dialog& dialog) {
-    if (mode_ != Mode::Browsing) {
-        return;
-    }
-    if (!changed_) {
-        close(dialog, platform::kResultCancel);
-        return;
-    }
-    if (!confirm(platform_, dialog, kOverwriteText)) {
-        return;
-    }
-    save(dialog);
-    close(dialog, platform::kResultOk);
-}
-
-void CurrencyEditor::cancel(platform::Dialog& dialog) {
-    if (mode_ != Mode::Browsing) {
-        return;
-    }
-    if (changed_ && !confirm(platform_, dialog, kDiscardText)) {
-        return;
-    }
-    close(dialog, platform::kResultCancel);
 }
 
 void CurrencyEditor::save(platform::Dialog& dialog) {
     // The rows after the baseline go in the pickers' alphabetical order.
-    std::vector<int> order;
-    const int items = dialog.itemCount(res::kEditorSourcePicker);
-    order.reserve(static_cast<std::size_t>(items));
-    for (int item = 0; item < items; ++item) {
-        order.push_back(static_cast<int>(dialog.itemData(res::kEditorSourcePicker, item)));
-    }
+    const std::vector<int> order = itemDataInOrder(dialog, res::kEditorSourcePicker);
     const std::filesystem::path path = installFolder_ / kCurrencyFileName;
     const EditedFileSave saved =
         saveEditedCurrencies(path, table_, baselineName_, order, localToday());
@@ -327,11 +279,6 @@ void CurrencyEditor::save(platform::Dialog& dialog) {
     } else if (!saved.ok()) {
         refuse(platform_, dialog, unableToWriteText(path));
     }
-}
-
-void CurrencyEditor::close(platform::Dialog& dialog, int result) {
-    platform_.setInputPanel(false);
-    fullScreen_.closeFullScreenDialog(platform_, dialog, result);
 }
 
 }  // namespace tallimer::app

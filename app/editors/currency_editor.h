@@ -3,10 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/common/full_screen_dialog.h"
+#include "app/editors/editor_dialog.h"
 #include "currency/currency_ratio.h"
 #include "currency/currency_table.h"
-#include "platform/dialog_handler.h"
 #include "platform/platform.h"
 
 namespace tallimer::app {
@@ -15,7 +14,7 @@ namespace tallimer::app {
 // adds and deletes currencies, and on Done after changes writes tlm_curr.txt: the baseline
 // (the table's first row) first with rate 1.0, the others in alphabetical order. It edits the
 // converter screen's table in place; the screen reads the file again afterwards.
-class CurrencyEditor : public platform::DialogHandler {
+class CurrencyEditor : public EditorDialog {
   public:
     CurrencyEditor(platform::Platform& platform, CurrencyTable& table, int precision,
                    std::filesystem::path installFolder);
@@ -23,17 +22,15 @@ class CurrencyEditor : public platform::DialogHandler {
     // Runs the editor modally over `parent`: kResultOk when the file was written (or writing
     // it failed), kResultCancel otherwise.
     int run(platform::Dialog* parent);
-    // A rate was changed or a currency added or deleted, saved or not.
-    bool changed() const { return changed_; }
 
     void onInit(platform::Dialog& dialog) override;
     void onCommand(platform::Dialog& dialog, int id, int code) override;
-    // Enter and Escape: Done and Cancel while browsing, Apply and Discard while entering.
-    bool onKey(platform::Dialog& dialog, const platform::KeyPress& key) override;
-    void onDestroy(platform::Dialog& dialog) override;
 
   private:
     enum class Mode { Browsing, Editing, Adding };
+
+    bool browsing() const override { return mode_ == Mode::Browsing; }
+    void save(platform::Dialog& dialog) override;
 
     void enterMode(platform::Dialog& dialog, Mode mode);
     void setDirection(platform::Dialog& dialog, RateDirection direction);
@@ -47,19 +44,13 @@ class CurrencyEditor : public platform::DialogHandler {
     void deleteSelected(platform::Dialog& dialog);
     void applyRate(platform::Dialog& dialog);
     void applyNewCurrency(platform::Dialog& dialog);
-    void done(platform::Dialog& dialog);
-    void cancel(platform::Dialog& dialog);
-    void save(platform::Dialog& dialog);
-    void close(platform::Dialog& dialog, int result);
 
     platform::Platform& platform_;
     CurrencyTable& table_;
     int precision_;
     std::filesystem::path installFolder_;
-    FullScreenDialog fullScreen_;
     Mode mode_ = Mode::Browsing;
     RateDirection direction_ = RateDirection::SourceToBase;
-    bool changed_ = false;
     std::wstring baselineName_;
 };
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/common/messages.h"
-#include "app/editors/editor_keys.h"
 #include "app/editors/editor_messages.h"
 #include "app/editors/picker_search.h"
 #include "core/number_text.h"
@@ -38,7 +37,9 @@ constexpr std::wstring_view kCannotOpenText = L"Unable to open custom file for w
 
 CustomEditor::CustomEditor(platform::Platform& platform, CustomTable& table, int precision,
                            std::filesystem::path installFolder)
-    : platform_(platform),
+    : EditorDialog(platform,
+                   {res::kCmdOk, res::kCmdCancel, res::kEditorApply, res::kEditorDiscard}),
+      platform_(platform),
       table_(table),
       precision_(precision),
       installFolder_(std::move(installFolder)) {}
@@ -48,19 +49,11 @@ int CustomEditor::run(platform::Dialog* parent) {
 }
 
 void CustomEditor::onInit(platform::Dialog& dialog) {
-    changed_ = false;
-    fullScreen_.openFullScreenDialog(platform_, dialog);
-    platform_.setInputPanel(true);
+    openEditor(dialog, true);
     enterMode(dialog, Mode::Browsing);
     fillPicker(dialog);
     dialog.select(res::kEditorSourcePicker, 0);
     showSelectedConversion(dialog);
-}
-
-void CustomEditor::onDestroy(platform::Dialog& dialog) {
-    // Also when the quit message ended the loop without Done or Cancel.
-    platform_.setInputPanel(false);
-    fullScreen_.release(platform_, dialog);
 }
 
 void CustomEditor::enterMode(platform::Dialog& dialog, Mode mode) {
@@ -118,7 +111,7 @@ void CustomEditor::showSelectedConversion(platform::Dialog& dialog) {
 void CustomEditor::browseFromTheTop(platform::Dialog& dialog) {
     dialog.select(res::kEditorSourcePicker, 0);
     showSelectedConversion(dialog);
-    changed_ = true;
+    markChanged();
     enterMode(dialog, Mode::Browsing);
 }
 
@@ -152,25 +145,14 @@ void CustomEditor::onCommand(platform::Dialog& dialog, int id, int code) {
             showSelectedConversion(dialog);
             return;
         case res::kCmdOk:
-            done(dialog);
+            doneAfterAsking(dialog, kOverwriteText);
             return;
         case res::kCmdCancel:
-            cancel(dialog);
+            cancelAfterAsking(dialog, kDiscardText);
             return;
         default:
             return;
     }
-}
-
-bool CustomEditor::onKey(platform::Dialog& dialog, const platform::KeyPress& key) {
-    const std::optional<int> command =
-        editorKeyCommand(dialog, key, mode_ == Mode::Browsing,
-                         {res::kCmdOk, res::kCmdCancel, res::kEditorApply, res::kEditorDiscard});
-    if (!command) {
-        return false;
-    }
-    onCommand(dialog, *command, platform::notify::kClicked);
-    return true;
 }
 
 void CustomEditor::startAdding(platform::Dialog& dialog) {
@@ -249,39 +231,9 @@ void CustomEditor::apply(platform::Dialog& dialog) {
     browseFromTheTop(dialog);
 }
 
-void CustomEditor::done(platform::Dialog& dialog) {
-    if (mode_ != Mode::Browsing) {
-        return;
-    }
-    if (!changed_) {
-        close(dialog, platform::kResultCancel);
-        return;
-    }
-    if (!confirm(platform_, dialog, kOverwriteText)) {
-        return;
-    }
-    save(dialog);
-    close(dialog, platform::kResultOk);
-}
-
-void CustomEditor::cancel(platform::Dialog& dialog) {
-    if (mode_ != Mode::Browsing) {
-        return;
-    }
-    if (changed_ && !confirm(platform_, dialog, kDiscardText)) {
-        return;
-    }
-    close(dialog, platform::kResultCancel);
-}
-
 void CustomEditor::save(platform::Dialog& dialog) {
     // One record per picker item, so the file is sorted by source unit.
-    std::vector<int> order;
-    const int items = dialog.itemCount(res::kEditorSourcePicker);
-    order.reserve(static_cast<std::size_t>(items));
-    for (int item = 0; item < items; ++item) {
-        order.push_back(static_cast<int>(dialog.itemData(res::kEditorSourcePicker, item)));
-    }
+    const std::vector<int> order = itemDataInOrder(dialog, res::kEditorSourcePicker);
     const std::filesystem::path path = installFolder_ / kCustomFileName;
     const EditedFileSave saved = saveEditedConversions(path, table_, order);
     switch (saved.failedStep) {
@@ -297,11 +249,6 @@ void CustomEditor::save(platform::Dialog& dialog) {
             refuse(platform_, dialog, L"Tallimer was unable to delete the file " + pathText(path));
             return;
     }
-}
-
-void CustomEditor::close(platform::Dialog& dialog, int result) {
-    platform_.setInputPanel(false);
-    fullScreen_.closeFullScreenDialog(platform_, dialog, result);
 }
 
 }  // namespace tallimer::app

@@ -2,9 +2,8 @@
 
 #include <filesystem>
 
-#include "app/common/full_screen_dialog.h"
+#include "app/editors/editor_dialog.h"
 #include "custom/custom_table.h"
-#include "platform/dialog_handler.h"
 #include "platform/platform.h"
 
 namespace tallimer::app {
@@ -13,7 +12,7 @@ namespace tallimer::app {
 // changes and deletes them; on Done after changes it writes tlm_cust.txt sorted by source unit,
 // or removes it when no conversion is left. It edits the converter screen's table in place; the
 // screen reads the file again afterwards.
-class CustomEditor : public platform::DialogHandler {
+class CustomEditor : public EditorDialog {
   public:
     CustomEditor(platform::Platform& platform, CustomTable& table, int precision,
                  std::filesystem::path installFolder);
@@ -21,17 +20,15 @@ class CustomEditor : public platform::DialogHandler {
     // Runs the editor modally over `parent`: kResultOk when the file was written (or writing
     // it failed), kResultCancel otherwise.
     int run(platform::Dialog* parent);
-    // A conversion was applied or deleted, saved or not.
-    bool changed() const { return changed_; }
 
     void onInit(platform::Dialog& dialog) override;
     void onCommand(platform::Dialog& dialog, int id, int code) override;
-    // Enter and Escape: Done and Cancel while browsing, Apply and Discard while entering.
-    bool onKey(platform::Dialog& dialog, const platform::KeyPress& key) override;
-    void onDestroy(platform::Dialog& dialog) override;
 
   private:
     enum class Mode { Browsing, Editing, Adding };
+
+    bool browsing() const override { return mode_ == Mode::Browsing; }
+    void save(platform::Dialog& dialog) override;
 
     void enterMode(platform::Dialog& dialog, Mode mode);
     void fillPicker(platform::Dialog& dialog);
@@ -45,18 +42,12 @@ class CustomEditor : public platform::DialogHandler {
     void startEditing(platform::Dialog& dialog);
     void deleteSelected(platform::Dialog& dialog);
     void apply(platform::Dialog& dialog);
-    void done(platform::Dialog& dialog);
-    void cancel(platform::Dialog& dialog);
-    void save(platform::Dialog& dialog);
-    void close(platform::Dialog& dialog, int result);
 
     platform::Platform& platform_;
     CustomTable& table_;
     int precision_;
     std::filesystem::path installFolder_;
-    FullScreenDialog fullScreen_;
     Mode mode_ = Mode::Browsing;
-    bool changed_ = false;
 };
 
 }  // namespace tallimer::app

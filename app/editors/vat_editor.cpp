@@ -1,7 +1,6 @@
 #include "app/editors/vat_editor.h"
 
 #include "app/common/messages.h"
-#include "app/editors/editor_keys.h"
 #include "app/editors/editor_messages.h"
 #include "core/number_text.h"
 #include "lists/vat_entry_check.h"
@@ -24,7 +23,9 @@ constexpr std::wstring_view kCancelEditCaption = L"Cancel Edit";
 }  // namespace
 
 VatEditor::VatEditor(platform::Platform& platform, NameValueList& vatList)
-    : platform_(platform), vatList_(vatList) {}
+    : EditorDialog(platform, {res::kCmdOk, res::kCmdCancel, res::kVatApply, res::kVatDiscard}),
+      platform_(platform),
+      vatList_(vatList) {}
 
 int VatEditor::run(platform::Dialog* parent) {
     return platform_.runModal(res::vatEditorDialog(), *this, parent);
@@ -32,7 +33,7 @@ int VatEditor::run(platform::Dialog* parent) {
 
 void VatEditor::onInit(platform::Dialog& dialog) {
     // Full screen over the converter screen like the other editors, with OK and Cancel.
-    fullScreen_.openFullScreenDialog(platform_, dialog);
+    openEditor(dialog, false);
     platform_.createMenuBar(dialog, res::kMenuBarOkCancel);
     for (int i = 0; i < vatList_.count(); ++i) {
         dialog.addItem(res::kVatNamePicker, *vatList_.nameAt(i), i);
@@ -47,10 +48,6 @@ void VatEditor::onInit(platform::Dialog& dialog) {
     dialog.enable(res::kVatEdit, any);
     dialog.enable(res::kVatDelete, any);
     editingExisting_ = false;
-}
-
-void VatEditor::onDestroy(platform::Dialog& dialog) {
-    fullScreen_.release(platform_, dialog);
 }
 
 void VatEditor::enterBrowsing(platform::Dialog& dialog) {
@@ -147,16 +144,6 @@ void VatEditor::onCommand(platform::Dialog& dialog, int id, int code) {
     }
 }
 
-bool VatEditor::onKey(platform::Dialog& dialog, const platform::KeyPress& key) {
-    const std::optional<int> command = editorKeyCommand(
-        dialog, key, !entering(), {res::kCmdOk, res::kCmdCancel, res::kVatApply, res::kVatDiscard});
-    if (!command) {
-        return false;
-    }
-    onCommand(dialog, *command, platform::notify::kClicked);
-    return true;
-}
-
 void VatEditor::onPickerChanged(platform::Dialog& dialog) {
     const int index = selectedIndex(dialog);
     if (index >= 0) {
@@ -217,7 +204,7 @@ void VatEditor::apply(platform::Dialog& dialog) {
     }
     addingNew_ = false;
     editingExisting_ = false;
-    changed_ = true;
+    markChanged();
     enterBrowsing(dialog);
     refillPicker(dialog);
 }
@@ -234,7 +221,7 @@ void VatEditor::deleteSelected(platform::Dialog& dialog) {
     if (index < 0) {
         return;
     }
-    changed_ = true;
+    markChanged();
     vatList_.removeAt(index);
     refillPicker(dialog);
 }
@@ -243,7 +230,7 @@ void VatEditor::ok(platform::Dialog& dialog) {
     if (entering()) {
         return;  // OK waits for Apply Changes or Discard Changes
     }
-    if (changed_) {
+    if (changed()) {
         vatList_.sortByName(true);
         // The old file stays whole if the new one cannot be written; the user hears of it.
         if (const FileResult saved = vatList_.save(); !saved) {
@@ -251,14 +238,14 @@ void VatEditor::ok(platform::Dialog& dialog) {
                                  platform::MessageButtons::Ok, platform::MessageIcon::None);
         }
     }
-    fullScreen_.closeFullScreenDialog(platform_, dialog, platform::kResultOk);
+    closeEditor(dialog, platform::kResultOk);
 }
 
 void VatEditor::cancel(platform::Dialog& dialog) {
     if (entering()) {
         return;
     }
-    if (changed_) {
+    if (changed()) {
         const platform::MessageAnswer answer = platform_.messageBox(
             &dialog, kDiscardText, kCancelEditCaption, platform::MessageButtons::YesNo,
             platform::MessageIcon::Information);
@@ -268,7 +255,7 @@ void VatEditor::cancel(platform::Dialog& dialog) {
         // The discarded edits go; a file that cannot be read back leaves the list as at start-up.
         (void)vatList_.reload();
     }
-    fullScreen_.closeFullScreenDialog(platform_, dialog, platform::kResultCancel);
+    closeEditor(dialog, platform::kResultCancel);
 }
 
 }  // namespace tallimer::app

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "app/common/full_screen_dialog.h"
+#include "app/editors/editor_dialog.h"
 #include "lists/name_value_list.h"
-#include "platform/dialog_handler.h"
 #include "platform/platform.h"
 
 namespace tallimer::app {
@@ -13,23 +12,19 @@ namespace tallimer::app {
 // VAT percentages of the converter screen's VAT list, in place. OK after changes sorts the list
 // by name and saves it to vat.txt; Cancel after changes (confirmed) reloads it from the file.
 // A percentage is stored as the text typed; the box shows it as "%.15g".
-class VatEditor : public platform::DialogHandler {
+class VatEditor : public EditorDialog {
   public:
     VatEditor(platform::Platform& platform, NameValueList& vatList);
 
     // Runs the editor modally over `parent`: kResultOk or kResultCancel.
     int run(platform::Dialog* parent);
-    // An entry was applied or deleted.
-    bool changed() const { return changed_; }
 
     void onInit(platform::Dialog& dialog) override;
     void onCommand(platform::Dialog& dialog, int id, int code) override;
-    // Enter and Escape: OK and Cancel while browsing, Apply and Discard while entering.
-    bool onKey(platform::Dialog& dialog, const platform::KeyPress& key) override;
-    void onDestroy(platform::Dialog& dialog) override;
 
   private:
     bool entering() const { return addingNew_ || editingExisting_; }
+    bool browsing() const override { return !entering(); }
     void enterBrowsing(platform::Dialog& dialog);
     void enterEntering(platform::Dialog& dialog);
     // The members into the boxes.
@@ -51,10 +46,8 @@ class VatEditor : public platform::DialogHandler {
 
     platform::Platform& platform_;
     NameValueList& vatList_;
-    FullScreenDialog fullScreen_;
     std::wstring nameText_;
     double vatPercent_ = 0.0;
-    bool changed_ = false;
     bool addingNew_ = false;
     bool editingExisting_ = false;
     int editIndex_ = -1;

@@ -15,6 +15,7 @@
 #include "settings/settings_store.h"
 #include "storage/file_result.h"
 #include "storage/text_codec.h"
+#include "storage/write_all.h"
 
 namespace tallimer {
 namespace {
@@ -29,20 +30,6 @@ int failureCode(int error) {
 
 UpdateOutcome failure(int result, DownloadStage stage) {
     return UpdateOutcome{result, stage};
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
-        if (wrote < 0 && errno == EINTR) {
-            continue;
-        }
-        if (wrote <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(wrote));
-    }
-    return true;
 }
 
 // Writes the body (converted when it is reference-rate XML) to folder/tlm_curr.tmp.
