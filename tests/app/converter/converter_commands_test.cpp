@@ -309,6 +309,33 @@ TEST_F(AppTest, AboutFillsTheScreenOverTheDisabledConverterAndDoneClosesIt) {
     });
 }
 
+TEST_F(AppTest, AboutClosesWithEnterAndEscapeButNotWithOtherKeys) {
+    writeCurrencyFile();
+    Dialog* converter = nullptr;
+    runSteps({
+        [&](MemoryPlatform&, Dialog& dialog) {
+            converter = &dialog;
+            dialog.userCommand(res::kCmdAbout);
+        },
+        [&](MemoryPlatform&, Dialog& about) {
+            about.userKey(platform::KeyPress{platform::NamedKey::None, L'x'});
+            EXPECT_FALSE(about.ended());
+            about.userKey(platform::KeyPress{platform::NamedKey::Escape});
+            EXPECT_TRUE(about.ended());
+        },
+        [&](MemoryPlatform&, Dialog& top) {
+            EXPECT_EQ(&top, converter);
+            EXPECT_TRUE(converter->isEnabled());
+            top.userCommand(res::kCmdAbout);
+        },
+        [&](MemoryPlatform&, Dialog& about) {
+            about.userKey(platform::KeyPress{platform::NamedKey::Enter});
+            EXPECT_TRUE(about.ended());
+        },
+        [&](MemoryPlatform&, Dialog& top) { EXPECT_EQ(&top, converter); },
+    });
+}
+
 TEST_F(AppTest, AboutWarnsWhenItCannotFillTheScreenAndStillOpens) {
     writeCurrencyFile();  // no start-up message about missing rates
     Dialog* converter = nullptr;
