@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang under AddressSanitizer and UndefinedBehaviorSanitizer
 # into their own build folder, then runs each for a short while from its seed corpus.
-#   TALLIMER_FUZZ_BUILD_DIR  build folder (default build-fuzz)
+#   TALLIMER_FUZZ_BUILD_DIR  build folder (default build-fuzz; one configured with
+#                            -DTALLIMER_FUZZ=ON already is reused as it is)
 #   TALLIMER_FUZZ_SECONDS    seconds per target (default 25)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,8 +11,12 @@ seconds="${TALLIMER_FUZZ_SECONDS:-25}"
 targets=(fuzz_registry_file fuzz_name_value_list fuzz_currency_file fuzz_custom_file fuzz_number_text
     fuzz_reference_rates)
 
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTALLIMER_FUZZ=ON -DTALLIMER_WERROR=ON -DTALLIMER_GUI=OFF -DTALLIMER_TESTS=OFF -DTALLIMER_BENCH=OFF >/dev/null
+# A folder already configured for the fuzzers (CI's sanitizer build) is used as it is.
+if ! grep -q '^TALLIMER_FUZZ:BOOL=ON' "$build_dir/CMakeCache.txt" 2>/dev/null; then
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DTALLIMER_FUZZ=ON -DTALLIMER_WERROR=ON -DTALLIMER_GUI=OFF -DTALLIMER_TESTS=OFF \
+        -DTALLIMER_BENCH=OFF >/dev/null
+fi
 cmake --build "$build_dir" -j2 --target "${targets[@]}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <utility>
 
@@ -11,6 +12,12 @@ inline constexpr int kResultRefused = -1;          // input that the checks refu
 inline constexpr int kResultOutOfMemory = -1000;   // a size limit or an allocation failed
 inline constexpr int kResultNoRows = -1001;        // a currency file with no line feed or no row
 inline constexpr int kResultOnlyBadRates = -1002;  // currency rows were there, none usable
+
+// A failure's error number that is never 0, so it cannot pass for success: errno when the call
+// set one, otherwise EIO.
+inline int failureCode(int error) {
+    return error != 0 ? error : EIO;
+}
 
 // The outcome of loading or saving one of the program's files: 0 for success, otherwise the
 // system's error number or one of the codes above, with the file it concerns so a message can

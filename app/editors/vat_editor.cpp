@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t kPercentChars = 62;
 
 constexpr std::wstring_view kNotANumberText = L"Please enter a number.";
-constexpr std::wstring_view kDiscardText = L"Are you sure you want to discard your changes?";
+constexpr std::wstring_view kDiscardEditsText = L"Are you sure you want to discard your changes?";
 constexpr std::wstring_view kCancelEditCaption = L"Cancel Edit";
 
 }  // namespace
@@ -247,7 +247,7 @@ void VatEditor::cancel(platform::Dialog& dialog) {
     }
     if (changed()) {
         const platform::MessageAnswer answer = platform_.messageBox(
-            &dialog, kDiscardText, kCancelEditCaption, platform::MessageButtons::YesNo,
+            &dialog, kDiscardEditsText, kCancelEditCaption, platform::MessageButtons::YesNo,
             platform::MessageIcon::Information);
         if (answer != platform::MessageAnswer::Yes) {
             return;

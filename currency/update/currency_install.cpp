@@ -4,15 +4,12 @@
 #include <cstdio>
 
 #include "currency/currency_reader.h"
+#include "storage/file_result.h"
 
 namespace tallimer {
 namespace {
 
 // A failure must never read as success, even when the system gives no code.
-int failureCode(int error) {
-    return error != 0 ? error : EIO;
-}
-
 int renameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : failureCode(errno);
 }

@@ -24,10 +24,6 @@ constexpr int kConnectionPollMs = 500;
 constexpr int kDialerPollMs = 3000;
 constexpr int kDialerGraceMs = 2000;
 
-int failureCode(int error) {
-    return error != 0 ? error : EIO;
-}
-
 UpdateOutcome failure(int result, DownloadStage stage) {
     return UpdateOutcome{result, stage};
 }

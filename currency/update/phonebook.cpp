@@ -10,7 +10,7 @@
 namespace tallimer {
 namespace {
 
-constexpr std::chrono::milliseconds kListTimeout{10000};
+constexpr std::chrono::milliseconds kProfileListTimeout{10000};
 // A phonebook is a handful of names; a bigger file is not one.
 constexpr std::uint64_t kMaxPhonebookBytes = 1 << 20;
 
@@ -51,7 +51,7 @@ std::vector<std::wstring> FilePhonebook::entryNames() {
 std::vector<std::wstring> NmcliPhonebook::entryNames() {
     std::string output;
     if (!programOnPath("nmcli") ||
-        !runProgram({"nmcli", "-t", "-f", "NAME,TYPE", "connection", "show"}, kListTimeout,
+        !runProgram({"nmcli", "-t", "-f", "NAME,TYPE", "connection", "show"}, kProfileListTimeout,
                     output)) {
         return {};
     }

@@ -8,7 +8,7 @@
 namespace tallimer {
 namespace {
 
-constexpr std::chrono::milliseconds kListTimeout{10000};
+constexpr std::chrono::milliseconds kActiveListTimeout{10000};
 constexpr std::chrono::milliseconds kHangUpTimeout{30000};
 // Remote Networking reports at most this many connections at a time.
 constexpr std::size_t kMaxExaminedConnections = 3;
@@ -66,7 +66,7 @@ bool NmcliRemoteNetworking::activeConnections(std::vector<DialUpConnection>& con
     }
     std::string output;
     if (!runProgram({"nmcli", "-t", "-f", "NAME,TYPE,STATE", "connection", "show", "--active"},
-                    kListTimeout, output)) {
+                    kActiveListTimeout, output)) {
         return false;
     }
     connections = parseActiveConnections(output);

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/application.h"
+#include "app/converter/converter_screen.h"
 #include "resources/ids.h"
 
 namespace tallimer::app::testing {
@@ -125,6 +126,19 @@ std::vector<std::wstring> itemsOf(const platform::Dialog& dialog, int id) {
         texts.push_back(dialog.itemText(id, i));
     }
     return texts;
+}
+
+int indexOf(const platform::Dialog& dialog, int id, std::wstring_view text) {
+    for (int i = 0; i < dialog.itemCount(id); ++i) {
+        if (dialog.itemText(id, i) == text) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+ConverterScreen& screenOf(platform::Dialog& dialog) {
+    return dynamic_cast<ConverterScreen&>(*dialog.handler());
 }
 
 }  // namespace tallimer::app::testing

@@ -12,6 +12,10 @@
 #include "platform/memory/memory_platform.h"
 #include "settings/registry_file.h"
 
+namespace tallimer::app {
+class ConverterScreen;
+}
+
 namespace tallimer::app::testing {
 
 namespace fs = std::filesystem;
@@ -64,5 +68,15 @@ void chooseCategory(platform::Dialog& dialog, int position);
 
 // The item texts of a list, tab or drop-down.
 std::vector<std::wstring> itemsOf(const platform::Dialog& dialog, int id);
+
+// The position of the item showing `text`, or -1.
+int indexOf(const platform::Dialog& dialog, int id, std::wstring_view text);
+
+// The converter screen behind its dialog.
+ConverterScreen& screenOf(platform::Dialog& dialog);
+
+// Tab positions in the factory tab order.
+inline constexpr int kLengthTab = 7;
+inline constexpr int kCurrencyTab = 17;
 
 }  // namespace tallimer::app::testing

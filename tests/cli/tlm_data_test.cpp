@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/tlm_run.h"
 #include "tests/storage/test_files.h"
 
 namespace tallimer {
@@ -15,21 +16,7 @@ namespace {
 using testing::TempFolder;
 using testing::writeBytes;
 
-struct TlmRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readAll(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
-        text.append(buffer, got);
-    }
-    return text;
-}
+using testing::TlmRun;
 
 class TlmDataTest : public ::testing::Test {
   protected:
@@ -47,19 +34,10 @@ class TlmDataTest : public ::testing::Test {
         args.insert(args.begin(), {"--data", folder.path().string(), "--registry",
                                    (folder / "registry.reg").string()});
         std::vector<std::string_view> views(args.begin(), args.end());
-        std::FILE* in = std::tmpfile();
-        std::FILE* out = std::tmpfile();
-        std::FILE* err = std::tmpfile();
-        std::fwrite(input.data(), 1, input.size(), in);
-        std::rewind(in);
-        TlmRun result;
-        result.status = runTlmWithData(views, in, out, err);
-        result.out = readAll(out);
-        result.err = readAll(err);
-        for (std::FILE* file : {in, out, err}) {
-            std::fclose(file);
-        }
-        return result;
+        return testing::runOnTemporaryStreams(input,
+                                              [&](std::FILE* in, std::FILE* out, std::FILE* err) {
+                                                  return runTlmWithData(views, in, out, err);
+                                              });
     }
 
     TempFolder folder;

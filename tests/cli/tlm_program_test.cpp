@@ -5,49 +5,23 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <vector>
+
+#include "tests/cli/tlm_run.h"
 
 namespace tallimer {
 namespace {
 
+using testing::TlmRun;
+
 // Runs tlm in-process on temporary files standing in for the standard streams.
-struct TlmRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readAll(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
-        text.append(buffer, got);
-    }
-    return text;
-}
-
 TlmRun runTlmWith(std::initializer_list<std::string_view> args, const std::string& input = {},
                   const TlmEnvironment& environment = {}) {
-    std::FILE* in = std::tmpfile();
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    TlmRun run;
-    if (in == nullptr || out == nullptr || err == nullptr) {
-        ADD_FAILURE() << "no temporary files";
-    } else {
-        std::fwrite(input.data(), 1, input.size(), in);
-        std::rewind(in);
-        const std::vector<std::string_view> list(args);
-        run.status = runTlmCommandLine(list, environment, in, out, err);
-        run.out = readAll(out);
-        run.err = readAll(err);
-    }
-    for (std::FILE* file : {in, out, err}) {
-        if (file != nullptr) {
-            std::fclose(file);
-        }
-    }
-    return run;
+    const std::vector<std::string_view> list(args);
+    return testing::runOnTemporaryStreams(
+        input, [&](std::FILE* in, std::FILE* out, std::FILE* err) {
+            return runTlmCommandLine(list, environment, in, out, err);
+        });
 }
 
 TEST(TlmProgram, PrintsTheResultAsTheConverterShowsIt) {

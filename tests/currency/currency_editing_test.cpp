@@ -8,10 +8,13 @@
 #include "currency/currency_ratio.h"
 #include "currency/currency_reader.h"
 #include "storage/atomic_file.h"
+#include "tests/currency/currency_tables.h"
 #include "tests/storage/test_files.h"
 
 namespace tallimer {
 namespace {
+
+using testing::tableOf;
 
 using testing::readBytes;
 using testing::TempFolder;
@@ -78,14 +81,6 @@ TEST(CurrencyNameCheck, RefusesWhatTheFileCannotReadBackAsTyped) {
     EXPECT_EQ(longestCurrencyName(1000.0), 58);
     EXPECT_NE(currencyNameProblemText(CurrencyNameProblem::TooLong, 1.47).find(L"61"),
               std::wstring::npos);
-}
-
-CurrencyTable tableOf(std::initializer_list<CurrencyRow> rows) {
-    CurrencyTable table;
-    for (const CurrencyRow& row : rows) {
-        table.appendRow(row.name, row.rate);
-    }
-    return table;
 }
 
 TEST(CurrencyEditorSave, WritesTheBaselineThenTheRowsInTheGivenOrderWithoutBaselineNamesakes) {

@@ -6,24 +6,19 @@
 #include <clocale>
 
 #include "currency/currency_reader.h"
+#include "tests/currency/currency_tables.h"
 #include "tests/storage/test_files.h"
 
 namespace tallimer {
 namespace {
+
+using testing::tableOf;
 
 using testing::readBytes;
 using testing::TempFolder;
 using testing::writeBytes;
 
 const CalendarDate kMarch5th2007{2007, 3, 5};
-
-CurrencyTable tableOf(std::initializer_list<CurrencyRow> rows) {
-    CurrencyTable table;
-    for (const CurrencyRow& row : rows) {
-        table.appendRow(row.name, row.rate);
-    }
-    return table;
-}
 
 TEST(CurrencyWriter, WritesTheExactBytes) {
     TempFolder folder;

@@ -13,11 +13,11 @@ namespace {
 using resources::ControlTemplate;
 
 constexpr int kButton = 10;
-const ControlTemplate kControls[] = {
+const ControlTemplate kTwoDialogControls[] = {
     {kButton, ControlKind::PushButton, L"Go", {0, 0, 40, 20}},
 };
-const resources::DialogTemplate kOuter{900, L"Outer", {0, 0, 100, 100}, kControls};
-const resources::DialogTemplate kInner{901, L"Inner", {0, 0, 50, 50}, kControls};
+const resources::DialogTemplate kOuter{900, L"Outer", {0, 0, 100, 100}, kTwoDialogControls};
+const resources::DialogTemplate kInner{901, L"Inner", {0, 0, 50, 50}, kTwoDialogControls};
 
 // Logs what happens to a dialog; optionally opens a nested dialog when its button is clicked.
 class LogHandler : public DialogHandler {

@@ -9,11 +9,11 @@
 namespace tallimer::platform {
 namespace {
 
-const resources::DialogTemplate kTemplate{901, L"Loop", {0, 0, 240, 320}, {}};
+const resources::DialogTemplate kLoopTemplate{901, L"Loop", {0, 0, 240, 320}, {}};
 
 TEST(QuitMessage, TheFirstPostWinsAndOnlyTheOutermostLoopConsumesIt) {
-    Dialog inner{kTemplate, nullptr, nullptr};
-    Dialog outer{kTemplate, nullptr, nullptr};
+    Dialog inner{kLoopTemplate, nullptr, nullptr};
+    Dialog outer{kLoopTemplate, nullptr, nullptr};
     QuitMessage quit;
     EXPECT_FALSE(quit.endsLoopOf(outer));
     quit.post(3);
@@ -27,7 +27,7 @@ TEST(QuitMessage, TheFirstPostWinsAndOnlyTheOutermostLoopConsumesIt) {
 }
 
 TEST(QuitMessage, ADialogThatEndedAnswersWithItsOwnResult) {
-    Dialog dialog{kTemplate, nullptr, nullptr};
+    Dialog dialog{kLoopTemplate, nullptr, nullptr};
     QuitMessage quit;
     dialog.end(1);
     EXPECT_TRUE(quit.endsLoopOf(dialog));

@@ -19,18 +19,7 @@ using platform::MemoryPlatform;
 using platform::MessageIcon;
 
 constexpr int kAreaTab = 0;
-constexpr int kLengthTab = 7;
 constexpr int kCustomTab = 16;
-constexpr int kCurrencyTab = 17;
-
-int indexOf(const Dialog& dialog, int id, std::wstring_view text) {
-    for (int i = 0; i < dialog.itemCount(id); ++i) {
-        if (dialog.itemText(id, i) == text) {
-            return i;
-        }
-    }
-    return -1;
-}
 
 void convert(Dialog& dialog, int tab, std::wstring_view from, std::wstring_view to,
              std::wstring_view value) {

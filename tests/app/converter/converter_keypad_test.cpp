@@ -14,22 +14,6 @@ namespace res = resources;
 using platform::Dialog;
 using platform::MemoryPlatform;
 
-constexpr int kLengthTab = 7;
-constexpr int kCurrencyTab = 17;
-
-ConverterScreen& screenOf(Dialog& dialog) {
-    return dynamic_cast<ConverterScreen&>(*dialog.handler());
-}
-
-int indexOf(const Dialog& dialog, int id, std::wstring_view text) {
-    for (int i = 0; i < dialog.itemCount(id); ++i) {
-        if (dialog.itemText(id, i) == text) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 void convertLength(Dialog& dialog, std::wstring_view from, std::wstring_view to,
                    std::wstring_view value) {
     chooseCategory(dialog, kLengthTab);

@@ -14,9 +14,6 @@ using platform::Dialog;
 using platform::MemoryPlatform;
 using platform::Rect;
 
-constexpr int kCurrencyTab = 17;
-constexpr int kLengthTab = 7;
-
 TEST_F(AppTest, StartUpLaysOutTheChosenLookAndShowsThePinState) {
     setNumber(L"NewLayout", 0);
     setNumber(L"IsPinned", 0);

@@ -14,25 +14,21 @@ using platform::MemoryPlatform;
 constexpr int kLength = 7;
 constexpr int kWeight = 15;
 constexpr int kCustomTab = 16;
-constexpr int kCurrencyTab = 17;
 
-ConverterScreen& screenOf(Dialog& dialog) {
-    return dynamic_cast<ConverterScreen&>(*dialog.handler());
-}
-
-int indexOf(const Dialog& dialog, int id, std::wstring_view text) {
-    for (int i = 0; i < dialog.itemCount(id); ++i) {
-        if (dialog.itemText(id, i) == text) {
-            return i;
-        }
+// The position of an item that must be there.
+int presentIndexOf(const Dialog& dialog, int id, std::wstring_view text) {
+    const int index = indexOf(dialog, id, text);
+    if (index < 0) {
+        ADD_FAILURE() << "no item " << std::string(text.begin(), text.end());
     }
-    ADD_FAILURE() << "no item " << std::string(text.begin(), text.end());
-    return -1;
+    return index;
 }
 
 void pickUnits(Dialog& dialog, std::wstring_view from, std::wstring_view to) {
-    ASSERT_TRUE(dialog.userSelect(res::kSourcePicker, indexOf(dialog, res::kSourcePicker, from)));
-    ASSERT_TRUE(dialog.userSelect(res::kTargetPicker, indexOf(dialog, res::kTargetPicker, to)));
+    ASSERT_TRUE(
+        dialog.userSelect(res::kSourcePicker, presentIndexOf(dialog, res::kSourcePicker, from)));
+    ASSERT_TRUE(
+        dialog.userSelect(res::kTargetPicker, presentIndexOf(dialog, res::kTargetPicker, to)));
 }
 
 std::wstring note(Dialog& dialog) {

@@ -58,9 +58,7 @@ TEST_F(AppTest, GeneralSettingsDoneRebuildsTheTabsSwitchesTheLookAndSavesAtOnce)
             EXPECT_FALSE(saved.number(kTlmKey, L"WM5OldToolbar").has_value());
         },
         // Precision and grouping reach the next conversion: 1 km in feet.
-        [](MemoryPlatform&, Dialog& screen) {
-            chooseCategory(screen, 7);
-        },
+        [](MemoryPlatform&, Dialog& screen) { chooseCategory(screen, 7); },
         [](MemoryPlatform&, Dialog& screen) {
             for (int i = 0; i < screen.itemCount(res::kSourcePicker); ++i) {
                 if (screen.itemText(res::kSourcePicker, i) == L"Kilometers") {

@@ -19,7 +19,6 @@ using platform::MemoryPlatform;
 using tallimer::testing::CannedResponse;
 using tallimer::testing::LoopbackHttpServer;
 
-constexpr int kCurrencyTab = 17;
 constexpr std::string_view kNewRates =
     "UPDATED=Feb 03 2021\r\nUS Dollars, 1.0\r\nEuro, 1.5\r\nPound, 2.0\r\nYen, 0.02\r\n";
 

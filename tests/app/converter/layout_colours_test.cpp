@@ -7,7 +7,7 @@
 
 #include "resources/ids.h"
 
-namespace tallimer::app::layout {
+namespace tallimer::app::layout::colours_test {
 namespace {
 
 namespace res = resources;
@@ -127,4 +127,4 @@ TEST(DialogBackground, ComesFromTheLook) {
 }
 
 }  // namespace
-}  // namespace tallimer::app::layout
+}  // namespace tallimer::app::layout::colours_test

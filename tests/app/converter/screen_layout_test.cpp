@@ -266,7 +266,7 @@ TEST(KeypadPlacement, EveryKeyInEachShapeKeepsItsSize) {
 }
 
 // Every control the keypad folds away with, in the order they are raised.
-const std::vector<int> kFoldingControls =
+const std::vector<int> kFoldingControlIds =
     std::vector<int>{res::kDisplay,       res::kHideKeypad,    res::kMemoryIndicator,
                      res::kKeyPin,        res::kKeyToInput,    res::kKeyToCalculator,
                      res::kKeyBackspace,  res::kKeyClearEntry, res::kKeyClear,
@@ -285,7 +285,7 @@ TEST(KeypadFolding, SquareScreenStartsFoldedAndFoldsBothWays) {
     ConverterDialog dialog;
     ScreenLayoutState state = stateFor(Orientation::Square, true);
     layoutScreen(*dialog, state);
-    for (const int id : kFoldingControls) {
+    for (const int id : kFoldingControlIds) {
         EXPECT_FALSE(dialog->isVisible(id)) << "folded: control " << id;
     }
     EXPECT_FALSE(dialog->isVisible(res::kKeypadPanel));
@@ -299,15 +299,15 @@ TEST(KeypadFolding, SquareScreenStartsFoldedAndFoldsBothWays) {
     const Rect foldButton = dialog.templateRect(res::kHideKeypad);
     EXPECT_EQ(dialog->rect(res::kHideKeypad), (Rect{87, 66, foldButton.w, foldButton.h}));
     const int panelLevel = stackIndex(*dialog, res::kKeypadPanel);
-    for (const int id : kFoldingControls) {
+    for (const int id : kFoldingControlIds) {
         EXPECT_EQ(dialog->isVisible(id), id != res::kMemoryIndicator) << "control " << id;
         EXPECT_GT(stackIndex(*dialog, id), panelLevel) << "control " << id;
     }
     EXPECT_LT(stackIndex(*dialog, res::kShowKeypad), panelLevel);
     // The keys keep the order they were raised in.
-    for (std::size_t i = 1; i < kFoldingControls.size(); ++i) {
-        EXPECT_LT(stackIndex(*dialog, kFoldingControls[i - 1]),
-                  stackIndex(*dialog, kFoldingControls[i]));
+    for (std::size_t i = 1; i < kFoldingControlIds.size(); ++i) {
+        EXPECT_LT(stackIndex(*dialog, kFoldingControlIds[i - 1]),
+                  stackIndex(*dialog, kFoldingControlIds[i]));
     }
 
     // Memory not 0: the indicator comes back with the keypad, and goes with it.
@@ -319,7 +319,7 @@ TEST(KeypadFolding, SquareScreenStartsFoldedAndFoldsBothWays) {
     state.calculatorHidden = true;
     layoutKeypadPanel(*dialog, state);
     EXPECT_FALSE(dialog->isVisible(res::kKeypadPanel));
-    for (const int id : kFoldingControls) {
+    for (const int id : kFoldingControlIds) {
         EXPECT_FALSE(dialog->isVisible(id)) << "folded again: control " << id;
     }
     EXPECT_TRUE(dialog->isVisible(res::kShowKeypad));
@@ -346,7 +346,7 @@ TEST(KeypadFolding, OtherShapesAlwaysShowTheKeypad) {
         state.calculatorHidden = true;
         state.memoryIndicatorShown = true;
         layoutScreen(*dialog, state);
-        for (const int id : kFoldingControls) {
+        for (const int id : kFoldingControlIds) {
             EXPECT_EQ(dialog->isVisible(id), id != res::kHideKeypad)
                 << "orientation " << orientation << " control " << id;
         }

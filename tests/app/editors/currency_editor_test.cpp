@@ -20,8 +20,6 @@ using platform::MemoryPlatform;
 using platform::MessageAnswer;
 using Words = std::vector<std::wstring>;
 
-constexpr int kCurrencyTab = 17;
-
 std::string writtenBytes(const fs::path& folder, std::initializer_list<CurrencyRow> rows) {
     CurrencyTable table;
     for (const CurrencyRow& row : rows) {
@@ -31,7 +29,7 @@ std::string writtenBytes(const fs::path& folder, std::initializer_list<CurrencyR
     return fileBytes(folder / "expected.txt");
 }
 
-void openEditor(MemoryPlatform&, Dialog& dialog) {
+void openCurrencyEditor(MemoryPlatform&, Dialog& dialog) {
     dialog.userCommand(res::kCmdEditCurrency);
 }
 
@@ -39,7 +37,7 @@ TEST_F(AppTest, CurrencyEditorOpensOnTheBaselineAndDoneWithoutChangesTouchesNoth
     writeCurrencyFile();
     const std::string before = fileBytes(data / "tlm_curr.txt");
     runSteps({
-        openEditor,
+        openCurrencyEditor,
         [](MemoryPlatform& p, Dialog& d) {
             ASSERT_EQ(d.templateId(), res::kDlgCurrencyEditor);
             EXPECT_TRUE(p.isFullScreen(d));
@@ -78,7 +76,7 @@ TEST_F(AppTest, CurrencyEditorChangesRatesBothWaysSavesSortedAndTheScreenReloads
     writeCurrencyFile();  // US Dollars 1, Euro 1.25, Yen 0.01
     runSteps({
         [](MemoryPlatform&, Dialog& d) { chooseCategory(d, kCurrencyTab); },
-        openEditor,
+        openCurrencyEditor,
         [](MemoryPlatform&, Dialog& d) {
             pick(d, res::kEditorSourcePicker, L"Euro");
             EXPECT_EQ(d.text(res::kEditorValueBox), L"1.25");
@@ -130,7 +128,7 @@ TEST_F(AppTest, CurrencyEditorRefusesWhatItCannotDoAndChangesNothing) {
     writeCurrencyFile();
     const std::string before = fileBytes(data / "tlm_curr.txt");
     runSteps({
-        openEditor,
+        openCurrencyEditor,
         [](MemoryPlatform& p, Dialog& d) {
             // Both pickers on the baseline.
             ASSERT_TRUE(d.userClick(res::kEditorEdit));
@@ -196,7 +194,7 @@ TEST_F(AppTest, CurrencyEditorAddsDeletesAndDiscardsOnCancelLeavingNoTrace) {
     const std::string before = fileBytes(data / "tlm_curr.txt");
     runSteps({
         [](MemoryPlatform&, Dialog& d) { chooseCategory(d, kCurrencyTab); },
-        openEditor,
+        openCurrencyEditor,
         [](MemoryPlatform& p, Dialog& d) {
             // Two units of Pound are worth one... the new one measured against Euro (1.25).
             pick(d, res::kCurrencyBasePicker, L"Euro");
@@ -246,7 +244,7 @@ TEST_F(AppTest, CurrencyEditorReportsAFailedSaveAndKeepsTheOldFile) {
     for (const WriteFaultStep step : {WriteFaultStep::Create, WriteFaultStep::Rename}) {
         ScopedWriteFault fault({step, 0, EACCES});
         runSteps({
-            openEditor,
+            openCurrencyEditor,
             [](MemoryPlatform& p, Dialog& d) {
                 pick(d, res::kEditorSourcePicker, L"Euro");
                 ASSERT_TRUE(d.userClick(res::kEditorEdit));
@@ -306,7 +304,7 @@ TEST_F(AppTest, CurrencyEditorOpensHugeDuplicateAndNonUtf8FilesAndWritesThemBack
     for (const Case& c : cases) {
         writeData("tlm_curr.txt", c.file);
         runSteps({
-            openEditor,
+            openCurrencyEditor,
             [](MemoryPlatform& p, Dialog& d) {
                 ASSERT_EQ(d.templateId(), res::kDlgCurrencyEditor);
                 ASSERT_TRUE(d.userClick(res::kEditorNew));
@@ -338,7 +336,7 @@ TEST_F(AppTest, CurrencyEditorAppliesZeroForARatioTooSmallToShow) {
     setNumber(L"Precision", 2);
     writeData("tlm_curr.txt", "US Dollars, 1.0\r\nTiny, 0.0001\r\n");
     runSteps({
-        openEditor,
+        openCurrencyEditor,
         [](MemoryPlatform& p, Dialog& d) {
             pick(d, res::kEditorSourcePicker, L"Tiny");
             EXPECT_EQ(d.text(res::kEditorValueBox), L"# too small");

@@ -38,7 +38,7 @@ std::string writtenBytes(const fs::path& folder, const std::vector<Conversion>& 
     return fileBytes(folder / "expected.txt");
 }
 
-void openEditor(MemoryPlatform&, Dialog& dialog) {
+void openCustomEditor(MemoryPlatform&, Dialog& dialog) {
     dialog.userCommand(res::kCmdEditCustom);
 }
 
@@ -50,7 +50,7 @@ TEST_F(AppTest, CustomEditorShowsConversionsBySourceUnitAndEditsInPlace) {
               "A,2,B\r\n");
     const std::string before = fileBytes(data / "tlm_cust.txt");
     runSteps({
-        openEditor,
+        openCustomEditor,
         [&before, this](MemoryPlatform& p, Dialog& d) {
             ASSERT_EQ(d.templateId(), res::kDlgCustomEditor);
             EXPECT_TRUE(p.inputPanelShown());
@@ -96,7 +96,7 @@ TEST_F(AppTest, CustomEditorAddsAConversionAndTheCustomTabShowsItAfterDone) {
     writeCustomFile();    // Centimeter -> Meter, A -> B
     runSteps({
         [](MemoryPlatform&, Dialog& d) { chooseCategory(d, kCustomTab); },
-        openEditor,
+        openCustomEditor,
         [](MemoryPlatform& p, Dialog& d) {
             ASSERT_TRUE(d.userClick(res::kEditorNew));
             EXPECT_EQ(d.focus(), res::kEditorNameBox);
@@ -130,7 +130,7 @@ TEST_F(AppTest, CustomEditorRefusesTextsTheFileCannotHoldBeforeAnythingChanges) 
     writeCustomFile();
     const std::string before = fileBytes(data / "tlm_cust.txt");
     runSteps({
-        openEditor,
+        openCustomEditor,
         [](MemoryPlatform& p, Dialog& d) {
             ASSERT_TRUE(d.userClick(res::kEditorNew));
             struct Typed {
@@ -180,7 +180,7 @@ TEST_F(AppTest, CustomEditorDeletingEverythingRemovesTheFile) {
     writeCustomFile();
     runSteps({
         [](MemoryPlatform&, Dialog& d) { chooseCategory(d, kCustomTab); },
-        openEditor,
+        openCustomEditor,
         [](MemoryPlatform& p, Dialog& d) {
             p.queueAnswer(MessageAnswer::Yes);
             ASSERT_TRUE(d.userClick(res::kEditorDelete));
@@ -218,7 +218,7 @@ TEST_F(AppTest, CustomEditorCancelDiscardsAndAFailedSaveKeepsTheOldFile) {
     };
     runSteps({
         [](MemoryPlatform&, Dialog& d) { chooseCategory(d, kCustomTab); },
-        openEditor,
+        openCustomEditor,
         deleteFirstThen(res::kCmdCancel),
         [](MemoryPlatform& p, Dialog& d) {
             EXPECT_EQ(newMessages(p),
@@ -231,7 +231,7 @@ TEST_F(AppTest, CustomEditorCancelDiscardsAndAFailedSaveKeepsTheOldFile) {
     {
         ScopedWriteFault fault({WriteFaultStep::Create, 0, EACCES});
         runSteps({
-            openEditor,
+            openCustomEditor,
             deleteFirstThen(res::kCmdOk),
             [](MemoryPlatform& p, Dialog&) {
                 const std::vector<platform::MessageRecord> boxes = p.takeNewMessages();
@@ -254,7 +254,7 @@ TEST_F(AppTest, CustomEditorKeysApplyDiscardAndCloseButLeaveButtonsAndNotesAlone
         return press;
     };
     runSteps({
-        openEditor,
+        openCustomEditor,
         [&key](MemoryPlatform& p, Dialog& d) {
             ASSERT_TRUE(d.userClick(res::kEditorNew));
             ASSERT_TRUE(d.userType(res::kEditorNameBox, L"Inch"));
@@ -289,7 +289,7 @@ TEST_F(AppTest, CustomEditorOpensHugeDuplicateAndNonUtf8Files) {
     for (const auto& [file, items] : files) {
         writeData("tlm_cust.txt", file);
         runSteps({
-            openEditor,
+            openCustomEditor,
             [items](MemoryPlatform&, Dialog& d) {
                 ASSERT_EQ(d.templateId(), res::kDlgCustomEditor);
                 EXPECT_EQ(d.itemCount(res::kEditorSourcePicker), items);

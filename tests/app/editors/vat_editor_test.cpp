@@ -20,7 +20,7 @@ using Words = std::vector<std::wstring>;
 
 constexpr std::string_view kVatFile = ";rates\r\nStandard=17.5\r\nReduced=5\r\nZero=0\r\n";
 
-void openEditor(MemoryPlatform&, Dialog& dialog) {
+void openVatEditor(MemoryPlatform&, Dialog& dialog) {
     dialog.userCommand(res::kCmdEditVat);
 }
 
@@ -34,7 +34,7 @@ TEST_F(AppTest, VatEditorChecksInOrderStoresTheTypedTextAndSavesSortedOnOk) {
     writeCurrencyFile();  // no start-up message about missing currency data
     writeData("vat.txt", kVatFile);
     runSteps({
-        openEditor,
+        openVatEditor,
         [](MemoryPlatform& p, Dialog& d) {
             ASSERT_EQ(d.templateId(), res::kDlgVatEditor);
             ASSERT_NE(d.menuBar(), nullptr);
@@ -95,7 +95,7 @@ TEST_F(AppTest, VatEditorCancelAfterChangesAsksAndRestoresTheList) {
     writeCurrencyFile();  // no start-up message about missing currency data
     writeData("vat.txt", kVatFile);
     runSteps({
-        openEditor,
+        openVatEditor,
         [](MemoryPlatform& p, Dialog& d) {
             ASSERT_TRUE(d.userClick(res::kVatDelete));  // no question
             EXPECT_EQ(itemsOf(d, res::kVatNamePicker), (Words{L"Standard", L"Zero"}));
@@ -111,7 +111,7 @@ TEST_F(AppTest, VatEditorCancelAfterChangesAsksAndRestoresTheList) {
             d.userCommand(res::kCmdCancel);
         },
         // The list is whole again: a second visit shows every entry.
-        openEditor,
+        openVatEditor,
         [](MemoryPlatform&, Dialog& d) {
             EXPECT_EQ(itemsOf(d, res::kVatNamePicker), (Words{L"Reduced", L"Standard", L"Zero"}));
             d.userCommand(res::kCmdOk);  // no change: the file is not rewritten
@@ -126,7 +126,7 @@ TEST_F(AppTest, VatEditorDeletingEveryEntryAndAFailedSave) {
     {
         ScopedWriteFault fault({WriteFaultStep::Create, 0, EACCES});
         runSteps({
-            openEditor,
+            openVatEditor,
             [this](MemoryPlatform& p, Dialog& d) {
                 ASSERT_TRUE(d.userClick(res::kVatDelete));
                 EXPECT_EQ(d.itemCount(res::kVatNamePicker), 0);
@@ -140,7 +140,7 @@ TEST_F(AppTest, VatEditorDeletingEveryEntryAndAFailedSave) {
     }
     EXPECT_EQ(fileBytes(data / "vat.txt"), "A=1\r\n");
     runSteps({
-        openEditor,
+        openVatEditor,
         [](MemoryPlatform&, Dialog& d) {
             ASSERT_TRUE(d.userClick(res::kVatDelete));
             d.userCommand(res::kCmdOk);

@@ -26,9 +26,9 @@ namespace {
 
 namespace res = resources;
 
-const QColor kBlack(0, 0, 0);
-const QColor kRed(255, 0, 0);
-const QColor kYellow(255, 255, 0);
+const QColor kBlackPixel(0, 0, 0);
+const QColor kRedPixel(255, 0, 0);
+const QColor kYellowPixel(255, 255, 0);
 
 bool waitFor(const std::function<bool()>& done) {
     QElapsedTimer clock;
@@ -89,15 +89,15 @@ TEST_F(ConverterWindowTest, AColourDisplayShowsTheLooksColoursAndAMonochromeOneO
             EXPECT_EQ(tabs->colours()->background, (Colour{255, 255, 0}));
             const QImage image = tabs->grab().toImage();
             const QRect selected = tabs->tabRect(tabs->currentIndex());
-            EXPECT_EQ(image.pixelColor(selected.left() + 3, selected.center().y()), kYellow);
+            EXPECT_EQ(image.pixelColor(selected.left() + 3, selected.center().y()), kYellowPixel);
 
             const QWidget* display = platform.widgetOf(dialog, res::kDisplay);
             const QWidget* clear = platform.widgetOf(dialog, res::kKeyClear);
             const QWidget* panel = platform.widgetOf(dialog, res::kConverterPanel);
             if (depth >= 8) {
-                EXPECT_EQ(paletteColour(display, QPalette::Window), kBlack);
-                EXPECT_EQ(paletteColour(clear, QPalette::Button), kRed);
-                EXPECT_EQ(paletteColour(panel, QPalette::Window), kYellow);
+                EXPECT_EQ(paletteColour(display, QPalette::Window), kBlackPixel);
+                EXPECT_EQ(paletteColour(clear, QPalette::Button), kRedPixel);
+                EXPECT_EQ(paletteColour(panel, QPalette::Window), kYellowPixel);
             } else {
                 // Nothing of their own: what the page around them has.
                 for (const QWidget* widget : {display, clear, panel}) {
