@@ -48,7 +48,7 @@ awk 'BEGIN { srand(13); for (i = 1; i <= 524288; i++)
     printf "Source unit %07d,%.9f,Destination unit %07d,Conversion %07d, with a note as long as a real one might be\r\n",
         i, rand() * 1000 + 0.001, i, i }' >"$work/custom/data/tlm_cust.txt"
 
-# Prints: wall seconds, peak MiB.
+# Prints: wall seconds, CPU seconds (user + system, steadier on a busy machine), peak MiB.
 measure() {
     local name="$1"
     /usr/bin/time -v -o "$work/$name.time" "$tallimer" --data "$work/$name/data" \
@@ -60,21 +60,23 @@ measure() {
     }
     awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, t, ":"); s = 0
                                              for (i = 1; i <= n; i++) s = s * 60 + t[i] }
+                /User time|System time/ { cpu += $2 }
                 /Maximum resident set size/ { kb = $2 }
-                END { printf "%.2f %.1f\n", s, kb / 1024 }' "$work/$name.time"
+                END { printf "%.2f %.2f %.1f\n", s, cpu, kb / 1024 }' "$work/$name.time"
 }
 
-read -r small_s small_mib < <(measure small)
-printf 'tallimer --screenshot, offscreen (wall time, peak memory):\n'
-printf '  %-44s %6.2f s %8.1f MiB\n' "small files (baseline)" "$small_s" "$small_mib"
+read -r small_s small_cpu small_mib < <(measure small)
+printf 'tallimer --screenshot, offscreen (wall time, CPU time, peak memory):\n'
+printf '  %-38s %6.2f s %6.2f s cpu %7.1f MiB\n' "small files (baseline)" "$small_s" "$small_cpu" \
+    "$small_mib"
 for name in currency custom; do
     file=$([ "$name" = currency ] && echo tlm_curr.txt || echo tlm_cust.txt)
     bytes=$(wc -c <"$work/$name/data/$file")
     lines=$(wc -l <"$work/$name/data/$file")
-    read -r seconds mib < <(measure "$name")
-    awk -v label="$name: $lines lines, $((bytes / 1000000)) MB" -v s="$seconds" -v m="$mib" \
-        -v bs="$small_s" -v bm="$small_mib" 'BEGIN {
-        printf "  %-44s %6.2f s %8.1f MiB   (+%.2f s, +%.1f MiB over the baseline)\n",
-            label, s, m, s - bs, m - bm }'
+    read -r seconds cpu mib < <(measure "$name")
+    awk -v label="$name: $lines lines, $((bytes / 1000000)) MB" -v s="$seconds" -v c="$cpu" \
+        -v m="$mib" -v bs="$small_s" -v bm="$small_mib" 'BEGIN {
+        printf "  %-38s %6.2f s %6.2f s cpu %7.1f MiB   (+%.2f s, +%.1f MiB over the baseline)\n",
+            label, s, c, m, s - bs, m - bm }'
 done
 echo "goal: a million rows open in about a second and under 200 MB"
