@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/common/messages.h"
+#include "app/common/settings_save_notice.h"
 #include "app/converter/converter_screen.h"
 #include "app/factory_files.h"
 #include "app/factory_folder.h"
@@ -12,7 +13,10 @@
 
 namespace tallimer::app {
 
-int runApplication(platform::Platform& platform, const AppOptions& options) {
+int runApplication(platform::Platform& platform, const AppOptions& options, FileResult* finalSave) {
+    if (finalSave != nullptr) {
+        *finalSave = FileResult::success();
+    }
     if (platform.raiseRunningInstance()) {
         return 0;
     }
@@ -20,6 +24,10 @@ int runApplication(platform::Platform& platform, const AppOptions& options) {
     const std::filesystem::path registryFile = resolveRegistryPath(options.registryFile);
     SettingsStore store(registryFile, options.dataFolder);
     const Settings settings = store.loadSettings();
+    if (!settings.loadResult) {
+        platform.messageBox(nullptr, settingsUnusableMessage(settings.loadResult), kErrorCaption,
+                            platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+    }
     removeStaleTemporaries(registryFile, settings.installFolder);
 
     const std::filesystem::path factory =
@@ -36,7 +44,11 @@ int runApplication(platform::Platform& platform, const AppOptions& options) {
     ConverterScreen screen(platform, store, settings);
     screen.useUpdateServices(connectivityProbeFor(options.network),
                              phonebookFor(options.phonebookFile));
-    return platform.runModal(resources::converterDialog(), screen, nullptr);
+    const int exitCode = platform.runModal(resources::converterDialog(), screen, nullptr);
+    if (finalSave != nullptr) {
+        *finalSave = screen.finalSave();
+    }
+    return exitCode;
 }
 
 }  // namespace tallimer::app

@@ -1,5 +1,8 @@
 #include "drive/drive_answers.h"
 
+#include <string>
+#include <vector>
+
 #include "drive/json_text.h"
 
 namespace tallimer::drive {
@@ -76,8 +79,12 @@ std::string itemsJson(const platform::Dialog& dialog, int id) {
     if (control == nullptr) {
         return "[]";
     }
-    return jsonArray(control->items,
-                     [](const platform::ListItem& item) { return jsonString(item.text); });
+    std::vector<std::wstring> texts;
+    texts.reserve(control->items.size());
+    for (std::size_t i = 0; i < control->items.size(); ++i) {
+        texts.push_back(control->items.text(i));
+    }
+    return jsonArray(texts, [](const std::wstring& text) { return jsonString(text); });
 }
 
 std::string dialogJson(const platform::Dialog& dialog) {

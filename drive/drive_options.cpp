@@ -95,7 +95,8 @@ std::string_view driveUsage() {
            "  get ID | items ID | state ID | dialog | menu ID  (get of a date picker: its day)\n"
            "  messages | getclipboard | launched\n"
            "  quit                  Exit (also at the end of input)\n"
-           "Blank lines and lines starting with # are skipped.\n"
+           "Blank lines and lines starting with # are skipped. The exit status is 1 when the\n"
+           "settings could not be saved at the end.\n"
            "\n"
            "Options:\n"
            "  --os MAJOR.MINOR      operating-system version start-up reads (default 5.1)\n";

@@ -36,5 +36,12 @@ int main(int argc, char** argv) {
 
     drive::DriveSession session(std::cin, std::cout);
     platform.setEventSource(&session);
-    return app::runApplication(platform, options->app);
+    FileResult finalSave;
+    const int code = app::runApplication(platform, options->app, &finalSave);
+    // A script must learn that the session's settings were lost (the reason is on standard
+    // error already).
+    if (code == 0 && !finalSave) {
+        return 1;
+    }
+    return code;
 }

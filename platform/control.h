@@ -4,17 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/item_list.h"
 #include "resources/resource_types.h"
 
 namespace tallimer::platform {
 
 using resources::ControlKind;
 using resources::Rect;
-
-struct ListItem {
-    std::wstring text;
-    std::intptr_t data = 0;
-};
 
 // A calendar date and time of day, as a date picker holds it.
 struct DateTime {
@@ -47,8 +43,8 @@ struct Control {
     ControlKind kind = ControlKind::Static;
     unsigned styles = 0;
     std::wstring text;
-    std::vector<ListItem> items;  // drop-down lists, list boxes and tabs
-    int selection = -1;           // -1: none
+    ItemList items;      // drop-down lists, list boxes and tabs
+    int selection = -1;  // -1: none
     bool checked = false;
     bool visible = true;
     bool enabled = true;

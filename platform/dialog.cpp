@@ -12,7 +12,9 @@ bool isListKind(ControlKind kind) {
 }
 
 // Case-insensitive ordering of the texts of a sorted list.
-bool lessIgnoringCase(std::wstring_view a, std::wstring_view b) {
+// Texts are wide strings or a list's packed item texts: anything with size and characters.
+template <typename A, typename B>
+bool lessIgnoringCase(const A& a, const B& b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
         const auto ca = std::towlower(static_cast<wint_t>(a[i]));
@@ -24,7 +26,8 @@ bool lessIgnoringCase(std::wstring_view a, std::wstring_view b) {
     return a.size() < b.size();
 }
 
-bool startsWithIgnoringCase(std::wstring_view text, std::wstring_view prefix) {
+template <typename Text>
+bool startsWithIgnoringCase(const Text& text, std::wstring_view prefix) {
     if (prefix.size() > text.size()) {
         return false;
     }
@@ -283,11 +286,18 @@ int Dialog::addItem(int id, std::wstring_view text, std::intptr_t data) {
     int index = static_cast<int>(control->items.size());
     if ((control->styles & resources::style::kSorted) != 0) {
         // After every item that does not sort after the new one, as the list controls do.
-        const auto at = std::upper_bound(control->items.begin(), control->items.end(), text,
-                                         [](std::wstring_view value, const ListItem& item) {
-                                             return lessIgnoringCase(value, item.text);
-                                         });
-        index = static_cast<int>(at - control->items.begin());
+        const ItemList& items = control->items;
+        std::size_t low = 0;
+        std::size_t high = items.size();
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (lessIgnoringCase(text, items.textView(middle))) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        index = static_cast<int>(low);
     }
     return insertItem(id, index, text, data);
 }
@@ -298,7 +308,7 @@ void Dialog::addItems(int id, const std::vector<std::wstring_view>& texts) {
         return;
     }
     for (std::wstring_view text : texts) {
-        control->items.push_back(ListItem{std::wstring(text), 0});
+        control->items.append(text);
     }
     if ((control->styles & resources::style::kSorted) != 0) {
         // A stable sort of the whole list keeps equal texts in the order they came, which is
@@ -307,19 +317,17 @@ void Dialog::addItems(int id, const std::vector<std::wstring_view>& texts) {
         for (std::size_t i = 0; i < order.size(); ++i) {
             order[i] = i;
         }
-        std::stable_sort(order.begin(), order.end(), [control](std::size_t a, std::size_t b) {
-            return lessIgnoringCase(control->items[a].text, control->items[b].text);
+        const ItemList& items = control->items;
+        std::stable_sort(order.begin(), order.end(), [&items](std::size_t a, std::size_t b) {
+            return lessIgnoringCase(items.textView(a), items.textView(b));
         });
-        std::vector<ListItem> sorted;
-        sorted.reserve(order.size());
         int selection = -1;
         for (std::size_t i = 0; i < order.size(); ++i) {
             if (static_cast<int>(order[i]) == control->selection) {
                 selection = static_cast<int>(i);  // the selected item keeps its selection
             }
-            sorted.push_back(std::move(control->items[order[i]]));
         }
-        control->items = std::move(sorted);
+        control->items.reorder(order);
         control->selection = selection;
     }
     changed(id);
@@ -334,7 +342,7 @@ int Dialog::insertItem(int id, int index, std::wstring_view text, std::intptr_t 
     if (index < 0 || index > count) {
         index = count;
     }
-    control->items.insert(control->items.begin() + index, ListItem{std::wstring(text), data});
+    control->items.insert(static_cast<std::size_t>(index), text, data);
     if (control->selection >= index) {
         ++control->selection;
     }
@@ -348,7 +356,7 @@ bool Dialog::deleteItem(int id, int index) {
         index >= static_cast<int>(control->items.size())) {
         return false;
     }
-    control->items.erase(control->items.begin() + index);
+    control->items.erase(static_cast<std::size_t>(index));
     if (control->selection == index) {
         control->selection = -1;
     } else if (control->selection > index) {
@@ -368,7 +376,7 @@ std::wstring Dialog::itemText(int id, int index) const {
     if (control == nullptr || index < 0 || index >= static_cast<int>(control->items.size())) {
         return {};
     }
-    return control->items[static_cast<std::size_t>(index)].text;
+    return control->items.text(static_cast<std::size_t>(index));
 }
 
 std::intptr_t Dialog::itemData(int id, int index) const {
@@ -376,13 +384,13 @@ std::intptr_t Dialog::itemData(int id, int index) const {
     if (control == nullptr || index < 0 || index >= static_cast<int>(control->items.size())) {
         return 0;
     }
-    return control->items[static_cast<std::size_t>(index)].data;
+    return control->items.data(static_cast<std::size_t>(index));
 }
 
 void Dialog::setItemData(int id, int index, std::intptr_t data) {
     Control* control = findMutable(id);
     if (control != nullptr && index >= 0 && index < static_cast<int>(control->items.size())) {
-        control->items[static_cast<std::size_t>(index)].data = data;
+        control->items.setData(static_cast<std::size_t>(index), data);
     }
 }
 
@@ -411,7 +419,8 @@ int Dialog::selectByPrefix(int id, std::wstring_view prefix) {
     const int count = static_cast<int>(control->items.size());
     for (int step = 1; step <= count; ++step) {
         const int index = (control->selection + step + count) % count;
-        if (startsWithIgnoringCase(control->items[static_cast<std::size_t>(index)].text, prefix)) {
+        if (startsWithIgnoringCase(control->items.textView(static_cast<std::size_t>(index)),
+                                   prefix)) {
             control->selection = index;
             changed(id);
             return index;

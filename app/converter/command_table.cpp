@@ -66,6 +66,7 @@ struct ScreenCommands {
                  GeneralSettingsDialog dialog(screen.platform_, screen.store_,
                                               screen.settings_.preferences, screen.tabsShown());
                  if (dialog.run(screen.dialog_) == platform::kResultOk) {
+                     screen.reportSettingsSave(dialog.oldToolbarSave());
                      screen.applyGeneralSettings();
                  }
              }},

@@ -1,6 +1,5 @@
 #include "app/converter/converter_screen.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "app/common/messages.h"
@@ -12,19 +11,12 @@ namespace res = resources;
 using platform::Dialog;
 using platform::Notification;
 
-namespace {
-
-// Nobody is left to see a message box at shutdown: the failure goes to standard error.
-void reportSaveFailure(const FileResult& result) {
-    std::fprintf(stderr, "tallimer: the settings were not saved to %s (error %d)\n",
-                 result.path.string().c_str(), result.code);
-}
-
-}  // namespace
-
 ConverterScreen::ConverterScreen(platform::Platform& platform, SettingsStore& store,
                                  Settings settings)
-    : platform_(platform), store_(store), settings_{std::move(settings)} {}
+    : platform_(platform),
+      store_(store),
+      settings_{std::move(settings)},
+      saveNotice_(settings_.preferences.loadResult) {}
 
 void ConverterScreen::useUpdateServices(std::shared_ptr<ConnectivityProbe> probe,
                                         std::shared_ptr<Phonebook> phonebook) {
@@ -87,10 +79,10 @@ void ConverterScreen::onInit(Dialog& dialog) {
 }
 
 void ConverterScreen::onDestroy(Dialog&) {
-    // The screen is going away: a failed save can only be reported, not retried.
-    if (const FileResult saved = saveSettings(); !saved) {
-        reportSaveFailure(saved);
-    }
+    // The screen is going away: a failed save can only be reported, not retried, and with
+    // no window left the report goes to standard error.
+    finalSave_ = saveSettings();
+    saveNotice_.afterFinalSave(finalSave_);
     currencyTable_.clear();
     customTable_.clear();
     refreshDataViews();
@@ -98,6 +90,10 @@ void ConverterScreen::onDestroy(Dialog&) {
     menuBar_ = nullptr;
     conversionsMenu_ = nullptr;
     dialog_ = nullptr;
+}
+
+void ConverterScreen::reportSettingsSave(const FileResult& saved) {
+    saveNotice_.afterSave(platform_, dialog_, saved);
 }
 
 FileResult ConverterScreen::saveSettings() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/common/settings_save_notice.h"
 #include "app/converter/layout_colours.h"
 #include "app/converter/orientation.h"
 #include "app/converter/screen_layout.h"
@@ -66,6 +67,10 @@ class ConverterScreen : public platform::DialogHandler {
     void useUpdateServices(std::shared_ptr<ConnectivityProbe> probe,
                            std::shared_ptr<Phonebook> phonebook);
 
+    // The save when the screen closed: a failure when the settings were not stored (success
+    // until the screen has closed).
+    const FileResult& finalSave() const { return finalSave_; }
+
     // --- What the dialogs and editors edit in place ---
     ScreenSettings& settings() { return settings_; }
     const ScreenSettings& settings() const { return settings_; }
@@ -123,6 +128,8 @@ class ConverterScreen : public platform::DialogHandler {
     void loadNumberIntoCalculator(std::wstring_view text);
     // Writes the settings and the screen's state to the store; a failure when nothing was saved.
     FileResult saveSettings();
+    // Tells the user of a save during the session that failed (once for each new failure).
+    void reportSettingsSave(const FileResult& saved);
     // After General Settings ends with OK: the look's colours, the settings saved, the tabs
     // rebuilt (the first one current), the calculator display and an unpinned value box in the
     // new grouping, the conversion, and the screen laid out in the chosen look.
@@ -198,6 +205,8 @@ class ConverterScreen : public platform::DialogHandler {
     platform::Platform& platform_;
     SettingsStore& store_;
     ScreenSettings settings_;
+    SettingsSaveNotice saveNotice_;
+    FileResult finalSave_ = FileResult::success();
     platform::Dialog* dialog_ = nullptr;
 
     // --- Set up at start ---

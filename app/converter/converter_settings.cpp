@@ -13,8 +13,8 @@ constexpr std::size_t kMaxRegroupChars = 253;
 
 void ConverterScreen::applyGeneralSettings() {
     setLayoutColours();
-    // Registry failures are not reported to the user; the save at exit tries again.
-    [[maybe_unused]] const FileResult saved = saveSettings();
+    // A failure is said; the save at exit tries again.
+    reportSettingsSave(saveSettings());
     buildTabs(true);
     refreshCalculatorDisplay();
     if (!settings_.preferences.isPinned) {

@@ -42,10 +42,11 @@ void GeneralSettingsDialog::done(platform::Dialog& dialog) {
 
     // The old toolbar takes effect only at the next start: stored now, the running screen keeps
     // the bar it has. A settings key that cannot be opened stores nothing; the user still hears
-    // that a restart is needed, as the choice cannot take effect before one either way.
+    // that a restart is needed, as the choice cannot take effect before one either way, and the
+    // caller says that the save failed.
     const bool oldToolbar = dialog.isChecked(res::kOldToolbarCheck);
     if (oldToolbar != settings_.wm5OldToolbar) {
-        [[maybe_unused]] const FileResult written = store_.saveOldToolbar(oldToolbar);
+        oldToolbarSave_ = store_.saveOldToolbar(oldToolbar);
         platform_.messageBox(&dialog, kRestartRequiredText, kRestartRequiredCaption,
                              platform::MessageButtons::Ok, platform::MessageIcon::None);
     }

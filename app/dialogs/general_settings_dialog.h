@@ -27,6 +27,8 @@ class GeneralSettingsDialog : public DoneCancelDialog {
 
     // Runs the dialog modally over `parent`; returns kResultOk after Done, else kResultCancel.
     int run(platform::Dialog* parent);
+    // The store's answer when Done wrote a changed old-toolbar choice; success otherwise.
+    const FileResult& oldToolbarSave() const { return oldToolbarSave_; }
 
     void onInit(platform::Dialog& dialog) override;
 
@@ -37,6 +39,7 @@ class GeneralSettingsDialog : public DoneCancelDialog {
     SettingsStore& store_;
     Settings& settings_;
     TabsShown tabs_;
+    FileResult oldToolbarSave_ = FileResult::success();
 };
 
 }  // namespace tallimer::app

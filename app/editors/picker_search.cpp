@@ -5,7 +5,7 @@
 namespace tallimer::app {
 namespace {
 
-bool equalsIgnoringCase(std::wstring_view a, std::wstring_view b) {
+bool equalsIgnoringCase(const platform::ItemList::TextView& a, std::wstring_view b) {
     if (a.size() != b.size()) {
         return false;
     }
@@ -25,7 +25,7 @@ int findExactItem(const platform::Dialog& dialog, int id, std::wstring_view text
         return -1;
     }
     for (std::size_t i = 0; i < control->items.size(); ++i) {
-        if (equalsIgnoringCase(control->items[i].text, text)) {
+        if (equalsIgnoringCase(control->items.textView(i), text)) {
             return static_cast<int>(i);
         }
     }

@@ -1,9 +1,15 @@
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include <QAbstractItemView>
+#include <QAbstractListModel>
+#include <QApplication>
 #include <QComboBox>
+#include <QListView>
 #include <QListWidget>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 #include "platform/qt/control_view_base.h"
 #include "platform/qt/control_view_kinds.h"
@@ -19,32 +25,86 @@ constexpr int kDropDownHeight = 20;
 // a number of lines.
 constexpr int kDropDownLineHeight = 14;
 
-bool sameItems(const std::vector<ListItem>& items, int count, auto&& textAt) {
-    if (static_cast<int>(items.size()) != count) {
-        return false;
-    }
-    for (int i = 0; i < count; ++i) {
-        if (textAt(i) != toQString(items[static_cast<std::size_t>(i)].text)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-QStringList itemTexts(const std::vector<ListItem>& items) {
+QStringList itemTexts(const ItemList& items) {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(items.size()));
-    for (const ListItem& item : items) {
-        texts.append(toQString(item.text));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        texts.append(toQString(items.text(i)));
     }
     return texts;
 }
+
+// A drop-down's items read straight from the control model, only the rows the open list
+// shows and when it shows them: a picker of a million units is neither copied nor measured.
+class ItemListModel final : public QAbstractListModel {
+  public:
+    using QAbstractListModel::QAbstractListModel;
+
+    // Shows the items; a list whose revision was shown already is not shown again.
+    void show(const ItemList& items) {
+        if (items_ == &items && revision_ == items.revision()) {
+            return;
+        }
+        beginResetModel();
+        items_ = &items;
+        revision_ = items.revision();
+        rows_ = static_cast<int>(items.size());
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole && role != Qt::EditRole) {
+            return {};
+        }
+        // The model may have changed since the last reset: rows past its end show nothing
+        // until the view catches up.
+        const auto row = static_cast<std::size_t>(index.row());
+        if (items_ == nullptr || !index.isValid() || row >= items_->size()) {
+            return {};
+        }
+        return toQString(items_->text(row));
+    }
+
+  private:
+    const ItemList* items_ = nullptr;
+    std::uint64_t revision_ = 0;
+    int rows_ = 0;
+};
+
+// The list drops down below the box, as the device's drop-downs do, showing at most the
+// visible rows. (The popup that some styles put over the box instead measures every row
+// before it opens, which takes seconds for a large currency file.)
+class DropDownStyle final : public QProxyStyle {
+  public:
+    // Over the application's own style (Fusion), not the desktop's.
+    DropDownStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == QStyle::SH_ComboBox_Popup) {
+            return 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 class DropDownView : public ControlViewBase {
   public:
     DropDownView(const Control& control, QWidget* parent, ControlActions& actions)
         : ControlViewBase(new QComboBox(parent), control.id, actions),
-          combo_(static_cast<QComboBox*>(widget())) {
+          combo_(static_cast<QComboBox*>(widget())),
+          model_(new ItemListModel(combo_)) {
+        combo_->setModel(model_);
+        auto* style = new DropDownStyle;
+        style->setParent(combo_);
+        combo_->setStyle(style);
+        // Every row is one line of the same font: the open list lays out the rows it shows
+        // without asking each of the others for its size.
+        if (auto* list = qobject_cast<QListView*>(combo_->view())) {
+            list->setUniformItemSizes(true);
+        }
         combo_->setMaxVisibleItems(std::clamp(control.rect.h / kDropDownLineHeight, 5, 20));
         // Sizes come from the layout; measuring every item for a size hint is wasted work.
         combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -55,11 +115,7 @@ class DropDownView : public ControlViewBase {
 
   protected:
     void syncState(const Control& control, const ViewContext& context) override {
-        if (!sameItems(control.items, combo_->count(),
-                       [this](int i) { return combo_->itemText(i); })) {
-            combo_->clear();
-            combo_->addItems(itemTexts(control.items));
-        }
+        model_->show(control.items);
         if (combo_->currentIndex() != control.selection) {
             combo_->setCurrentIndex(control.selection);
         }
@@ -100,6 +156,7 @@ class DropDownView : public ControlViewBase {
     }
 
     QComboBox* combo_;
+    ItemListModel* model_;
     bool listColoursShown_ = false;
     std::optional<ControlColours> shownListColours_;
 };
@@ -120,8 +177,8 @@ class ListBoxView : public ControlViewBase {
 
   protected:
     void syncState(const Control& control, const ViewContext&) override {
-        if (!sameItems(control.items, list_->count(),
-                       [this](int i) { return list_->item(i)->text(); })) {
+        if (shownRevision_ != control.items.revision()) {
+            shownRevision_ = control.items.revision();
             list_->clear();
             list_->addItems(itemTexts(control.items));
         }
@@ -140,6 +197,7 @@ class ListBoxView : public ControlViewBase {
     }
 
     QListWidget* list_;
+    std::optional<std::uint64_t> shownRevision_;
 };
 
 // The tab row. A tab bar always has a current tab while it has tabs, but the model may have
@@ -166,13 +224,13 @@ class TabView : public ControlViewBase {
     void syncState(const Control& control, const ViewContext& context) override {
         tabs_->setColours(context.tabColours);
         const int count = static_cast<int>(control.items.size());
-        if (!sameItems(control.items, tabs_->count(),
-                       [this](int i) { return tabs_->tabText(i); })) {
+        if (shownRevision_ != control.items.revision()) {
+            shownRevision_ = control.items.revision();
             while (tabs_->count() > 0) {
                 tabs_->removeTab(tabs_->count() - 1);
             }
-            for (const ListItem& item : control.items) {
-                tabs_->addTab(toQString(item.text));
+            for (std::size_t i = 0; i < control.items.size(); ++i) {
+                tabs_->addTab(toQString(control.items.text(i)));
             }
         }
         modelSelection_ = control.selection;
@@ -184,6 +242,7 @@ class TabView : public ControlViewBase {
 
   private:
     TabBar* tabs_;
+    std::optional<std::uint64_t> shownRevision_;
     int modelSelection_ = -1;
 };
 

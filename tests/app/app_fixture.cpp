@@ -90,7 +90,7 @@ int AppTest::run(const std::function<void(platform::MemoryPlatform&, platform::D
     script.add(
         [](platform::MemoryPlatform& p) { p.topDialog()->userCommand(resources::kCmdExit); });
     platform.setEventSource(&script);
-    const int code = runApplication(platform, options);
+    const int code = runApplication(platform, options, &finalSave);
     platform.setEventSource(nullptr);
     return code;
 }
@@ -109,7 +109,7 @@ int AppTest::runSteps(const std::vector<Step>& steps) {
         p.dialogs().front()->userCommand(resources::kCmdExit);
     });
     platform.setEventSource(&script);
-    const int code = runApplication(platform, options);
+    const int code = runApplication(platform, options, &finalSave);
     platform.setEventSource(nullptr);
     return code;
 }

@@ -11,6 +11,7 @@
 #include "app/app_options.h"
 #include "platform/memory/memory_platform.h"
 #include "settings/registry_file.h"
+#include "storage/file_result.h"
 
 namespace tallimer::app {
 class ConverterScreen;
@@ -56,6 +57,8 @@ class AppTest : public ::testing::Test {
     fs::path registry;
     fs::path factory;
     RegistryFile presets;
+    // The settings save when the last run's screen closed.
+    FileResult finalSave;
 
   private:
     // Lays the values set for the next run over what the last run saved.

@@ -116,13 +116,17 @@ TEST_F(AppTest, AFailedFirstInstallSaysSoAndLeavesNoHalfFolder) {
     {
         ScopedWriteFault diskFull({WriteFaultStep::Write, 10, ENOSPC});
         run([&](MemoryPlatform& p, Dialog&) {
-            ASSERT_FALSE(p.messages().empty());
-            EXPECT_EQ(p.messages()[0].caption, L"Error");
-            EXPECT_TRUE(p.messages()[0].text.starts_with(L"Unable to install the data files in " +
-                                                         data.wstring() + L".  Failed at "))
+            // The same full disk met the new settings file first, as start-up goes.
+            ASSERT_GE(p.messages().size(), 2u);
+            EXPECT_TRUE(p.messages()[0].text.starts_with(L"Tallimer cannot save its settings to " +
+                                                         registry.wstring() + L" (error code 28"))
                 << p.messages()[0].text;
-            EXPECT_TRUE(p.messages()[0].text.ends_with(L", error code 28."))
-                << p.messages()[0].text;
+            const platform::MessageRecord& install = p.messages()[1];
+            EXPECT_EQ(install.caption, L"Error");
+            EXPECT_TRUE(install.text.starts_with(L"Unable to install the data files in " +
+                                                 data.wstring() + L".  Failed at "))
+                << install.text;
+            EXPECT_TRUE(install.text.ends_with(L", error code 28.")) << install.text;
             (void)p.takeNewMessages();
         });
     }

@@ -54,7 +54,7 @@ class DriveSettingsTest : public ::testing::Test {
         std::ostringstream out;
         DriveSession session(in, out);
         platform.setEventSource(&session);
-        EXPECT_EQ(app::runApplication(platform, options), 0);
+        EXPECT_EQ(app::runApplication(platform, options, &finalSave), 0);
         platform.setEventSource(nullptr);
         std::istringstream answers(out.str());
         std::size_t index = 0;
@@ -68,6 +68,7 @@ class DriveSettingsTest : public ::testing::Test {
     fs::path root;
     app::AppOptions options;
     platform::MemoryPlatform platform;
+    FileResult finalSave;
 };
 
 TEST_F(DriveSettingsTest, GeneralSettingsAndTabOrderThroughTheirCommands) {
@@ -109,8 +110,14 @@ TEST_F(DriveSettingsTest, ARegistryThatCannotBeWrittenStillGetsTheRestartMessage
     // Not a registry file: the program never writes over it.
     const std::string foreign = "this is not a registry file\n";
     writeRegistry(foreign);
+    // Said once at start; the saves after General Settings and at the end say nothing more.
     expectAnswers({
-        {"messages", "[]"},
+        {"messages", R"([{"caption": "Error", "text": "The settings file )" +
+                         options.registryFile.string() +
+                         R"( is not a settings file Tallimer can read.  It is left as it is, and )"
+                         R"(the settings you change will not be saved.  To keep them, move the )"
+                         R"(file away or repair it, then start Tallimer again.", "icon": )"
+                         R"("exclamation", "buttons": "ok", "answer": "ok"}])"},
         {"command 32791", R"("ok")"},
         {"click 1202", R"("ok")"},
         {"command 1", R"("ok")"},
@@ -125,6 +132,7 @@ TEST_F(DriveSettingsTest, ARegistryThatCannotBeWrittenStillGetsTheRestartMessage
         {"command 2", R"("ok")"},
     });
     EXPECT_EQ(registryBytes(), foreign);
+    EXPECT_EQ(finalSave.code, kResultRefused);  // tallimer-drive exits with 1
 }
 
 TEST_F(DriveSettingsTest, CurrencyUpdateSettingsListTheGivenPhonebook) {

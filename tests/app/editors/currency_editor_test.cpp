@@ -241,6 +241,7 @@ TEST_F(AppTest, CurrencyEditorAddsDeletesAndDiscardsOnCancelLeavingNoTrace) {
 TEST_F(AppTest, CurrencyEditorReportsAFailedSaveAndKeepsTheOldFile) {
     writeCurrencyFile();
     const std::string before = fileBytes(data / "tlm_curr.txt");
+    run();  // the settings key exists, so only the saves of this session meet the fault
     for (const WriteFaultStep step : {WriteFaultStep::Create, WriteFaultStep::Rename}) {
         ScopedWriteFault fault({step, 0, EACCES});
         runSteps({

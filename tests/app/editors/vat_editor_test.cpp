@@ -123,6 +123,7 @@ TEST_F(AppTest, VatEditorCancelAfterChangesAsksAndRestoresTheList) {
 TEST_F(AppTest, VatEditorDeletingEveryEntryAndAFailedSave) {
     writeCurrencyFile();  // no start-up message about missing currency data
     writeData("vat.txt", "A=1\r\n");
+    run();  // the settings key exists, so only the saves of this session meet the fault
     {
         ScopedWriteFault fault({WriteFaultStep::Create, 0, EACCES});
         runSteps({

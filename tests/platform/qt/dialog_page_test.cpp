@@ -1,5 +1,9 @@
 // The widgets mirror the control model, and the user's actions reach the model and the
 // handler exactly once, while the program's own changes never come back as user actions.
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -265,6 +269,39 @@ TEST_F(QtPlatformTest, ControlsStandAtTheirLayoutRectanglesTimesTheScale) {
         settle();
         EXPECT_EQ(platform->widgetOf(dialog, kEdit)->geometry(), QRect(40, 80, 160, 40));
         EXPECT_THAT(handler.log, ::testing::Not(::testing::Contains("screen")));
+    });
+}
+
+// A drop-down of a quarter of a million items (a large currency file) shows them all, opens,
+// is chosen from by the keyboard, and follows a change of one item in the middle.
+TEST_F(QtPlatformTest, AHugeDropDownShowsEveryItemAndFollowsChanges) {
+    constexpr int kCount = 250000;
+    RecordingHandler handler;
+    run(handler, [&](Dialog& dialog) {
+        std::vector<std::wstring> texts;
+        for (int i = 0; i < kCount; ++i) {
+            texts.push_back(L"Currency " + std::to_wstring(i));
+        }
+        dialog.addItems(kDropDown, std::vector<std::wstring_view>(texts.begin(), texts.end()));
+        dialog.select(kDropDown, 0);
+        settle();
+        auto* combo = widget<QComboBox>(dialog, kDropDown);
+        ASSERT_EQ(combo->count(), kCount);
+        EXPECT_EQ(combo->itemText(kCount - 1), QStringLiteral("Currency 249999"));
+
+        combo->showPopup();
+        settle();
+        QTest::keyClick(combo->view(), Qt::Key_End);
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(dialog.selection(kDropDown), kCount - 1);
+
+        dialog.deleteItem(kDropDown, 1000);
+        dialog.insertItem(kDropDown, 1000, L"Euro");
+        settle();
+        EXPECT_EQ(combo->count(), kCount);
+        EXPECT_EQ(combo->itemText(1000), QStringLiteral("Euro"));
+        EXPECT_EQ(combo->itemText(1001), QStringLiteral("Currency 1001"));
     });
 }
 
