@@ -15,6 +15,7 @@
 #include "app/application.h"
 #include "gui/gui_options.h"
 #include "gui/window_capture.h"
+#include "gui/window_place.h"
 #include "platform/qt/instance_guard.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/termination_signals.h"
@@ -129,6 +130,12 @@ int main(int argc, char* argv[]) {
     platformOptions.instanceName = instanceNameFor(options.app);
 
     QtPlatform platform(platformOptions);
+    // A screenshot has its own fixed size and leaves the user's window place alone.
+    const std::filesystem::path registryFile =
+        tallimer::resolveRegistryPath(options.app.registryFile);
+    if (!screenshot) {
+        tallimer::gui::restoreWindowPlace(platform, registryFile);
+    }
     // kill, a logout or a closed terminal end the program as Exit does, saving the settings.
     const TerminationSignals terminationSignals([&platform] { platform.postQuit(0); });
     int failure = 0;
@@ -145,8 +152,14 @@ int main(int argc, char* argv[]) {
             platform.postQuit(0);
         };
         platform.setFirstShownAction([&platform, &options, takeScreenshot] {
+            if (options.focusControl && platform.topDialog() != nullptr) {
+                platform.window()->activateWindow();
+                platform.topDialog()->setFocus(*options.focusControl);
+            }
             if (!options.openCommand) {
-                takeScreenshot();
+                // A focus just given is drawn once the model's change has reached the widgets.
+                QTimer::singleShot(options.focusControl ? kOpenedDialogSettleMs : 0,
+                                   takeScreenshot);
                 return;
             }
             // The command may run a dialog's own loop: the picture is taken from inside it,
@@ -164,5 +177,8 @@ int main(int argc, char* argv[]) {
         });
     }
     const int code = tallimer::app::runApplication(platform, options.app);
+    if (!screenshot) {
+        tallimer::gui::keepWindowPlace(platform, registryFile);
+    }
     return failure != 0 ? failure : code;
 }

@@ -4,9 +4,11 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QListWidget>
+#include <QToolButton>
 
 #include "platform/qt/control_view_base.h"
 #include "platform/qt/control_view_kinds.h"
+#include "platform/qt/scaled_arrow_style.h"
 #include "platform/qt/tab_bar.h"
 
 namespace tallimer::platform::qt {
@@ -45,6 +47,7 @@ class DropDownView : public ControlViewBase {
     DropDownView(const Control& control, QWidget* parent, ControlActions& actions)
         : ControlViewBase(new QComboBox(parent), control.id, actions),
           combo_(static_cast<QComboBox*>(widget())) {
+        combo_->setStyle(ScaledArrowStyle::shared());
         combo_->setMaxVisibleItems(std::clamp(control.rect.h / kDropDownLineHeight, 5, 20));
         // Sizes come from the layout; measuring every item for a size hint is wasted work.
         combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -153,6 +156,10 @@ class TabView : public ControlViewBase {
         tabs_->setExpanding(false);
         tabs_->setElideMode(Qt::ElideNone);
         tabs_->setDrawBase(false);
+        // The bar's own scroll arrows are for the mouse; Ctrl+Tab and Ctrl+PgDn move the tabs.
+        for (QToolButton* arrow : tabs_->findChildren<QToolButton*>()) {
+            arrow->setFocusPolicy(Qt::NoFocus);
+        }
         const auto choose = [this](int index) {
             if (index >= 0 && index != modelSelection_) {
                 this->actions().userSelected(id(), index);
