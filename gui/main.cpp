@@ -44,6 +44,8 @@ void warmUpFontconfig() {
 
 // How long an opened dialog gets to be laid out and drawn before its picture is taken.
 constexpr int kOpenedDialogSettleMs = 500;
+// How long the window's activation and a given focus get to be drawn.
+constexpr int kFocusSettleMs = 100;
 
 // Gives the converter screen a command as a menu would, once the current event is over (the
 // command may run a dialog's loop of its own).
@@ -152,14 +154,14 @@ int main(int argc, char* argv[]) {
             platform.postQuit(0);
         };
         platform.setFirstShownAction([&platform, &options, takeScreenshot] {
+            // Active, as a window the user works in, so the picture shows where the focus is.
+            platform.window()->activateWindow();
             if (options.focusControl && platform.topDialog() != nullptr) {
-                platform.window()->activateWindow();
                 platform.topDialog()->setFocus(*options.focusControl);
             }
             if (!options.openCommand) {
-                // A focus just given is drawn once the model's change has reached the widgets.
-                QTimer::singleShot(options.focusControl ? kOpenedDialogSettleMs : 0,
-                                   takeScreenshot);
+                // Once the activation and a focus just given have reached the widgets.
+                QTimer::singleShot(kFocusSettleMs, takeScreenshot);
                 return;
             }
             // The command may run a dialog's own loop: the picture is taken from inside it,

@@ -56,8 +56,10 @@ void FocusRing::paintEvent(QPaintEvent*) {
     painter.fillRect(outer.x(), outer.y(), 2, outer.height(), Qt::black);
     painter.fillRect(outer.right() - 1, outer.y(), 2, outer.height(), Qt::black);
     const QRect inner = outer.adjusted(2, 2, -2, -2);
-    painter.setPen(Qt::white);
-    painter.drawRect(inner.adjusted(0, 0, -1, -1));
+    painter.fillRect(inner.x(), inner.y(), inner.width(), 2, Qt::white);
+    painter.fillRect(inner.x(), inner.bottom() - 1, inner.width(), 2, Qt::white);
+    painter.fillRect(inner.x(), inner.y(), 2, inner.height(), Qt::white);
+    painter.fillRect(inner.right() - 1, inner.y(), 2, inner.height(), Qt::white);
 }
 
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {

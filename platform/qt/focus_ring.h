@@ -20,7 +20,7 @@ class FocusRing : public QWidget {
     QWidget* target() const { return target_; }
 
     // Room the ring takes on each side of its widget, in window pixels.
-    static constexpr int kWidth = 3;
+    static constexpr int kWidth = 4;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -113,7 +113,8 @@ void QtPlatform::restoreWindowPlace(QRect place, bool maximized) {
 }
 
 QRect QtPlatform::windowPlace() const {
-    if (!window_) {
+    // A window that never showed has no place of its own to keep.
+    if (!window_ || !windowShown_) {
         return QRect();
     }
     const QRect normal = window_->normalGeometry();
