@@ -101,6 +101,18 @@ GuiOptionsResult parseGuiOptions(std::span<const std::string_view> args) {
                                std::string(*value) + "\"";
                 return result;
             }
+        } else if (isOption(arg, "--focus")) {
+            const std::optional<std::string_view> value =
+                takeValue(args, index, "--focus", result.error);
+            if (!value) {
+                return result;
+            }
+            options.focusControl = parseNumber(*value, 1, 65535);
+            if (!options.focusControl) {
+                result.error = "--focus wants a control number, for example 1039, not \"" +
+                               std::string(*value) + "\"";
+                return result;
+            }
         } else {
             result.error = "unknown argument \"" + std::string(arg) + "\"";
             return result;
@@ -121,6 +133,8 @@ std::string guiUsage() {
         "  --open ID         once the window shows, give the converter screen command ID\n"
         "                    (32826 opens Days between dates); with --screenshot the\n"
         "                    picture shows what it opened\n"
+        "  --focus ID        with --screenshot: the keyboard focus on the converter\n"
+        "                    screen's control ID (1039 the From unit) in the picture\n"
         "  -h, --help        this text\n";
     return usage;
 }

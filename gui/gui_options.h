@@ -20,6 +20,8 @@ struct GuiOptions {
     // --open ID: once the window shows, the converter screen gets command ID (a tool, a
     // dialog); with --screenshot the picture is taken of what it opened.
     std::optional<int> openCommand;
+    // --focus ID: with --screenshot, the converter screen's control ID has the keyboard focus.
+    std::optional<int> focusControl;
 };
 
 struct GuiOptionsResult {

@@ -15,6 +15,7 @@
 #include "app/application.h"
 #include "gui/gui_options.h"
 #include "gui/window_capture.h"
+#include "gui/window_place.h"
 #include "platform/qt/instance_guard.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/termination_signals.h"
@@ -43,6 +44,8 @@ void warmUpFontconfig() {
 
 // How long an opened dialog gets to be laid out and drawn before its picture is taken.
 constexpr int kOpenedDialogSettleMs = 500;
+// How long the window's activation and a given focus get to be drawn.
+constexpr int kFocusSettleMs = 100;
 
 // Gives the converter screen a command as a menu would, once the current event is over (the
 // command may run a dialog's loop of its own).
@@ -129,6 +132,12 @@ int main(int argc, char* argv[]) {
     platformOptions.instanceName = instanceNameFor(options.app);
 
     QtPlatform platform(platformOptions);
+    // A screenshot has its own fixed size and leaves the user's window place alone.
+    const std::filesystem::path registryFile =
+        tallimer::resolveRegistryPath(options.app.registryFile);
+    if (!screenshot) {
+        tallimer::gui::restoreWindowPlace(platform, registryFile);
+    }
     // kill, a logout or a closed terminal end the program as Exit does, saving the settings.
     const TerminationSignals terminationSignals([&platform] { platform.postQuit(0); });
     int failure = 0;
@@ -145,8 +154,14 @@ int main(int argc, char* argv[]) {
             platform.postQuit(0);
         };
         platform.setFirstShownAction([&platform, &options, takeScreenshot] {
+            // Active, as a window the user works in, so the picture shows where the focus is.
+            platform.window()->activateWindow();
+            if (options.focusControl && platform.topDialog() != nullptr) {
+                platform.topDialog()->setFocus(*options.focusControl);
+            }
             if (!options.openCommand) {
-                takeScreenshot();
+                // Once the activation and a focus just given have reached the widgets.
+                QTimer::singleShot(kFocusSettleMs, takeScreenshot);
                 return;
             }
             // The command may run a dialog's own loop: the picture is taken from inside it,
@@ -164,5 +179,8 @@ int main(int argc, char* argv[]) {
         });
     }
     const int code = tallimer::app::runApplication(platform, options.app);
+    if (!screenshot) {
+        tallimer::gui::keepWindowPlace(platform, registryFile);
+    }
     return failure != 0 ? failure : code;
 }

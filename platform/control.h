@@ -59,6 +59,10 @@ struct Control {
     int buddy = 0;   // spinner: the edit box it is attached to
     int bitmap = 0;  // Picture and ImageButton: the bitmap shown
     int group = 0;   // radio buttons of one group share a number
+    // What a screen reader calls the control; empty: the backend takes the label beside it or
+    // the control's own text.
+    std::wstring accessibleName;
+    std::wstring toolTip;  // shown while the pointer rests on the control; empty: none
 };
 
 }  // namespace tallimer::platform

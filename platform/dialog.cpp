@@ -270,6 +270,27 @@ void Dialog::setFocus(int id) {
     }
 }
 
+void Dialog::setAccessibleName(int id, std::wstring_view name) {
+    if (Control* control = findMutable(id); control != nullptr && control->accessibleName != name) {
+        control->accessibleName = name;
+        changed(id);
+    }
+}
+
+void Dialog::setToolTip(int id, std::wstring_view tip) {
+    if (Control* control = findMutable(id); control != nullptr && control->toolTip != tip) {
+        control->toolTip = tip;
+        changed(id);
+    }
+}
+
+void Dialog::setTabOrder(std::vector<int> order) {
+    if (order != tabOrder_) {
+        tabOrder_ = std::move(order);
+        dialogChanged();
+    }
+}
+
 void Dialog::resetContent(int id) {
     if (Control* control = findMutable(id); control != nullptr && isListKind(control->kind)) {
         control->items.clear();

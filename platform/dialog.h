@@ -75,6 +75,12 @@ class Dialog {
     void setPressed(int id, bool pressed);
     void setFocus(int id);
     int focus() const { return focus_; }
+    void setAccessibleName(int id, std::wstring_view name);
+    void setToolTip(int id, std::wstring_view tip);
+    // The controls the Tab key visits, in this order; the others take no keyboard focus.
+    // Empty (the default): every control that can take the focus, in creation order.
+    void setTabOrder(std::vector<int> order);
+    const std::vector<int>& tabOrder() const { return tabOrder_; }
 
     // Drop-down lists, list boxes and tabs.
     void resetContent(int id);
@@ -164,6 +170,7 @@ class Dialog {
     std::vector<Control> controls_;
     std::vector<int> stacking_;
     int focus_ = 0;
+    std::vector<int> tabOrder_;
     std::unique_ptr<MenuBar> menuBar_;
     bool ended_ = false;
     int result_ = 0;

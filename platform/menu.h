@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "resources/resource_types.h"
@@ -50,6 +51,14 @@ struct ToolbarButton {
     std::wstring toolTip;
 };
 
+// A key that runs a command of the bar's menus: Control and a letter ('c' for Ctrl+C). The
+// screen's keyboard handler acts on it; backends show it beside the command's menu item.
+struct MenuShortcut {
+    int command = 0;
+    wchar_t letter = 0;
+    friend bool operator==(const MenuShortcut&, const MenuShortcut&) = default;
+};
+
 // The command bar along the bottom of a window: buttons that send a command or open a popup,
 // and optionally a toolbar of image buttons.
 class MenuBar {
@@ -73,6 +82,8 @@ class MenuBar {
     // Tool tips in button order, the menu buttons' first; separators take none.
     void setToolTips(std::vector<std::wstring> tips) { toolTips_ = std::move(tips); }
     const std::vector<std::wstring>& toolTips() const { return toolTips_; }
+    void setShortcuts(std::vector<MenuShortcut> shortcuts) { shortcuts_ = std::move(shortcuts); }
+    const std::vector<MenuShortcut>& shortcuts() const { return shortcuts_; }
 
   private:
     int resourceId_ = 0;
@@ -80,6 +91,7 @@ class MenuBar {
     int toolbarBitmap_ = 0;
     std::vector<ToolbarButton> toolbar_;
     std::vector<std::wstring> toolTips_;
+    std::vector<MenuShortcut> shortcuts_;
 };
 
 }  // namespace tallimer::platform

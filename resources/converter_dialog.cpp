@@ -47,10 +47,10 @@ constexpr ControlTemplate kConverterControls[] = {
     {kToGroup, K::GroupBox, L"To", {9, 82, 222, 48}},
     {kToLabel, K::Static, L"To:", {14, 72, 33, 19}, st::kHidden},
     {kToUnitLabel, K::Static, L"", {14, 116, 33, 14}, st::kHidden},
-    {kResult, K::Static, L"", {19, 101, 93, 14}},
+    {kResult, K::Static, L"", {19, 101, 93, 14}, st::kSelectable},
     {kTargetPicker, K::DropDownList, L"", {115, 97, 108, 200}},
     {kCustomTarget, K::Static, L"", {115, 97, 108, 20}, st::kHidden},
-    {kVatResult, K::Static, L"", {19, 109, 93, 14}, st::kHidden},
+    {kVatResult, K::Static, L"", {19, 109, 93, 14}, st::kHidden | st::kSelectable},
     {kVatPicker, K::DropDownList, L"", {115, 106, 108, 100}, st::kHidden},
 
     // Other calculations and the note, left of the keypad.

@@ -45,6 +45,7 @@ inline constexpr unsigned kBorder = 1u << 8;
 inline constexpr unsigned kNumber = 1u << 9;       // edit box takes digits only
 inline constexpr unsigned kHorizontal = 1u << 10;  // spinner with left/right arrows
 inline constexpr unsigned kDefault = 1u << 11;     // the dialog's default push button
+inline constexpr unsigned kSelectable = 1u << 12;  // static whose text the user can select and copy
 }  // namespace style
 
 struct ControlTemplate {

@@ -1,4 +1,5 @@
 #include "app/converter/converter_screen.h"
+#include "app/converter/screen_keyboard_access.h"
 #include "resources/ids.h"
 
 namespace tallimer::app {
@@ -57,26 +58,21 @@ int keyForNamedKey(NamedKey key) {
 }  // namespace
 
 bool ConverterScreen::onKey(platform::Dialog&, const KeyPress& key) {
-    // The value box keeps its keys for editing, and its own copy and paste.
-    if (dialog_ == nullptr || key.focus == res::kValueBox) {
+    if (dialog_ == nullptr) {
         return false;
     }
     if (key.control) {
-        if (key.key != NamedKey::None) {
+        const int command = key.key == NamedKey::None ? screenShortcutCommand(key.character) : 0;
+        // The value box keeps its own copy and paste; Swap Units works there too.
+        if (command == 0 || (key.focus == res::kValueBox && command != res::kCmdSwapUnits)) {
             return false;
         }
-        switch (key.character) {
-            case L'c':
-            case L'C':
-                runCommand(res::kCmdCopyFromCalculator);
-                return true;
-            case L'v':
-            case L'V':
-                runCommand(res::kCmdPasteToCalculator);
-                return true;
-            default:
-                return false;
-        }
+        runCommand(command);
+        return true;
+    }
+    // The value box keeps its keys for editing.
+    if (key.focus == res::kValueBox) {
+        return false;
     }
     const int id =
         key.key == NamedKey::None ? keyForCharacter(key.character) : keyForNamedKey(key.key);

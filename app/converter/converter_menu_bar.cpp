@@ -2,6 +2,7 @@
 
 #include "app/common/messages.h"
 #include "app/converter/converter_screen.h"
+#include "app/converter/screen_keyboard_access.h"
 #include "resources/ids.h"
 #include "resources/menu_bars.h"
 
@@ -21,6 +22,9 @@ void ConverterScreen::createScreenMenuBar() {
         return;  // the screen runs without a menu bar
     }
     menuBar_ = dialog_->menuBar();
+    if (menuBar_ != nullptr) {
+        menuBar_->setShortcuts({kScreenShortcuts.begin(), kScreenShortcuts.end()});
+    }
     if (!oldBar || menuBar_ == nullptr) {
         return;
     }

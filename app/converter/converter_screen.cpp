@@ -1,4 +1,5 @@
 #include "app/converter/converter_screen.h"
+#include "app/converter/screen_keyboard_access.h"
 
 #include <utility>
 
@@ -76,6 +77,7 @@ void ConverterScreen::onInit(Dialog& dialog) {
     memoryIndicatorShown_ = calculator_.memory() != 0.0;
     dialog.show(res::kMemoryIndicator, memoryIndicatorShown_ && !keypadFolded());
     dialog.setFocus(res::kDisplay);
+    describeScreenControls(dialog);
 }
 
 void ConverterScreen::onDestroy(Dialog&) {

@@ -46,10 +46,12 @@ void ToolDialog::setUpDialog(platform::Dialog& dialog, std::initializer_list<int
 }
 
 bool ToolDialog::endOnDone(platform::Dialog& dialog, int id, int code) {
-    if (id != resources::kCmdOk || code != platform::notify::kClicked) {
+    if ((id != resources::kCmdOk && id != resources::kCmdCancel) ||
+        code != platform::notify::kClicked) {
         return false;
     }
-    dialog.end(platform::kResultOk);
+    // Cancel (Escape, closing the window) leaves as Done does: a tool keeps nothing to undo.
+    dialog.end(id == resources::kCmdOk ? platform::kResultOk : platform::kResultCancel);
     return true;
 }
 

@@ -16,7 +16,7 @@ namespace tallimer::app {
 // and labels drawn in pure blue.
 class ToolDialog : public platform::DialogHandler {
   public:
-    // Runs the dialog over `parent` until "Done"; returns kResultOk.
+    // Runs the dialog over `parent` until "Done" (kResultOk) or Cancel (kResultCancel).
     int run(platform::Dialog* parent);
 
     std::optional<platform::Colour> dialogBackground(const platform::Dialog& dialog) const override;
@@ -29,7 +29,7 @@ class ToolDialog : public platform::DialogHandler {
 
     // Call first in onInit: full screen, the title font on `boldLabels`, the menu bar.
     void setUpDialog(platform::Dialog& dialog, std::initializer_list<int> boldLabels);
-    // True for command 1 ("Done") as a plain command; the dialog has then ended.
+    // True for command 1 ("Done") or 2 (Cancel) as a plain command; the dialog has then ended.
     bool endOnDone(platform::Dialog& dialog, int id, int code);
 
     platform::Platform& platform_;

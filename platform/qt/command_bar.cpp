@@ -1,6 +1,10 @@
 #include "platform/qt/command_bar.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QAction>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -21,7 +25,18 @@ QString withMnemonic(const std::wstring& text) {
     return shown;
 }
 
-void fillMenu(QMenu& menu, const Menu& model) {
+// The key that runs `command`, as the bar's model names it; empty for none.
+QKeySequence shortcutOf(const MenuBar& bar, int command) {
+    for (const MenuShortcut& shortcut : bar.shortcuts()) {
+        if (shortcut.command == command && shortcut.letter >= L'a' && shortcut.letter <= L'z') {
+            return QKeySequence(Qt::CTRL |
+                                static_cast<Qt::Key>(Qt::Key_A + (shortcut.letter - L'a')));
+        }
+    }
+    return QKeySequence();
+}
+
+void fillMenu(QMenu& menu, const Menu& model, const MenuBar& bar) {
     for (const Menu::Item& item : model.items()) {
         switch (item.kind) {
             case Menu::Item::Kind::Separator:
@@ -30,13 +45,17 @@ void fillMenu(QMenu& menu, const Menu& model) {
             case Menu::Item::Kind::Popup: {
                 QMenu* sub = menu.addMenu(toQString(item.text));
                 if (item.popup) {
-                    fillMenu(*sub, *item.popup);
+                    fillMenu(*sub, *item.popup, bar);
                 }
                 break;
             }
             case Menu::Item::Kind::Command: {
                 QAction* action = menu.addAction(toQString(item.text));
                 action->setData(item.command);
+                // Shown beside the item; the screen's own keyboard handling runs it, so the
+                // action only answers the key while its menu is open.
+                action->setShortcut(shortcutOf(bar, item.command));
+                action->setShortcutContext(Qt::WidgetShortcut);
                 if (item.checked) {
                     action->setCheckable(true);
                     action->setChecked(true);
@@ -47,8 +66,9 @@ void fillMenu(QMenu& menu, const Menu& model) {
     }
 }
 
-// The toolbar's images are 16 x 16, as the bar's text is, at the desktop's own size.
+// On the device the toolbar's images are 16 x 16 and the bar's text is 11 pixels high.
 constexpr int kToolbarImageSide = 16;
+constexpr int kBarTextHeight = 11;
 
 // A toolbar button without an image shows the first word of its tool tip.
 QString toolbarFallbackText(const std::wstring& tip) {
@@ -65,6 +85,49 @@ CommandBar::CommandBar(CommandSink sink, QWidget* parent)
     layout_->setSpacing(kCommandBarMargin);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
+    applyScale();
+}
+
+void CommandBar::setScale(double factor) {
+    if (factor > 0.0 && factor != scale_) {
+        scale_ = factor;
+        applyScale();
+    }
+}
+
+void CommandBar::applyScale() {
+    QFont scaled = font();
+    scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(kBarTextHeight * scale_))));
+    setFont(scaled);
+    const int margin = std::max(1, static_cast<int>(std::lround(kCommandBarMargin * scale_)));
+    layout_->setContentsMargins(margin, 0, margin, 0);
+    const int side = std::max(1, static_cast<int>(std::lround(kToolbarImageSide * scale_)));
+    const QSize imageSize(side, side);
+    for (const auto& [button, image] : imageButtons_) {
+        const QPixmap picture =
+            toolbarImagePixmap(bar_->toolbarBitmap(), image, imageSize, devicePixelRatioF());
+        button->setIcon(QIcon(picture));
+        button->setIconSize(imageSize);
+    }
+}
+
+std::vector<QWidget*> CommandBar::tabStops() const {
+    std::vector<QWidget*> stops;
+    for (int i = 0; i < layout_->count(); ++i) {
+        QWidget* widget = layout_->itemAt(i)->widget();
+        if (widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) != 0) {
+            stops.push_back(widget);
+        }
+    }
+    return stops;
+}
+
+bool CommandBar::eventFilter(QObject* watched, QEvent* event) {
+    // Alt and a letter reach a button as a shortcut event; a click from the mouse does not.
+    if (event->type() == QEvent::Shortcut) {
+        keyboardOpened_ = qobject_cast<QToolButton*>(watched);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 std::wstring CommandBar::signatureOf(const MenuBar* bar, bool doneButton) const {
@@ -106,6 +169,8 @@ void CommandBar::rebuild(bool doneButton) {
         }
         delete item;
     }
+    imageButtons_.clear();
+    keyboardOpened_ = nullptr;
     std::size_t tip = 0;
     const auto nextTip = [this, &tip]() -> QString {
         const std::vector<std::wstring>& tips = bar_->toolTips();
@@ -118,6 +183,8 @@ void CommandBar::rebuild(bool doneButton) {
             button->setText(withMnemonic(model.text));
             button->setToolTip(nextTip());
             button->setAutoRaise(true);
+            button->setFocusPolicy(Qt::TabFocus);
+            button->installEventFilter(this);
             const int command = model.command;
             hasDone = hasDone || (command == kDoneCommand && !model.popup);
             if (model.popup) {
@@ -140,13 +207,12 @@ void CommandBar::rebuild(bool doneButton) {
             auto* button = new QToolButton(this);
             const QString tipText = nextTip();
             button->setToolTip(tipText);
+            button->setAccessibleName(tipText);
             button->setAutoRaise(true);
-            const QSize imageSize(kToolbarImageSide, kToolbarImageSide);
-            const QPixmap picture = toolbarImagePixmap(bar_->toolbarBitmap(), model.image,
-                                                       imageSize, devicePixelRatioF());
-            if (!picture.isNull()) {
-                button->setIcon(QIcon(picture));
-                button->setIconSize(imageSize);
+            button->setFocusPolicy(Qt::TabFocus);
+            const QSize probe(kToolbarImageSide, kToolbarImageSide);
+            if (!toolbarImagePixmap(bar_->toolbarBitmap(), model.image, probe, 1.0).isNull()) {
+                imageButtons_.emplace_back(button, model.image);
             } else {
                 button->setText(toolbarFallbackText(tipText.toStdWString()));
             }
@@ -161,9 +227,11 @@ void CommandBar::rebuild(bool doneButton) {
         auto* done = new QToolButton(this);
         done->setText(QStringLiteral("&Done"));
         done->setAutoRaise(true);
+        done->setFocusPolicy(Qt::TabFocus);
         QObject::connect(done, &QToolButton::clicked, this, [this] { sink_(kDoneCommand); });
         layout_->addWidget(done);
     }
+    applyScale();
     // Shown now rather than on the layout's next turn, so their Alt keys work at once.
     for (int i = 0; i < layout_->count(); ++i) {
         if (QWidget* widget = layout_->itemAt(i)->widget()) {
@@ -181,7 +249,8 @@ QMenu* CommandBar::buildPopup(int command, QWidget* parent) const {
         return nullptr;
     }
     auto* menu = new QMenu(parent);
-    fillMenu(*menu, *model);
+    menu->setFont(font());  // a popup is a window of its own: it takes the bar's size only so
+    fillMenu(*menu, *model, *bar_);
     return menu;
 }
 
@@ -190,6 +259,17 @@ void CommandBar::openPopup(int command, QToolButton* button) {
     if (!menu) {
         return;
     }
+    // Opened from the keyboard, the first item is highlighted so the arrows and Enter go on
+    // from there.
+    if (keyboardOpened_ == button) {
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator() && action->isEnabled()) {
+                menu->setActiveAction(action);
+                break;
+            }
+        }
+    }
+    keyboardOpened_ = nullptr;
     // Drops up from the button, as the bar sits at the bottom of the window.
     const QPoint corner = button->mapToGlobal(QPoint(0, 0));
     const QAction* chosen = menu->exec(corner - QPoint(0, menu->sizeHint().height()));

@@ -1,11 +1,15 @@
 #include "platform/qt/dialog_page.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
 
 #include "platform/notifications.h"
+#include "platform/platform.h"
 #include "platform/qt/control_view_base.h"
+#include "platform/qt/focus_ring.h"
 #include "platform/qt/key_translation.h"
 
 namespace tallimer::platform::qt {
@@ -21,7 +25,14 @@ DialogPage::DialogPage(Dialog& dialog, PageHost& host, QWidget* parent)
     dirty_.assign(controls.size(), true);
     paint_.resize(controls.size());
     anyDirty_ = true;
-    setFocusPolicy(Qt::StrongFocus);
+    for (const auto& view : views_) {
+        ownFocusPolicy_.push_back(view->widget()->focusPolicy());
+    }
+    // The page takes the focus only when given it (a dialog without controls that take it, as
+    // the About box), never from Tab or a click: holding it, the page only passes keys on, so
+    // it wears no ring.
+    setFocusPolicy(Qt::NoFocus);
+    setProperty(kNoFocusRingProperty, true);
     // Keys go to the focused widget first; the handler gets its say before that.
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -101,7 +112,139 @@ void DialogPage::flush() {
 
 void DialogPage::syncControl(std::size_t index) {
     const ControlPaint& paint = paint_[index];
-    views_[index]->sync(dialog_.controls()[index], ViewContext{scale_, paint.colours, paint.tabs});
+    const Control& control = dialog_.controls()[index];
+    views_[index]->sync(control, ViewContext{scale_, paint.colours, paint.tabs});
+    QWidget* widget = views_[index]->widget();
+    const QString name = accessibleNameOf(index);
+    if (widget->accessibleName() != name) {
+        widget->setAccessibleName(name);
+    }
+    const QString tip = toQString(control.toolTip);
+    if (widget->toolTip() != tip) {
+        widget->setToolTip(tip);
+    }
+}
+
+namespace {
+
+bool isLabel(const Control& control) {
+    return (control.kind == ControlKind::Static || control.kind == ControlKind::GroupBox) &&
+           control.visible && !control.text.empty();
+}
+
+bool takesInput(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Edit:
+        case ControlKind::DropDownList:
+        case ControlKind::ListBox:
+        case ControlKind::Tab:
+        case ControlKind::DatePicker:
+        case ControlKind::Spinner:
+            return true;
+        default:
+            return false;
+    }
+}
+
+QString withoutMnemonic(const std::wstring& text) {
+    QString shown = toQString(text);
+    shown.remove(QLatin1Char('&'));
+    return shown.trimmed();
+}
+
+// How far a label may stand from the control it names, in layout pixels.
+constexpr int kLabelReach = 24;
+
+}  // namespace
+
+QString DialogPage::accessibleNameOf(std::size_t index) const {
+    const std::vector<Control>& controls = dialog_.controls();
+    const Control& control = controls[index];
+    if (!control.accessibleName.empty()) {
+        return toQString(control.accessibleName);
+    }
+    if (control.kind == ControlKind::ImageButton) {
+        return toQString(control.toolTip.empty() ? control.text : control.toolTip);
+    }
+    if (!takesInput(control.kind)) {
+        return withoutMnemonic(control.text);
+    }
+    // The label beside it: on its left in the same row, else just above it; the nearest wins.
+    const Rect& at = control.rect;
+    const Control* best = nullptr;
+    int bestDistance = kLabelReach + 1;
+    for (const Control& other : controls) {
+        if (&other == &control || !isLabel(other) || other.kind == ControlKind::GroupBox) {
+            continue;
+        }
+        const Rect& label = other.rect;
+        const bool sameRow = label.y < at.y + at.h && at.y < label.y + label.h;
+        const bool sameColumn = label.x < at.x + at.w && at.x < label.x + label.w;
+        int distance = kLabelReach + 1;
+        if (sameRow && label.x + label.w <= at.x + 2) {
+            distance = at.x - (label.x + label.w);
+        } else if (sameColumn && label.y + label.h <= at.y + 2) {
+            distance = at.y - (label.y + label.h);
+        }
+        if (distance >= -2 && distance < bestDistance) {
+            bestDistance = distance;
+            best = &other;
+        }
+    }
+    if (best != nullptr) {
+        return withoutMnemonic(best->text);
+    }
+    // Else the frame around it.
+    for (const Control& other : controls) {
+        const Rect& frame = other.rect;
+        if (other.kind == ControlKind::GroupBox && isLabel(other) && frame.x <= at.x &&
+            frame.y <= at.y && at.x + at.w <= frame.x + frame.w &&
+            at.y + at.h <= frame.y + frame.h) {
+            return withoutMnemonic(other.text);
+        }
+    }
+    return QString();
+}
+
+std::vector<QWidget*> DialogPage::tabStops() const {
+    std::vector<QWidget*> stops;
+    const std::vector<int>& order = dialog_.tabOrder();
+    if (!order.empty()) {
+        for (const int id : order) {
+            if (QWidget* widget = widgetOf(id)) {
+                stops.push_back(widget);
+            }
+        }
+        return stops;
+    }
+    for (const auto& view : views_) {
+        if ((view->widget()->focusPolicy() & Qt::TabFocus) != 0) {
+            stops.push_back(view->widget());
+        }
+    }
+    return stops;
+}
+
+void DialogPage::applyTabOrder() {
+    const std::vector<int>& order = dialog_.tabOrder();
+    if (tabOrderShown_ && order == shownTabOrder_) {
+        return;
+    }
+    tabOrderShown_ = true;
+    shownTabOrder_ = order;
+    const std::vector<Control>& controls = dialog_.controls();
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        Qt::FocusPolicy policy = ownFocusPolicy_[i];
+        if (!order.empty()) {
+            const bool listed =
+                std::find(order.begin(), order.end(), controls[i].id) != order.end();
+            // A listed image button is reached by Tab only; a click leaves the focus where it is.
+            policy = !listed ? Qt::NoFocus : policy == Qt::NoFocus ? Qt::TabFocus : policy;
+        }
+        if (views_[i]->widget()->focusPolicy() != policy) {
+            views_[i]->widget()->setFocusPolicy(policy);
+        }
+    }
 }
 
 void DialogPage::syncDialog() {
@@ -122,6 +265,7 @@ void DialogPage::syncDialog() {
         return;
     }
     dialogDirty_ = false;
+    applyTabOrder();
     if (isEnabled() != (dialog_.isEnabled() && !blocked_)) {
         setEnabled(dialog_.isEnabled() && !blocked_);
     }
@@ -158,19 +302,92 @@ void DialogPage::applyFocus(bool again) {
     shownFocus_ = dialog_.focus();
     if (QWidget* target = widgetOf(shownFocus_)) {
         target->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Nothing named: the keys come to the page, which passes them to the dialog.
+    if (again && !isAncestorOf(QApplication::focusWidget())) {
+        setFocus(Qt::OtherFocusReason);
     }
 }
 
-void DialogPage::keyPressEvent(QKeyEvent* event) {
-    // Enter presses the dialog's default button, as the dialog manager does.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        for (const Control& control : dialog_.controls()) {
-            if (control.kind == ControlKind::PushButton &&
-                (control.styles & resources::style::kDefault) != 0) {
-                userClicked(control.id);
-                return;
-            }
+bool DialogPage::switchTab(int step) {
+    for (const Control& control : dialog_.controls()) {
+        if (control.kind != ControlKind::Tab || !control.visible || !control.enabled ||
+            control.items.empty()) {
+            continue;
         }
+        const int count = static_cast<int>(control.items.size());
+        const int from = control.selection < 0 ? 0 : control.selection;
+        userSelected(control.id, ((from + step) % count + count) % count);
+        return true;
+    }
+    return false;
+}
+
+bool DialogPage::dialogKey(const QKeyEvent& event) {
+    if (blocked_ || !takesUserActions()) {
+        return false;
+    }
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (modifiers == Qt::ControlModifier ||
+        modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        switch (event.key()) {
+            case Qt::Key_Tab:
+                return switchTab(modifiers == Qt::ControlModifier ? 1 : -1);
+            case Qt::Key_Backtab:
+                return switchTab(-1);
+            case Qt::Key_PageDown:
+                return modifiers == Qt::ControlModifier && switchTab(1);
+            case Qt::Key_PageUp:
+                return modifiers == Qt::ControlModifier && switchTab(-1);
+            default:
+                return false;
+        }
+    }
+    if (modifiers != Qt::NoModifier) {
+        return false;
+    }
+    const bool overAnother = dialog_.parent() != nullptr;
+    if (event.key() == Qt::Key_Escape) {
+        if (!overAnother) {
+            return false;
+        }
+        dialog_.userCommand(kResultCancel);
+        host_.userActed();
+        return true;
+    }
+    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter) {
+        return false;
+    }
+    // The focused push button, else the default one, else Done.
+    if (const int focused = controlHolding(QApplication::focusWidget()); focused != 0) {
+        const Control* control = dialog_.find(focused);
+        if (control != nullptr && control->kind == ControlKind::PushButton) {
+            userClicked(focused);
+            return true;
+        }
+    }
+    for (const Control& control : dialog_.controls()) {
+        if (control.kind == ControlKind::PushButton &&
+            (control.styles & resources::style::kDefault) != 0) {
+            userClicked(control.id);
+            return true;
+        }
+    }
+    if (!overAnother) {
+        return false;
+    }
+    dialog_.userCommand(kResultOk);
+    host_.userActed();
+    return true;
+}
+
+void DialogPage::keyPressEvent(QKeyEvent* event) {
+    // A key the focused control left: the dialog manager's turn.
+    if (dialogKey(*event)) {
+        event->accept();
+        return;
     }
     QFrame::keyPressEvent(event);
 }
@@ -189,6 +406,13 @@ bool DialogPage::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const auto* keyEvent = static_cast<const QKeyEvent*>(event);
+    // Switching tabs comes before any widget's own use of Tab and the page keys.
+    if ((keyEvent->modifiers() & Qt::ControlModifier) != 0 &&
+        (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab ||
+         keyEvent->key() == Qt::Key_PageDown || keyEvent->key() == Qt::Key_PageUp) &&
+        dialogKey(*keyEvent)) {
+        return true;
+    }
     // Up and Down in a spinner's edit box press the spinner's arrows, as the handheld's
     // up-down controls do for the box they are attached to.
     if (keyEvent->key() == Qt::Key_Up || keyEvent->key() == Qt::Key_Down) {

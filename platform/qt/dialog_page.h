@@ -46,6 +46,18 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
     void applyFocus(bool again = false);
     // A dialog above this one is open: the page takes no input until it closes.
     void setBlocked(bool blocked);
+    // The widgets the Tab key visits, in order (the dialog's tab order, or every control that
+    // takes the focus by Tab in creation order).
+    std::vector<QWidget*> tabStops() const;
+    // The keys the device's dialog manager gives a meaning when the focused control leaves
+    // them: Enter presses the focused or the default push button, or is Done (command 1) in a
+    // dialog over another; Escape is Cancel (command 2) there; Ctrl+Tab, Ctrl+Shift+Tab,
+    // Ctrl+PgDn and Ctrl+PgUp move to the next or previous tab of a shown tab control. True
+    // when the key was used.
+    bool dialogKey(const QKeyEvent& event);
+    // What a screen reader calls control `index`: the name the screen gave it, else the text of
+    // a button or frame, the tool tip of an image button, or the label beside the control.
+    QString accessibleNameOf(std::size_t index) const;
 
     // DialogObserver
     void controlChanged(int id) override;
@@ -67,6 +79,8 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void applyTabOrder();
+    bool switchTab(int step);
     void markDirty(int id);
     void syncControl(std::size_t index);
     void syncDialog();
@@ -87,6 +101,9 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
     bool anyDirty_ = false;
     bool dialogDirty_ = true;
     std::vector<int> shownStacking_;
+    std::vector<Qt::FocusPolicy> ownFocusPolicy_;  // each widget's policy as its kind made it
+    std::vector<int> shownTabOrder_;
+    bool tabOrderShown_ = false;
     int shownFocus_ = 0;
     std::optional<Colour> shownBackground_;
     bool backgroundKnown_ = false;

@@ -52,6 +52,15 @@ double LayoutScale::linePixels(int layoutHeight) const {
     return cell * factor_;
 }
 
+QSize workingAreaOf(QSize screen) {
+    return QSize(screen.width(),
+                 std::max(1, screen.height() - kDeviceTitleBarHeight - kDeviceMenuBarHeight));
+}
+
+QSize windowShapeOf(QSize screen) {
+    return QSize(screen.width(), std::max(1, screen.height() - kDeviceTitleBarHeight));
+}
+
 QSize layoutSizeForArea(QSize base, QSize area) {
     const int longSide = std::max(base.width(), base.height());
     const int shortSide = std::min(base.width(), base.height());
@@ -64,8 +73,9 @@ QSize layoutSizeForArea(QSize base, QSize area) {
     // Nearest in proportions: compare aspect ratios on a logarithmic scale, so that a window
     // twice as wide as a shape is as far from it as one twice as high.
     const double areaRatio = std::log(static_cast<double>(area.width()) / area.height());
-    const auto distance = [areaRatio](QSize shape) {
-        return std::abs(areaRatio - std::log(static_cast<double>(shape.width()) / shape.height()));
+    const auto distance = [areaRatio](QSize screen) {
+        const QSize shown = windowShapeOf(screen);
+        return std::abs(areaRatio - std::log(static_cast<double>(shown.width()) / shown.height()));
     };
     QSize best = portrait;
     for (const QSize shape : {landscape, square}) {

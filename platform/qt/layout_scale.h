@@ -39,9 +39,20 @@ class LayoutScale {
     QPoint origin_;
 };
 
-// The layout size the device screen takes in a window area of that shape: the screen keeps
-// the sides of `base` (the --screen size) and turns to portrait, landscape or square,
-// whichever is nearest in proportions to `area`.
+// The handheld's shell keeps a title bar along the top of the screen and a menu bar along the
+// bottom; dialogs get the working area between them.
+inline constexpr int kDeviceTitleBarHeight = 26;
+inline constexpr int kDeviceMenuBarHeight = 26;
+
+// The working area of a device screen of that size, in layout pixels.
+QSize workingAreaOf(QSize screen);
+// What the window shows of the device screen: the working area with the menu bar (the command
+// bar) below it; the window's own title bar stands in for the device's.
+QSize windowShapeOf(QSize screen);
+
+// The device screen's size in a window whose inside has the size `area`: the screen keeps the
+// sides of `base` (the --screen size) and turns to portrait, landscape or square, whichever
+// shows (windowShapeOf) nearest in proportions to `area`.
 QSize layoutSizeForArea(QSize base, QSize area);
 
 }  // namespace tallimer::platform::qt

@@ -8,11 +8,11 @@
 #include <QComboBox>
 #include <QListView>
 #include <QListWidget>
-#include <QProxyStyle>
-#include <QStyleFactory>
+#include <QToolButton>
 
 #include "platform/qt/control_view_base.h"
 #include "platform/qt/control_view_kinds.h"
+#include "platform/qt/scaled_arrow_style.h"
 #include "platform/qt/tab_bar.h"
 
 namespace tallimer::platform::qt {
@@ -76,20 +76,6 @@ class ItemListModel final : public QAbstractListModel {
 // The list drops down below the box, as the device's drop-downs do, showing at most the
 // visible rows. (The popup that some styles put over the box instead measures every row
 // before it opens, which takes seconds for a large currency file.)
-class DropDownStyle final : public QProxyStyle {
-  public:
-    // Over the application's own style (Fusion), not the desktop's.
-    DropDownStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returned) const override {
-        if (hint == QStyle::SH_ComboBox_Popup) {
-            return 0;
-        }
-        return QProxyStyle::styleHint(hint, option, widget, returned);
-    }
-};
-
 class DropDownView : public ControlViewBase {
   public:
     DropDownView(const Control& control, QWidget* parent, ControlActions& actions)
@@ -97,9 +83,7 @@ class DropDownView : public ControlViewBase {
           combo_(static_cast<QComboBox*>(widget())),
           model_(new ItemListModel(combo_)) {
         combo_->setModel(model_);
-        auto* style = new DropDownStyle;
-        style->setParent(combo_);
-        combo_->setStyle(style);
+        combo_->setStyle(ScaledArrowStyle::shared());
         // Every row is one line of the same font: the open list lays out the rows it shows
         // without asking each of the others for its size.
         if (auto* list = qobject_cast<QListView*>(combo_->view())) {
@@ -211,6 +195,10 @@ class TabView : public ControlViewBase {
         tabs_->setExpanding(false);
         tabs_->setElideMode(Qt::ElideNone);
         tabs_->setDrawBase(false);
+        // The bar's own scroll arrows are for the mouse; Ctrl+Tab and Ctrl+PgDn move the tabs.
+        for (QToolButton* arrow : tabs_->findChildren<QToolButton*>()) {
+            arrow->setFocusPolicy(Qt::NoFocus);
+        }
         const auto choose = [this](int index) {
             if (index >= 0 && index != modelSelection_) {
                 this->actions().userSelected(id(), index);

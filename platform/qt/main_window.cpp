@@ -1,34 +1,19 @@
 #include "platform/qt/main_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QCloseEvent>
 #include <QStackedLayout>
 #include <QTimer>
-#include <QToolButton>
-#include <QVBoxLayout>
 #include <QWindow>
 
 #include "platform/qt/command_bar.h"
 #include "platform/qt/dialog_page.h"
+#include "platform/qt/focus_ring.h"
 
 namespace tallimer::platform::qt {
 namespace {
-
-// The part of the window that shows the device screen; it reports its size.
-class ScreenArea : public QWidget {
-  public:
-    ScreenArea(WindowEvents& events, QWidget* parent) : QWidget(parent), events_(events) {}
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        events_.screenAreaResized(size());
-    }
-
-  private:
-    WindowEvents& events_;
-};
 
 // A dialog smaller than the screen sits in its middle, as the shell centres it.
 Rect placeOnScreen(const Rect& dialog, QSize screen) {
@@ -46,34 +31,44 @@ bool coversScreen(const Rect& placed, QSize screen) {
 
 MainWindow::MainWindow(WindowEvents& events)
     : events_(events),
-      screenArea_(new ScreenArea(events, this)),
+      screenArea_(new QWidget(this)),
       barArea_(new QWidget(this)),
-      bars_(new QStackedLayout(barArea_)) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(screenArea_, 1);
-    layout->addWidget(barArea_, 0);
-    screenArea_->setMinimumSize(60, 60);
-    // One height for every dialog's bar, so the screen keeps its scale as dialogs come and go.
-    QToolButton sample;
-    sample.setText(QStringLiteral("&Menu"));
-    sample.setAutoRaise(true);
-    barArea_->setFixedHeight(sample.sizeHint().height() + 2 * kCommandBarMargin);
-}
+      bars_(new QStackedLayout(barArea_)),
+      focusRing_(new FocusRing(this)) {}
 
 void MainWindow::addBar(CommandBar* bar) {
     bars_->addWidget(bar);
 }
 
-QSize MainWindow::sizeForScale(QSize layoutSize, double factor) const {
-    const int barHeight = barArea_->minimumHeight();
-    return QSize(static_cast<int>(layoutSize.width() * factor),
-                 static_cast<int>(layoutSize.height() * factor) + barHeight);
+QSize MainWindow::sizeForScale(QSize screenSize, double factor) {
+    const QSize shown = windowShapeOf(screenSize);
+    return QSize(static_cast<int>(std::lround(shown.width() * factor)),
+                 static_cast<int>(std::lround(shown.height() * factor)));
 }
 
-void MainWindow::arrange(QSize layoutSize, const std::vector<PagePlacement>& pages) {
-    scale_ = LayoutScale::fit(layoutSize, screenArea_->size());
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    events_.windowResized(size());
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    events_.keyLeftOver(*event);
+}
+
+void MainWindow::arrange(QSize screenSize, const std::vector<PagePlacement>& pages) {
+    const LayoutScale fitted = LayoutScale::fit(windowShapeOf(screenSize), size());
+    const QSize layoutSize = workingAreaOf(screenSize);
+    const int barHeight = std::max(1, fitted.length(kDeviceMenuBarHeight));
+    const int areaHeight = std::max(0, height() - barHeight);
+    if (screenArea_->geometry() != QRect(0, 0, width(), areaHeight)) {
+        screenArea_->setGeometry(0, 0, width(), areaHeight);
+    }
+    if (barArea_->geometry() != QRect(0, areaHeight, width(), barHeight)) {
+        barArea_->setGeometry(0, areaHeight, width(), barHeight);
+    }
+    // The working area rests on the command bar, as on the device.
+    scale_ = LayoutScale(fitted.factor(), QPoint(fitted.origin().x(),
+                                                 areaHeight - fitted.length(layoutSize.height())));
     const LayoutScale pageScale(scale_.factor(), QPoint(0, 0));
     std::vector<Rect> placed;
     placed.reserve(pages.size());
@@ -95,11 +90,13 @@ void MainWindow::arrange(QSize layoutSize, const std::vector<PagePlacement>& pag
         page->setScale(pageScale);
         page->setBlocked(!top);
         page->setVisible(!covered);
+        pages[i].bar->setScale(scale_.factor());
         if (top) {
             page->raise();
             bars_->setCurrentWidget(pages[i].bar);
         }
     }
+    focusRing_->place();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

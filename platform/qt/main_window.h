@@ -2,22 +2,28 @@
 
 #include <QSize>
 #include <QWidget>
+#include <vector>
 
 #include "platform/qt/layout_scale.h"
 
+class QKeyEvent;
 class QStackedLayout;
 
 namespace tallimer::platform::qt {
 
 class CommandBar;
 class DialogPage;
+class FocusRing;
 
 // What the window tells the platform.
 class WindowEvents {
   public:
     virtual ~WindowEvents() = default;
-    // The area that shows the device screen has a new size.
-    virtual void screenAreaResized(QSize area) = 0;
+    // The inside of the window (device screen and command bar) has a new size.
+    virtual void windowResized(QSize inside) = 0;
+    // A key that no widget took, with the focus outside the pages (on the command bar, or
+    // nowhere): the top dialog may want it.
+    virtual void keyLeftOver(QKeyEvent& event) = 0;
     // The user (or the desktop) asks to close the window.
     virtual void windowCloseRequested() = 0;
     // The window has been painted on the screen for the first time.
@@ -31,8 +37,10 @@ struct PagePlacement {
     Rect rect;  // layout pixels within the device screen
 };
 
-// The program's window: the device screen scaled to fit, with the open dialogs stacked on it
-// (the topmost takes the input), and the topmost dialog's command bar along the bottom.
+// The program's window: the device screen's working area scaled to fit, with the open dialogs
+// stacked on it (the topmost takes the input), and right below it the topmost dialog's command
+// bar, scaled alike, where the device has its menu bar. Room the shape leaves over lies beside
+// and above the screen, never between the screen and the bar.
 class MainWindow : public QWidget {
   public:
     explicit MainWindow(WindowEvents& events);
@@ -42,14 +50,18 @@ class MainWindow : public QWidget {
     QWidget* barArea() const { return barArea_; }
     void addBar(CommandBar* bar);
 
-    // Places the pages, bottom to top, on a device screen of `layoutSize`; pages below the
-    // top one take no input and those covered by a full-screen page are hidden.
-    void arrange(QSize layoutSize, const std::vector<PagePlacement>& pages);
+    // Places the pages, bottom to top, on the working area of a device screen of
+    // `screenSize`; pages below the top one take no input and those covered by a full-screen
+    // page are hidden.
+    void arrange(QSize screenSize, const std::vector<PagePlacement>& pages);
     const LayoutScale& scale() const { return scale_; }
-    // The window size at which the device screen shows at `factor` times its size.
-    QSize sizeForScale(QSize layoutSize, double factor) const;
+    // The window size at which a device screen of `screenSize` shows at `factor` times its size.
+    static QSize sizeForScale(QSize screenSize, double factor);
+    FocusRing* focusRing() const { return focusRing_; }
 
   protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -59,6 +71,7 @@ class MainWindow : public QWidget {
     QWidget* screenArea_;
     QWidget* barArea_;
     QStackedLayout* bars_;
+    FocusRing* focusRing_;
     LayoutScale scale_;
     bool watchingExposure_ = false;
     bool exposed_ = false;

@@ -95,10 +95,46 @@ bool QtPlatform::raiseRunningInstance() {
 void QtPlatform::ensureWindow() {
     if (!window_) {
         window_ = std::make_unique<MainWindow>(static_cast<WindowEvents&>(*this));
+        window_->setMinimumSize(minimumWindowSize());
     }
 }
 
+QSize QtPlatform::minimumWindowSize() const {
+    const int shortSide = std::min(options_.screen.width(), options_.screen.height());
+    const int longSide = std::max(options_.screen.width(), options_.screen.height());
+    return MainWindow::sizeForScale(QSize(shortSide, longSide), kMinimumScale);
+}
+
+void QtPlatform::restoreWindowPlace(QRect place, bool maximized) {
+    if (place.isValid()) {
+        restoredPlace_ = place;
+        restoredMaximized_ = maximized;
+    }
+}
+
+QRect QtPlatform::windowPlace() const {
+    // A window that never showed has no place of its own to keep.
+    if (!window_ || !windowShown_) {
+        return QRect();
+    }
+    const QRect normal = window_->normalGeometry();
+    const QRect inside = window_->isMaximized() && normal.isValid() ? normal : window_->geometry();
+    return QRect(window_->pos(), inside.size());
+}
+
+bool QtPlatform::windowMaximized() const {
+    return window_ && window_->isMaximized();
+}
+
 void QtPlatform::showWindow() {
+    if (!windowShown_ && restoredPlace_) {
+        windowShown_ = true;
+        window_->resize(restoredPlace_->size().expandedTo(window_->minimumSize()));
+        window_->move(restoredPlace_->topLeft());
+        if (restoredMaximized_) {
+            window_->setWindowState(window_->windowState() | Qt::WindowMaximized);
+        }
+    }
     if (!windowShown_) {
         windowShown_ = true;
         double factor = kOpeningScale;
@@ -110,7 +146,8 @@ void QtPlatform::showWindow() {
             const double fitWidth = static_cast<double>(available.width()) / wanted.width();
             const double fitHeight =
                 static_cast<double>(available.height() - kFrameAllowance) / wanted.height();
-            factor *= std::clamp(std::min(fitWidth, fitHeight), 0.25, 1.0);
+            factor = std::max(factor * std::clamp(std::min(fitWidth, fitHeight), 0.25, 1.0),
+                              kMinimumScale);
         }
         window_->resize(window_->sizeForScale(layoutSize_, factor));
     }
@@ -199,7 +236,8 @@ bool QtPlatform::makeFullScreen(Dialog& dialog) {
         return false;
     }
     open->fullScreen = true;
-    dialog.setRect(Rect{0, 0, layoutSize_.width(), layoutSize_.height()});
+    const QSize working = workingAreaOf(layoutSize_);
+    dialog.setRect(Rect{0, 0, working.width(), working.height()});
     return true;
 }
 
@@ -279,6 +317,7 @@ void QtPlatform::settle() {
             toQString(caption.empty() ? stack_.front()->dialog->caption() : caption));
     }
     arrange();
+    chainTabStops();
     for (const auto& open : stack_) {
         if (open->loop != nullptr && quit_.endsLoopOf(*open->dialog)) {
             open->loop->exit(0);
@@ -295,13 +334,14 @@ void QtPlatform::arrange() {
     window_->arrange(layoutSize_, pages);
 }
 
-void QtPlatform::screenAreaResized(QSize area) {
-    const QSize turned = layoutSizeForArea(options_.screen, area);
+void QtPlatform::windowResized(QSize inside) {
+    const QSize turned = layoutSizeForArea(options_.screen, inside);
     if (turned != layoutSize_) {
         layoutSize_ = turned;
+        const QSize working = workingAreaOf(turned);
         for (const auto& open : stack_) {
             if (open->fullScreen) {
-                open->dialog->setRect(Rect{0, 0, turned.width(), turned.height()});
+                open->dialog->setRect(Rect{0, 0, working.width(), working.height()});
             }
         }
         // The handlers hear of it once the resize itself is over, once however many resize
@@ -315,6 +355,25 @@ void QtPlatform::screenAreaResized(QSize area) {
         }
     }
     arrange();
+}
+
+void QtPlatform::chainTabStops() {
+    if (stack_.empty()) {
+        return;
+    }
+    const OpenDialog& top = *stack_.back();
+    std::vector<QWidget*> stops = top.page->tabStops();
+    const std::vector<QWidget*> barStops = top.bar->tabStops();
+    stops.insert(stops.end(), barStops.begin(), barStops.end());
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+    }
+}
+
+void QtPlatform::keyLeftOver(QKeyEvent& event) {
+    if (!stack_.empty() && stack_.back()->page->dialogKey(event)) {
+        settle();
+    }
 }
 
 void QtPlatform::tellScreenChanged() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -40,6 +41,10 @@ struct QtPlatformOptions {
     // The menu-bar resources by number.
     std::function<const resources::MenuBarTemplate*(int)> menuBars;
 };
+
+// The smallest scale of the device screen at which its texts stay readable; the window is
+// never made smaller than the screen at this scale.
+inline constexpr double kMinimumScale = 1.25;
 
 // The platform over Qt widgets: every open dialog is a page of one window, its controls real
 // widgets kept in line with the model, its menu bar a command bar along the bottom. Modal
@@ -89,6 +94,17 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     QWidget* widgetOf(const Dialog& dialog, int id) const;
     CommandBar* commandBarOf(const Dialog& dialog) const;
     bool isFullScreen(const Dialog& dialog) const;
+    // Where the window opens, if called before it does: the top left corner of its frame and
+    // the size of its inside, as windowPlace() gave them last time (made to fit the screens).
+    // Otherwise it opens at its default size where the desktop puts it.
+    void restoreWindowPlace(QRect place, bool maximized);
+    // Where the window is now and whether it is maximized; the place is the one it would
+    // return to from maximized.
+    QRect windowPlace() const;
+    bool windowMaximized() const;
+    // The smallest inside the window may have: the device screen, in its tallest shape, at
+    // kMinimumScale.
+    QSize minimumWindowSize() const;
 
   private:
     struct OpenDialog {
@@ -103,7 +119,8 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     void pageNeedsFlush() override;
     void userActed() override;
     // WindowEvents
-    void screenAreaResized(QSize area) override;
+    void windowResized(QSize inside) override;
+    void keyLeftOver(QKeyEvent& event) override;
     void windowCloseRequested() override;
     void windowFirstShown() override;
 
@@ -113,6 +130,8 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     // dialogs that have ended; runs after everything that may have changed a model.
     void settle();
     void arrange();
+    // The Tab key runs through the top dialog's controls, then its command bar, and round.
+    void chainTabStops();
     void tellScreenChanged();
     void raiseWindow();
     OpenDialog* entryOf(const Dialog& dialog) const;
@@ -136,6 +155,8 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     bool clipboardOpen_ = false;
     bool waitCursor_ = false;
     bool inputPanel_ = false;
+    std::optional<QRect> restoredPlace_;
+    bool restoredMaximized_ = false;
 };
 
 }  // namespace tallimer::platform::qt

@@ -24,7 +24,8 @@ Qt::Alignment horizontalAlignment(unsigned styles) {
     return Qt::AlignLeft;
 }
 
-// A label: the device's static text wraps words, starts at the top and takes no clicks.
+// A label: the device's static text wraps words, starts at the top and takes no clicks, except
+// a selectable one (a result), whose text the mouse selects and copies.
 // Texts may come from the user's files, so they are never read as markup.
 class StaticView : public ControlViewBase {
   public:
@@ -34,7 +35,12 @@ class StaticView : public ControlViewBase {
         label_->setTextFormat(Qt::PlainText);
         label_->setWordWrap(true);
         label_->setAlignment(horizontalAlignment(control.styles) | Qt::AlignTop);
-        label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if ((control.styles & resources::style::kSelectable) != 0) {
+            label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            label_->setCursor(Qt::IBeamCursor);
+        } else {
+            label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
         if ((control.styles & resources::style::kBorder) != 0) {
             label_->setFrameShape(QFrame::Box);
         }

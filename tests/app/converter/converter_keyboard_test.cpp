@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/converter/converter_screen.h"
 #include "resources/ids.h"
@@ -94,6 +96,44 @@ TEST_F(AppTest, TheValueBoxKeepsItsKeys) {
         }
         EXPECT_EQ(dialog.text(res::kDisplay), L"0");
         EXPECT_EQ(p.clipboardContents(), L"theirs");
+    });
+}
+
+TEST_F(AppTest, CtrlSSwapsTheUnitsFromAnyControlAndTheMenuBarShowsEveryShortcut) {
+    run([](MemoryPlatform&, Dialog& dialog) {
+        dialog.userSelect(res::kSourcePicker, 1);
+        dialog.userSelect(res::kTargetPicker, 3);
+        for (const int focus : {res::kValueBox, res::kSourcePicker, res::kDisplay}) {
+            SCOPED_TRACE(focus);
+            const int source = dialog.selection(res::kSourcePicker);
+            const int target = dialog.selection(res::kTargetPicker);
+            ASSERT_TRUE(dialog.userKey(withControl(L's', focus)));
+            EXPECT_EQ(dialog.selection(res::kSourcePicker), target);
+            EXPECT_EQ(dialog.selection(res::kTargetPicker), source);
+        }
+        ASSERT_NE(dialog.menuBar(), nullptr);
+        const std::vector<platform::MenuShortcut> expected{{res::kCmdCopyFromCalculator, L'c'},
+                                                           {res::kCmdPasteToCalculator, L'v'},
+                                                           {res::kCmdSwapUnits, L's'}};
+        EXPECT_EQ(dialog.menuBar()->shortcuts(), expected);
+    });
+}
+
+TEST_F(AppTest, TheTabKeyVisitsTheConverterAndTheImageKeysButNoKeypadKey) {
+    run([](MemoryPlatform&, Dialog& dialog) {
+        const std::vector<int>& order = dialog.tabOrder();
+        ASSERT_FALSE(order.empty());
+        EXPECT_EQ(order.front(), res::kValueBox);
+        for (const int id : order) {
+            const platform::Control* control = dialog.find(id);
+            ASSERT_NE(control, nullptr) << id;
+            EXPECT_NE(control->kind, platform::ControlKind::PushButton) << id;
+        }
+        // The image keys say what they do.
+        for (const int id : {res::kKeyPin, res::kKeyToInput, res::kKeyToCalculator}) {
+            EXPECT_NE(std::find(order.begin(), order.end(), id), order.end()) << id;
+            EXPECT_FALSE(dialog.find(id)->toolTip.empty()) << id;
+        }
     });
 }
 

@@ -4,22 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "app/application.h"
 #include "platform/qt/bitmap_button.h"
 #include "platform/qt/main_window.h"
-#include "platform/qt/qt_platform.h"
 #include "platform/qt/tab_bar.h"
 #include "resources/ids.h"
-#include "resources/menu_bars.h"
-#include "settings/registry_file.h"
-#include "settings/settings_store.h"
+#include "tests/platform/qt/converter_window_fixture.h"
 
 namespace tallimer::platform::qt::testing {
 namespace {
@@ -29,50 +23,6 @@ namespace res = resources;
 const QColor kBlackPixel(0, 0, 0);
 const QColor kRedPixel(255, 0, 0);
 const QColor kYellowPixel(255, 255, 0);
-
-bool waitFor(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return done();
-}
-
-// Runs tallimer's start-up in a Qt window on a scratch data folder and registry, with the
-// look and display depth asked for; `body` runs once the window shows, then the program quits.
-class ConverterWindowTest : public ::testing::Test {
-  protected:
-    void runProgram(bool newLayout, int bitsPerPixel,
-                    const std::function<void(QtPlatform&, Dialog&)>& body) {
-        ASSERT_TRUE(scratch_.isValid());
-        const std::filesystem::path root(scratch_.path().toStdString());
-        app::AppOptions options;
-        options.registryFile = root / "registry.reg";
-        options.dataFolder = root / "data";
-        RegistryFile registry;
-        registry.setNumber(kSettingsKey, L"NewLayout", newLayout ? 1 : 0);
-        ASSERT_EQ(registry.save(options.registryFile), 0);
-
-        QtPlatformOptions platformOptions;
-        platformOptions.bitsPerPixel = bitsPerPixel;
-        platformOptions.interactive = false;
-        platformOptions.singleInstance = false;
-        platformOptions.menuBars = res::findMenuBar;
-        QtPlatform platform(platformOptions);
-        bool ran = false;
-        platform.setFirstShownAction([&] {
-            ran = true;
-            ASSERT_NE(platform.topDialog(), nullptr);
-            body(platform, *platform.topDialog());
-            platform.postQuit(0);
-        });
-        EXPECT_EQ(app::runApplication(platform, options), 0);
-        EXPECT_TRUE(ran);
-    }
-
-    QTemporaryDir scratch_;
-};
 
 QColor paletteColour(const QWidget* widget, QPalette::ColorRole role) {
     return widget->palette().color(QPalette::Active, role);
@@ -111,9 +61,17 @@ TEST_F(ConverterWindowTest, AColourDisplayShowsTheLooksColoursAndAMonochromeOneO
 }
 
 // Every key on screen shows its whole label, and every shown control stands where the layout
-// put it, at the window's scale.
+// put it, at the window's scale. The screen is the device's working area: it rests on the
+// command bar, which is as high as the device's menu bar at that scale.
 void expectWidgetsFollowTheLayout(QtPlatform& platform, const Dialog& dialog) {
-    const LayoutScale scale(platform.window()->scale().factor(), QPoint(0, 0));
+    const MainWindow& window = *platform.window();
+    const double factor = window.scale().factor();
+    const LayoutScale scale(factor, QPoint(0, 0));
+    const QWidget* page = platform.widgetOf(dialog, res::kValueBox)->parentWidget();
+    const QRect pageInWindow(page->mapTo(&window, QPoint(0, 0)), page->size());
+    EXPECT_EQ(pageInWindow.bottom() + 1, window.barArea()->y());
+    EXPECT_EQ(window.barArea()->height(), scale.length(kDeviceMenuBarHeight));
+    EXPECT_EQ(pageInWindow.height(), scale.length(platform.screen().height - 52));
     for (const Control& control : dialog.controls()) {
         SCOPED_TRACE(control.id);
         const QWidget* widget = platform.widgetOf(dialog, control.id);
@@ -136,25 +94,25 @@ void expectWidgetsFollowTheLayout(QtPlatform& platform, const Dialog& dialog) {
 TEST_F(ConverterWindowTest, TheWidgetsFollowTheLayoutThroughEveryShapeAndTheSquareKeypadFolds) {
     runProgram(true, 24, [&](QtPlatform& platform, Dialog& dialog) {
         MainWindow& window = *platform.window();
-        const int barHeight = window.height() - 640;
+        EXPECT_EQ(window.size(), QSize(480, 588));  // twice the screen less its title bar
         {
             SCOPED_TRACE("portrait");
             expectWidgetsFollowTheLayout(platform, dialog);
         }
         const auto turnTo = [&](int width, int height, int layoutWidth, int layoutHeight) {
-            window.resize(width, height + barHeight);
+            window.resize(width, height);
             ASSERT_TRUE(waitFor([&] {
                 return platform.screen().width == layoutWidth &&
                        platform.screen().height == layoutHeight && window.updatesEnabled();
             }));
         };
-        turnTo(640, 480, 320, 240);
+        turnTo(640, 428, 320, 240);
         {
             SCOPED_TRACE("landscape");
             expectWidgetsFollowTheLayout(platform, dialog);
             EXPECT_FALSE(dialog.isVisible(res::kTabs));
         }
-        turnTo(480, 480, 240, 240);
+        turnTo(480, 428, 240, 240);
         {
             SCOPED_TRACE("square, folded");
             EXPECT_TRUE(dialog.isVisible(res::kShowKeypad));

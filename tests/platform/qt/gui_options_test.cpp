@@ -29,6 +29,7 @@ TEST(GuiOptionsTest, TakesTheSharedOptionsAndItsOwn) {
     EXPECT_EQ(parse({"--depth=32"}).options.app.depth, 32);
     EXPECT_EQ(parse({"--open", "32826"}).options.openCommand, 32826);
     EXPECT_EQ(parse({"--open=1149"}).options.openCommand, 1149);
+    EXPECT_EQ(parse({"--focus", "1039"}).options.focusControl, 1039);
 
     const GuiOptionsResult defaults = parse({});
     EXPECT_EQ(defaults.error, "");
@@ -37,6 +38,7 @@ TEST(GuiOptionsTest, TakesTheSharedOptionsAndItsOwn) {
     EXPECT_TRUE(defaults.options.screenshotFile.empty());
     EXPECT_FALSE(defaults.options.app.depth.has_value());  // the real display's
     EXPECT_FALSE(defaults.options.openCommand.has_value());
+    EXPECT_FALSE(defaults.options.focusControl.has_value());
 }
 
 TEST(GuiOptionsTest, RefusesWhatItCannotUse) {
@@ -47,6 +49,7 @@ TEST(GuiOptionsTest, RefusesWhatItCannotUse) {
         {"--frobnicate"}, {"extra"},         {"--depth"},
         {"--depth", "0"}, {"--depth", "33"}, {"--depth", "8bit"},
         {"--open"},       {"--open", "0"},   {"--open", "tips"},
+        {"--focus"},      {"--focus", "x"},
     };
     for (const auto& args : wrong) {
         EXPECT_NE(parse(args).error, "") << args.front() << " " << args.back();

@@ -38,6 +38,14 @@ TEST(LayoutScaleTest, FontHeightsScaleAsTheDeviceGaveThem) {
     EXPECT_DOUBLE_EQ(scale.linePixels(16), 32.0);
 }
 
+TEST(LayoutScaleTest, TheWindowShowsTheWorkingAreaAndTheMenuBarOfTheScreen) {
+    EXPECT_EQ(workingAreaOf(QSize(240, 320)), QSize(240, 268));
+    EXPECT_EQ(workingAreaOf(QSize(320, 240)), QSize(320, 188));
+    EXPECT_EQ(workingAreaOf(QSize(240, 240)), QSize(240, 188));
+    EXPECT_EQ(windowShapeOf(QSize(240, 320)), QSize(240, 294));
+    EXPECT_EQ(workingAreaOf(QSize(40, 40)), QSize(40, 1));  // never empty
+}
+
 TEST(LayoutScaleTest, TheWindowShapeTurnsTheScreenToTheNearestShape) {
     struct Case {
         QSize base;
@@ -45,7 +53,9 @@ TEST(LayoutScaleTest, TheWindowShapeTurnsTheScreenToTheNearestShape) {
         QSize expected;
     };
     const Case cases[] = {
-        {{240, 320}, {480, 640}, {240, 320}},   // as opened
+        {{240, 320}, {480, 588}, {240, 320}},   // as opened
+        {{240, 320}, {640, 428}, {320, 240}},   // landscape's working area and bar
+        {{240, 320}, {480, 428}, {240, 240}},   // the square's
         {{240, 320}, {640, 480}, {320, 240}},   // turned on its side
         {{240, 320}, {500, 520}, {240, 240}},   // nearly square
         {{240, 320}, {3000, 100}, {320, 240}},  // far off: still the nearest

@@ -193,19 +193,20 @@ TEST_F(QtPlatformTest, TheClipboardTakesAndGivesTextOnlyWhileOpen) {
 TEST_F(QtPlatformTest, TheWindowsShapeTurnsTheScreenAndTellsTheDialogs) {
     RecordingHandler handler;
     run(handler, [&](Dialog& dialog) {
+        // Full screen is the working area: the screen less the shell's title and menu bars.
         platform->makeFullScreen(dialog);
-        EXPECT_EQ(dialog.rect(), (Rect{0, 0, 240, 320}));
-        const int barHeight = platform->window()->height() - 640;
-        platform->window()->resize(800, 450 + barHeight);
+        EXPECT_EQ(dialog.rect(), (Rect{0, 0, 240, 268}));
+        platform->window()->resize(800, 428);
         ASSERT_TRUE(waitFor([&] {
             return std::find(handler.log.begin(), handler.log.end(), "screen") != handler.log.end();
         }));
         EXPECT_EQ(platform->screen().width, 320);
         EXPECT_EQ(platform->screen().height, 240);
-        EXPECT_EQ(dialog.rect(), (Rect{0, 0, 320, 240}));
-        // 320 x 240 fits into 800 x 450 at 1.875, centred.
-        EXPECT_DOUBLE_EQ(platform->window()->scale().factor(), 1.875);
-        EXPECT_EQ(platform->widgetOf(dialog, kEdit)->geometry(), QRect(15, 60, 150, 38));
+        EXPECT_EQ(dialog.rect(), (Rect{0, 0, 320, 188}));
+        // 320 x 188 with the 26 rows of the bar fits into 800 x 428 at 2, centred.
+        EXPECT_DOUBLE_EQ(platform->window()->scale().factor(), 2.0);
+        EXPECT_EQ(platform->window()->scale().origin(), QPoint(80, 0));
+        EXPECT_EQ(platform->widgetOf(dialog, kEdit)->geometry(), QRect(16, 64, 160, 40));
     });
 }
 
@@ -250,11 +251,12 @@ TEST_F(QtPlatformTest, TheCommandBarShowsTheMenuBarModelAndSendsItsCommands) {
         CommandBar* bar = platform->commandBarOf(dialog);
         ASSERT_NE(bar, nullptr);
         // Alt and the first letter reach each menu button; no Done button on the main screen.
-        // The toolbar button shows its 16 x 16 image from the strip, not a text.
+        // The toolbar button shows its 16 x 16 image from the strip, not a text, at the
+        // screen's scale (twice).
         EXPECT_EQ(buttonTexts(*bar), (QStringList{"&File", "&Go", ""}));
         const QToolButton* swap = bar->findChildren<QToolButton*>().back();
         EXPECT_FALSE(swap->icon().isNull());
-        EXPECT_EQ(swap->iconSize(), QSize(16, 16));
+        EXPECT_EQ(swap->iconSize(), QSize(32, 32));
 
         // Items the program adds and checks at run time show the next time the popup opens.
         Menu* popup = model->popupOf(930);
@@ -290,12 +292,11 @@ TEST_F(QtPlatformTest, AltAndALetterOpensAMenuThatTheKeyboardCanChooseFrom) {
         platform->window()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(platform->window()));
         handler.log.clear();
-        // Once the popup drops up, the keyboard picks its first item.
+        // The popup drops up with its first item highlighted: Enter alone chooses it.
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
                 poll.stop();
-                QTest::keyClick(menu, Qt::Key_Down);
                 QTest::keyClick(menu, Qt::Key_Return);
             }
         });
