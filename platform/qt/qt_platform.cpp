@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -98,21 +99,34 @@ void QtPlatform::ensureWindow() {
     }
 }
 
+void QtPlatform::sizeWindowForOpening() {
+    if (windowSized_) {
+        return;
+    }
+    windowSized_ = true;
+    double factor = kOpeningScale;
+    const QScreen* screen = window_->screen();
+    // Without a real screen (offscreen) the window keeps the size it is meant to have.
+    if (screen != nullptr && QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+        const QSize available = screen->availableGeometry().size();
+        const QSize wanted = window_->sizeForScale(layoutSize_, factor);
+        const double fitWidth = static_cast<double>(available.width()) / wanted.width();
+        const double fitHeight =
+            static_cast<double>(available.height() - kFrameAllowance) / wanted.height();
+        factor *= std::clamp(std::min(fitWidth, fitHeight), 0.25, 1.0);
+    }
+    window_->resize(window_->sizeForScale(layoutSize_, factor));
+    // The screen area takes its share now, not when the window is shown: the first dialog is
+    // then laid out once, at the scale it is shown at, instead of at a stand-in size first.
+    if (QLayout* layout = window_->layout()) {
+        layout->activate();
+    }
+}
+
 void QtPlatform::showWindow() {
     if (!windowShown_) {
         windowShown_ = true;
-        double factor = kOpeningScale;
-        const QScreen* screen = window_->screen();
-        // Without a real screen (offscreen) the window keeps the size it is meant to have.
-        if (screen != nullptr && QGuiApplication::platformName() != QStringLiteral("offscreen")) {
-            const QSize available = screen->availableGeometry().size();
-            const QSize wanted = window_->sizeForScale(layoutSize_, factor);
-            const double fitWidth = static_cast<double>(available.width()) / wanted.width();
-            const double fitHeight =
-                static_cast<double>(available.height() - kFrameAllowance) / wanted.height();
-            factor *= std::clamp(std::min(fitWidth, fitHeight), 0.25, 1.0);
-        }
-        window_->resize(window_->sizeForScale(layoutSize_, factor));
+        sizeWindowForOpening();
     }
     window_->show();
     raiseWindow();
@@ -151,6 +165,11 @@ int QtPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandler& h
     window_->addBar(open.bar);
     dialog.setObserver(open.page);
     stack_.push_back(std::move(created));
+    if (!windowShown_) {
+        // Each control's font and place are worked out once, for the window's real size.
+        sizeWindowForOpening();
+        arrange();
+    }
 
     handler.onInit(dialog);
     settle();

@@ -109,6 +109,7 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
 
     void ensureWindow();
     void showWindow();
+    void sizeWindowForOpening();
     // Brings every widget in line with its model, arranges the window and ends the loops of
     // dialogs that have ended; runs after everything that may have changed a model.
     void settle();
@@ -129,6 +130,7 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     bool screenChangeQueued_ = false;
     QuitMessage quit_;
     bool windowShown_ = false;
+    bool windowSized_ = false;
     bool firstShownDone_ = false;
     std::function<void()> firstShown_;
     std::map<std::pair<const Dialog*, int>, QTimer*> timers_;
