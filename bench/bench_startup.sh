@@ -38,10 +38,11 @@ results=$(xvfb-run -a -s "-screen 0 1280x1024x24" \
     "text=$minimal_command --text" "empty=$minimal_command")
 load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 
-# Lines: name, shown median/fastest/slowest ms, peak MiB, seen median/fastest/slowest ms.
+# Lines: name, shown median/fastest/slowest ms, peak MiB, seen median/fastest/slowest ms,
+# median CPU ms.
 echo "$results" | awk -v runs="$runs" -v load="$load_before -> $load_after" '
     { shown[$1] = $2; low[$1] = $3; high[$1] = $4; memory[$1] = $5
-      seen[$1] = $6; seenLow[$1] = $7; seenHigh[$1] = $8 }
+      seen[$1] = $6; seenLow[$1] = $7; seenHigh[$1] = $8; cpu[$1] = $9 }
     function ratioLine(what, value, floor) {
         printf "  %-25s %.2f against text, %.2f against empty\n", what, value / floor["text"],
                value / floor["empty"]
@@ -58,7 +59,7 @@ echo "$results" | awk -v runs="$runs" -v load="$load_before -> $load_after" '
                 line = line sprintf("   seen %6.1f ms (%.1f-%.1f)", seen[name], seenLow[name],
                                     seenHigh[name])
             }
-            printf "%s   peak memory %5.1f MiB\n", line, memory[name]
+            printf "%s   peak memory %5.1f MiB   CPU %5.1f ms\n", line, memory[name], cpu[name]
         }
         if (seen["tallimer"] == "-") {
             print "  (the window seen by the X server is not measured: libX11 is missing)"
@@ -68,6 +69,7 @@ echo "$results" | awk -v runs="$runs" -v load="$load_before -> $load_after" '
         if (seen["tallimer"] != "-") {
             ratioLine("seen time ratio:", seen["tallimer"], seen)
         }
+        ratioLine("CPU time ratio:", cpu["tallimer"], cpu)
         printf "  %-25s %+.1f MiB against text, %+.1f MiB against empty\n", "peak memory:",
                memory["tallimer"] - memory["text"], memory["tallimer"] - memory["empty"]
         target = seen["tallimer"] != "-" ? seen["tallimer"] / seen["text"] : shown["tallimer"] / shown["text"]

@@ -13,7 +13,9 @@ The programs alternate run by run, after warm-up runs, so all meet the same cach
 
 Usage: startup_timing.py RUNS NAME=COMMAND... (COMMAND split on blanks)
 Prints one line a program: name, shown median/fastest/slowest ms, peak MiB (the largest of
-the shown runs), seen median/fastest/slowest ms (or "-" three times).
+the shown runs), seen median/fastest/slowest ms (or "-" three times), and the median CPU time
+(user and system, all threads) of the shown runs in ms: steadier than the wall-clock times
+on a machine that is busy with other work.
 """
 import ctypes
 import ctypes.util
@@ -140,7 +142,8 @@ def run_shown(argv):
     if child.returncode != 0 or not shown:
         raise SystemExit(f"{argv[0]}: ended with {child.returncode} without saying it was shown")
     shown_ns = int(shown[0].split()[1])
-    return (shown_ns - start) / 1e6, usage.ru_maxrss / 1024.0  # ms, MiB
+    cpu_ms = (usage.ru_utime + usage.ru_stime) * 1e3  # all threads, through to the exit
+    return (shown_ns - start) / 1e6, usage.ru_maxrss / 1024.0, cpu_ms  # ms, MiB, ms
 
 
 def run_seen(argv, watcher):
@@ -186,20 +189,23 @@ def main():
               "not measured; only the programs' own \"shown\" times are", file=sys.stderr)
     shown = {name: [] for name, _ in programs}
     memory = {name: [] for name, _ in programs}
+    cpu = {name: [] for name, _ in programs}
     seen = {name: [] for name, _ in programs}
     for _ in range(3):  # warm-up: libraries and fonts into the page cache
         for _, command in programs:
             run_shown(command.split())
     for _ in range(runs):
         for name, command in programs:
-            milliseconds, mebibytes = run_shown(command.split())
+            milliseconds, mebibytes, cpu_ms = run_shown(command.split())
             shown[name].append(milliseconds)
             memory[name].append(mebibytes)
+            cpu[name].append(cpu_ms)
             if watcher.available():
                 seen[name].append(run_seen(command.split(), watcher))
     for name, _ in programs:
         seen_text = summary(seen[name]) if seen[name] else "- - -"
-        print(f"{name} {summary(shown[name])} {max(memory[name]):.1f} {seen_text}")
+        print(f"{name} {summary(shown[name])} {max(memory[name]):.1f} {seen_text} "
+              f"{statistics.median(cpu[name]):.1f}")
 
 
 if __name__ == "__main__":
