@@ -65,7 +65,6 @@ QtPlatform::QtPlatform(QtPlatformOptions options)
     // The program ends when its main dialog does, not when a window closes; a message box
     // shown before the window would otherwise end every later loop at once.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(programIcon());
     // The layout's texts are measured for Tahoma and Arial. Where those are missing, a face
     // of Arial's widths keeps labels inside their controls; the wider default sans would cut
     // them short.
@@ -365,7 +364,17 @@ void QtPlatform::windowCloseRequested() {
     settle();
 }
 
+void QtPlatform::setProgramIcon() {
+    if (!programIconSet_) {
+        programIconSet_ = true;
+        QApplication::setWindowIcon(programIcon());
+    }
+}
+
 void QtPlatform::windowFirstShown() {
+    // The icon is drawn from its vector picture at five sizes: after the first paint, so the
+    // window is not kept waiting for it.
+    setProgramIcon();
     if (firstShownDone_ || stack_.empty()) {
         return;
     }
@@ -397,6 +406,7 @@ MessageAnswer QtPlatform::messageBoxWithDetail(Dialog*, std::wstring_view text,
         return negativeAnswer(buttons);
     }
     settle();
+    setProgramIcon();  // a box shown before the window has the program's icon too
     QWidget* parent = window_ && window_->isVisible() ? window_.get() : nullptr;
     QMessageBox box(boxIcon(icon), captionText, bodyText, QMessageBox::NoButton, parent);
     // Texts can carry names from the user's files: never read them as markup.

@@ -110,6 +110,7 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     void ensureWindow();
     void showWindow();
     void sizeWindowForOpening();
+    void setProgramIcon();
     // Brings every widget in line with its model, arranges the window and ends the loops of
     // dialogs that have ended; runs after everything that may have changed a model.
     void settle();
@@ -131,6 +132,7 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     QuitMessage quit_;
     bool windowShown_ = false;
     bool windowSized_ = false;
+    bool programIconSet_ = false;
     bool firstShownDone_ = false;
     std::function<void()> firstShown_;
     std::map<std::pair<const Dialog*, int>, QTimer*> timers_;

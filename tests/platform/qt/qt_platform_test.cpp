@@ -240,6 +240,14 @@ TEST_F(QtPlatformTest, TheFirstDialogIsLaidOutOnceAtTheScaleItIsShownAt) {
     });
 }
 
+TEST_F(QtPlatformTest, TheWindowHasTheProgramIconFromItsFirstPaintOn) {
+    RecordingHandler handler;
+    bool iconWhenShown = false;
+    platform->setFirstShownAction(
+        [&] { iconWhenShown = !platform->window()->windowIcon().isNull(); });
+    run(handler, [&](Dialog&) { EXPECT_TRUE(waitFor([&] { return iconWhenShown; })); });
+}
+
 TEST_F(QtPlatformTest, ClosingTheWindowEndsTheProgramNormallyOrCancelsTheDialogAbove) {
     RecordingHandler handler;
     RecordingHandler child;
