@@ -85,6 +85,19 @@ TEST(CompiledInPictures, ToolbarStripsGiveThreeDifferentImages) {
     }
 }
 
+TEST(CompiledInPictures, APartOfAStripLeavesTheWholeStripWholeForTheNextPicture) {
+    // Drawings are parsed once and shared: the part one picture shows must not stick.
+    for (const int strip : {res::kBmpToolbarMono, res::kBmpToolbarColour}) {
+        SCOPED_TRACE(strip);
+        const int side = resources::images::kToolbarImageSize;
+        ASSERT_FALSE(toolbarImagePixmap(strip, 1, QSize(side, side), 1.0).isNull());
+        const QImage whole = bitmapPixmap(strip, bitmapLayoutSize(strip), 1.0).toImage();
+        const QImage first = toolbarImagePixmap(strip, 0, QSize(side, side), 1.0).toImage();
+        ASSERT_EQ(whole.size(), QSize(side * resources::images::kToolbarImageCount, side));
+        EXPECT_EQ(whole.copy(0, 0, side, side), first);
+    }
+}
+
 TEST_F(QtPlatformTest, AnImageButtonDrawsItsUpDownAndAlternateBitmapsUnscaledAtItsCorner) {
     RecordingHandler handler;
     run(handler, [&](Dialog& dialog) {
