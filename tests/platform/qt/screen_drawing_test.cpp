@@ -183,6 +183,25 @@ TEST_F(QtPlatformTest, TheListOfADropDownTakesTheColoursItsDialogGives) {
     });
 }
 
+TEST(TabBarTest, TabsAreAsWideAsTheirLabelsInTheFontTheyHaveNow) {
+    QWidget window;
+    auto* bar = new TabBar(&window);
+    bar->addTab(QStringLiteral("Len"));
+    bar->addTab(QStringLiteral("Temperature"));
+    QFont small = bar->font();
+    small.setPixelSize(10);
+    bar->setFont(small);
+    const int shortTab = bar->tabRect(0).width();
+    const int longTab = bar->tabRect(1).width();
+    EXPECT_LT(shortTab, longTab);
+    // A larger font (the window grew) widens every tab: no width measured before stays.
+    QFont large = small;
+    large.setPixelSize(20);
+    bar->setFont(large);
+    EXPECT_GT(bar->tabRect(0).width(), shortTab + shortTab / 2);
+    EXPECT_GT(bar->tabRect(1).width(), longTab + longTab / 2);
+}
+
 TEST_F(QtPlatformTest, TheTabControlIsDrawnInTheColoursItsDialogGives) {
     TabColouringHandler handler;
     handler.colours = TabColours{kGreen, {kBlack, kYellow}, {kWhite, kBlue}};
