@@ -1,14 +1,18 @@
-// The baseline of the start-up benchmark: a Qt program that only opens an empty window of
-// tallimer's opening size. With TALLIMER_REPORT_SHOWN set it says when the window has first
-// been painted ("shown" and the CLOCK_MONOTONIC nanoseconds) and exits, as tallimer does.
+// The floors of the start-up benchmark: a Qt program that only opens a window of tallimer's
+// opening size, empty or (with --text) showing one line of text, so that it pays for fonts
+// as tallimer does. With TALLIMER_REPORT_SHOWN set it says when the window has first been
+// painted ("shown" and the CLOCK_MONOTONIC nanoseconds) and exits, as tallimer does.
 #include <time.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 
@@ -43,10 +47,15 @@ class ExposureWatch : public QObject {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const bool withText = argc > 1 && std::strcmp(argv[1], "--text") == 0;
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Minimal"));
     window.resize(480, 666);
+    if (withText) {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(new QLabel(QStringLiteral("1 Miles = 1.60934 Kilometers")));
+    }
     window.show();
     ExposureWatch watch;
     if (qEnvironmentVariableIsSet("TALLIMER_REPORT_SHOWN") && window.windowHandle() != nullptr) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 
 #include "app/application.h"
@@ -40,6 +41,14 @@ void warmUpFontconfig() {
     if (void* symbol = dlsym(RTLD_DEFAULT, "FcInit")) {
         reinterpret_cast<FontconfigInit>(symbol)();
     }
+}
+
+// Qt loads every image-format plugin (and libjpeg with one of them) the first time any image
+// is read, which the style does for the first group box it paints. Done beside the building
+// of the first screen, the paint finds them loaded. Unreadable bytes suffice: every plugin is
+// asked about them.
+void warmUpImageReaders() {
+    (void)QImage::fromData(QByteArrayLiteral("tallimer"));
 }
 
 // How long an opened dialog gets to be laid out and drawn before its picture is taken.
@@ -131,6 +140,7 @@ int main(int argc, char* argv[]) {
     // One window per set of files: a start naming other files runs on its own.
     platformOptions.instanceName = instanceNameFor(options.app);
 
+    std::thread imageReaderWarmUp(warmUpImageReaders);  // joined after the run, below
     QtPlatform platform(platformOptions);
     // A screenshot has its own fixed size and leaves the user's window place alone.
     const std::filesystem::path registryFile =
@@ -179,6 +189,7 @@ int main(int argc, char* argv[]) {
         });
     }
     const int code = tallimer::app::runApplication(platform, options.app);
+    imageReaderWarmUp.join();
     if (!screenshot) {
         tallimer::gui::keepWindowPlace(platform, registryFile);
     }

@@ -1,20 +1,12 @@
 #include "currency/update/http_transfer.h"
 
-#include <curl/curl.h>
-
 #include <cerrno>
-#include <mutex>
 #include <system_error>
+
+#include "currency/update/curl_library.h"
 
 namespace tallimer {
 namespace {
-
-bool globalInitDone() {
-    static std::once_flag once;
-    static bool ok = false;
-    std::call_once(once, [] { ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
-    return ok;
-}
 
 CURL* easyOf(void* handle) {
     return static_cast<CURL*>(handle);
@@ -37,55 +29,57 @@ HttpTransfer::HttpTransfer(UpdateUrl url, std::uint64_t maxBodyBytes)
 HttpTransfer::~HttpTransfer() {
     cancel();
     join();
+    // Handles exist only once libcurl was loaded.
     if (multi_ != nullptr) {
         if (easy_ != nullptr) {
-            curl_multi_remove_handle(multiOf(multi_), easyOf(easy_));
+            curl_->multiRemoveHandle(multiOf(multi_), easyOf(easy_));
         }
-        curl_multi_cleanup(multiOf(multi_));
+        curl_->multiCleanup(multiOf(multi_));
     }
     if (easy_ != nullptr) {
-        curl_easy_cleanup(easyOf(easy_));
+        curl_->easyCleanup(easyOf(easy_));
     }
 }
 
 int HttpTransfer::openSession() {
-    if (!globalInitDone()) {
+    curl_ = curlLibrary();
+    if (curl_ == nullptr) {
         return ENOMEM;
     }
-    easy_ = curl_easy_init();
-    multi_ = curl_multi_init();
+    easy_ = curl_->easyInit();
+    multi_ = curl_->multiInit();
     return easy_ != nullptr && multi_ != nullptr ? 0 : ENOMEM;
 }
 
 int HttpTransfer::openRequest() {
     CURL* easy = easyOf(easy_);
-    if (easy == nullptr) {
+    if (easy == nullptr || curl_ == nullptr) {
         return ENOMEM;
     }
     const std::string address = url_.curlUrl();
     const CURLcode codes[] = {
-        curl_easy_setopt(easy, CURLOPT_URL, address.c_str()),
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"),
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"),
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L),
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L),
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, kUpdateUserAgent),
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L),
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds),
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L),
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds),
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L),
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L),
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_)),
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::receive),
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this),
+        curl_->easySetopt(easy, CURLOPT_URL, address.c_str()),
+        curl_->easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"),
+        curl_->easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"),
+        curl_->easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L),
+        curl_->easySetopt(easy, CURLOPT_MAXREDIRS, 5L),
+        curl_->easySetopt(easy, CURLOPT_USERAGENT, kUpdateUserAgent),
+        curl_->easySetopt(easy, CURLOPT_NOSIGNAL, 1L),
+        curl_->easySetopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds),
+        curl_->easySetopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L),
+        curl_->easySetopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds),
+        curl_->easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L),
+        curl_->easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L),
+        curl_->easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_)),
+        curl_->easySetopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::receive),
+        curl_->easySetopt(easy, CURLOPT_WRITEDATA, this),
     };
     for (CURLcode code : codes) {
         if (code != CURLE_OK) {
             return static_cast<int>(code);
         }
     }
-    return curl_multi_add_handle(multiOf(multi_), easy) == CURLM_OK ? 0 : CURLE_OUT_OF_MEMORY;
+    return curl_->multiAddHandle(multiOf(multi_), easy) == CURLM_OK ? 0 : CURLE_OUT_OF_MEMORY;
 }
 
 std::size_t HttpTransfer::receive(char* data, std::size_t size, std::size_t count, void* self) {
@@ -117,13 +111,13 @@ void HttpTransfer::work() {
     CURLcode result = CURLE_OK;
     bool done = false;
     while (!cancelled_.load()) {
-        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+        if (curl_->multiPerform(multi, &running) != CURLM_OK) {
             result = CURLE_OUT_OF_MEMORY;
             done = true;
             break;
         }
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        while (CURLMsg* message = curl_->multiInfoRead(multi, &queued)) {
             if (message->msg == CURLMSG_DONE) {
                 result = message->data.result;
                 done = true;
@@ -132,12 +126,12 @@ void HttpTransfer::work() {
         if (done || running == 0) {
             break;
         }
-        curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
+        curl_->multiPoll(multi, nullptr, 0, kPollMs, nullptr);
     }
     if (!done && cancelled_.load()) {
         result = CURLE_ABORTED_BY_CALLBACK;
     }
-    curl_easy_getinfo(easyOf(easy_), CURLINFO_RESPONSE_CODE, &httpStatus_);
+    curl_->easyGetinfo(easyOf(easy_), CURLINFO_RESPONSE_CODE, &httpStatus_);
     if (result == CURLE_FILESIZE_EXCEEDED) {
         tooLarge_ = true;
     }
@@ -153,7 +147,7 @@ void HttpTransfer::work() {
 void HttpTransfer::cancel() {
     cancelled_ = true;
     if (multi_ != nullptr && worker_.joinable()) {
-        curl_multi_wakeup(multiOf(multi_));
+        curl_->multiWakeup(multiOf(multi_));
     }
 }
 

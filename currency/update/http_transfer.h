@@ -10,6 +10,8 @@
 
 namespace tallimer {
 
+struct CurlLibrary;
+
 inline constexpr const char* kUpdateUserAgent = "Tallimer 3.5 Pocket PC 2003";
 
 // libcurl's error number for a transfer stopped by Cancel.
@@ -26,7 +28,8 @@ class HttpTransfer final : public ProgressJob {
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
-    // Creates the libcurl handle: 0, or the error code (ENOMEM when libcurl cannot start).
+    // Creates the libcurl handle: 0, or the error code (ENOMEM when libcurl cannot be loaded
+    // or cannot start).
     int openSession();
     // Sets up the request: 0, or libcurl's error number (an address it cannot use).
     int openRequest();
@@ -51,8 +54,9 @@ class HttpTransfer final : public ProgressJob {
 
     UpdateUrl url_;
     std::uint64_t maxBodyBytes_;
-    void* easy_ = nullptr;   // CURL*
-    void* multi_ = nullptr;  // CURLM*
+    const CurlLibrary* curl_ = nullptr;  // loaded by openSession
+    void* easy_ = nullptr;               // CURL*
+    void* multi_ = nullptr;              // CURLM*
     std::thread worker_;
     std::atomic<bool> cancelled_{false};
     std::atomic<bool> finished_{false};

@@ -2,7 +2,6 @@
 #include <optional>
 
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +10,7 @@
 #include "platform/qt/bitmap_button.h"
 #include "platform/qt/control_view_base.h"
 #include "platform/qt/control_view_kinds.h"
+#include "platform/qt/font_fit.h"
 #include "platform/qt/images.h"
 #include "resources/bitmap_files.h"
 
@@ -109,13 +109,12 @@ class ButtonView : public ControlViewBase {
         const QString label = QString(toQString(control.text)).remove(QLatin1Char('&'));
         const int frame = std::max(2, size.height() / 8);
         const int room = size.width() - 2 * frame;
-        QFont fitted = font;
-        int pixels = font.pixelSize();
-        while (pixels > kSmallestKeyFontPixels &&
-               QFontMetrics(fitted).horizontalAdvance(label) > room) {
-            --pixels;
-            fitted.setPixelSize(pixels);
+        const int pixels = fittingPixelSize(font, label, room, kSmallestKeyFontPixels);
+        if (pixels == font.pixelSize()) {
+            return font;
         }
+        QFont fitted = font;
+        fitted.setPixelSize(pixels);
         return fitted;
     }
 

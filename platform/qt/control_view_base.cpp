@@ -1,6 +1,8 @@
 #include "platform/qt/control_view_base.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include <QFontMetricsF>
 #include <QPalette>
@@ -21,6 +23,29 @@ bool sameColours(const std::optional<ControlColours>& a, const std::optional<Con
         return false;
     }
     return !a.has_value() || (a->text == b->text && a->background == b->background);
+}
+
+// The pixel size, from `pixels` down, at which a face's lines are at most `line` high: a
+// stand-in face with taller lines than the device's is made smaller until its lines fit.
+// Asked once per face, weight and size for the whole run: every control of a screen shares a
+// few fonts, and each size tried costs a font lookup.
+int lineFittingPixelSize(const QFont& font, int pixels, double line) {
+    using Key = std::tuple<QString, int, int, double>;
+    static std::map<Key, int> known;
+    const Key key{font.family(), font.weight(), pixels, line};
+    if (const auto found = known.find(key); found != known.end()) {
+        return found->second;
+    }
+    QFont sized = font;
+    sized.setPixelSize(pixels);
+    int fitted = pixels;
+    for (int smaller = pixels - 1; smaller >= 1 && QFontMetricsF(sized).height() > line + 0.5;
+         --smaller) {
+        fitted = smaller;
+        sized.setPixelSize(smaller);
+    }
+    known.emplace(key, fitted);
+    return fitted;
 }
 
 }  // namespace
@@ -85,14 +110,8 @@ void ControlViewBase::syncFont(const Control& control, const ViewContext& contex
         return;
     }
     QFont font(toQString(spec.face.empty() ? kDialogFont.face : spec.face));
-    font.setPixelSize(pixels);
     font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
-    // A stand-in face with taller lines than the device's is made smaller until its lines fit.
-    const double line = context.scale.linePixels(height);
-    for (int smaller = pixels - 1; smaller >= 1 && QFontMetricsF(font).height() > line + 0.5;
-         --smaller) {
-        font.setPixelSize(smaller);
-    }
+    font.setPixelSize(lineFittingPixelSize(font, pixels, context.scale.linePixels(height)));
     widget_->setFont(fitFont(font, control, size));
     shownFont_ = spec;
     shownFontPixels_ = pixels;

@@ -1,6 +1,8 @@
 #include "platform/qt/images.h"
 
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 #include <QFile>
 #include <QPainter>
@@ -33,6 +35,28 @@ QString imagePath(int imageId) {
            QLatin1String(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// A compiled-in drawing, parsed once for the whole run: a toolbar strip is drawn for each of
+// its buttons, and every picture again at each new size.
+struct Drawing {
+    std::unique_ptr<QSvgRenderer> renderer;  // null when the file is no drawing
+    QRectF wholeView;
+};
+
+Drawing& parsedDrawing(const QString& path) {
+    static std::unordered_map<QString, Drawing> drawings;
+    auto found = drawings.find(path);
+    if (found == drawings.end()) {
+        Drawing drawing{std::make_unique<QSvgRenderer>(path), QRectF()};
+        if (drawing.renderer->isValid()) {
+            drawing.wholeView = drawing.renderer->viewBoxF();
+        } else {
+            drawing.renderer.reset();
+        }
+        found = drawings.emplace(path, std::move(drawing)).first;
+    }
+    return found->second;
+}
+
 // Renders the part `viewBox` of a drawing (empty: all of it) into `size` widget pixels.
 // Results are cached: the same key is drawn again on every repaint.
 QPixmap render(const QString& path, QSize size, qreal devicePixelRatio, QRectF viewBox) {
@@ -51,13 +75,12 @@ QPixmap render(const QString& path, QSize size, qreal devicePixelRatio, QRectF v
     if (QPixmapCache::find(key, &pixmap)) {
         return pixmap;
     }
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid()) {
+    Drawing& drawing = parsedDrawing(path);
+    if (!drawing.renderer) {
         return {};
     }
-    if (!viewBox.isEmpty()) {
-        renderer.setViewBox(viewBox);
-    }
+    // The renderer is shared: every picture sets the part of the drawing it shows.
+    drawing.renderer->setViewBox(viewBox.isEmpty() ? drawing.wholeView : viewBox);
     // As many pixels as the screen shows, so nothing is scaled again after this.
     pixmap = QPixmap(static_cast<int>(std::ceil(size.width() * ratio)),
                      static_cast<int>(std::ceil(size.height() * ratio)));
@@ -66,7 +89,7 @@ QPixmap render(const QString& path, QSize size, qreal devicePixelRatio, QRectF v
     {
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        drawing.renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
     QPixmapCache::insert(key, pixmap);
     return pixmap;

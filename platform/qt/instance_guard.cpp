@@ -1,14 +1,24 @@
 #include "platform/qt/instance_guard.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <QByteArray>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
 
 namespace tallimer::platform::qt {
@@ -19,19 +29,78 @@ const QByteArray kRaiseAnswer = QByteArrayLiteral("raised\n");
 
 constexpr int kDecisionTries = 40;
 constexpr int kAnswerWaitMs = 50;
+constexpr int kListenBacklog = 16;
+constexpr int kReadChunk = 64;
 
-// Where the lock of a socket name lives: beside the socket (a bare name's socket is in the
-// temporary folder).
+// The socket's path: a bare name's socket is in the temporary folder.
+QString socketPathOf(const QString& name) {
+    return QDir::isAbsolutePath(name) ? name : QDir::temp().filePath(name);
+}
+
+// Where the lock of a socket name lives: beside the socket.
 QString lockFileOf(const QString& name) {
-    const QString path = QDir::isAbsolutePath(name) ? name : QDir::temp().filePath(name);
-    return path + QStringLiteral(".lock");
+    return socketPathOf(name) + QStringLiteral(".lock");
+}
+
+// False when the path does not fit a socket address.
+bool addressOf(const QString& name, sockaddr_un& address) {
+    const QByteArray path = QFile::encodeName(socketPathOf(name));
+    address = sockaddr_un{};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof(address.sun_path)) {
+        return false;
+    }
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return true;
+}
+
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+  private:
+    int fd_;
+};
+
+bool waitFor(int fd, short events, int timeoutMs) {
+    pollfd watched{fd, events, 0};
+    int ready = 0;
+    do {
+        ready = ::poll(&watched, 1, timeoutMs);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0;
 }
 
 }  // namespace
 
+// One later start that has connected and not yet said what it wants.
+struct InstanceGuard::Caller {
+    int fd = -1;
+    QSocketNotifier* notifier = nullptr;
+    QByteArray received;
+};
+
 InstanceGuard::InstanceGuard(QString name) : name_(name.isEmpty() ? defaultName() : name) {}
 
 InstanceGuard::~InstanceGuard() {
+    while (!callers_.empty()) {
+        drop(*callers_.back());
+    }
+    if (serverFd_ >= 0) {
+        delete serverNotifier_;
+        // Removed while the lock is still held: a start that takes the lock next makes its own.
+        ::unlink(QFile::encodeName(socketPathOf(name_)).constData());
+        ::close(serverFd_);
+    }
     if (lockFd_ >= 0) {
         ::close(lockFd_);  // the lock goes with it; the next start takes over the socket
     }
@@ -84,17 +153,64 @@ QString InstanceGuard::defaultName() {
 }
 
 bool InstanceGuard::askRunningInstanceToRaise(int timeoutMs) {
-    QLocalSocket socket;
-    socket.connectToServer(name_);
-    if (!socket.waitForConnected(timeoutMs)) {
+    sockaddr_un address{};
+    if (!addressOf(name_, address)) {
         return false;
     }
-    socket.write(kRaiseRequest);
-    socket.waitForBytesWritten(timeoutMs);
+    const FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (socket.get() < 0) {
+        return false;
+    }
+    // A connect waits only while the instance's queue of callers is full: not past the limit.
+    const timeval limit{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+    ::setsockopt(socket.get(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    int connected = -1;
+    do {
+        connected =
+            ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    } while (connected != 0 && errno == EINTR);
+    if (connected != 0) {
+        return false;  // nobody there, or a socket left by a program that died
+    }
+    if (waitFor(socket.get(), POLLOUT, timeoutMs)) {
+        (void)::send(socket.get(), kRaiseRequest.constData(),
+                     static_cast<std::size_t>(kRaiseRequest.size()), MSG_NOSIGNAL);
+    }
     // The answer confirms that the first instance is alive; a socket that accepts but never
     // answers still belongs to a running instance, so this start ends either way.
-    socket.waitForReadyRead(timeoutMs);
-    socket.disconnectFromServer();
+    if (waitFor(socket.get(), POLLIN, timeoutMs)) {
+        char answer[16];
+        (void)::recv(socket.get(), answer, sizeof answer, MSG_DONTWAIT);
+    }
+    return true;
+}
+
+bool InstanceGuard::bindSocket() {
+    sockaddr_un address{};
+    if (!addressOf(name_, address)) {
+        return false;
+    }
+    FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (socket.get() < 0) {
+        return false;
+    }
+    // The socket is the user's alone from the moment it exists; the start-up is still one
+    // thread here, so the narrowed mask touches no other file.
+    const mode_t mask = ::umask(0077);
+    const int bound =
+        ::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    ::umask(mask);
+    if (bound != 0) {
+        return false;
+    }
+    if (::listen(socket.get(), kListenBacklog) != 0) {
+        ::unlink(address.sun_path);
+        return false;
+    }
+    serverFd_ = socket.release();
+    serverNotifier_ = new QSocketNotifier(serverFd_, QSocketNotifier::Read, this);
+    QObject::connect(serverNotifier_, &QSocketNotifier::activated, this,
+                     [this] { acceptCallers(); });
     return true;
 }
 
@@ -103,39 +219,74 @@ bool InstanceGuard::listen(std::function<void()> raise) {
         return false;  // a live instance has it: its socket is not ours to touch
     }
     raise_ = std::move(raise);
-    if (server_ == nullptr) {
-        server_ = new QLocalServer(this);
-        server_->setSocketOptions(QLocalServer::UserAccessOption);
-        QObject::connect(server_, &QLocalServer::newConnection, this, [this] { answer(); });
-    }
-    if (server_->isListening() || server_->listen(name_)) {
+    if (serverFd_ >= 0 || bindSocket()) {
         return true;
     }
     // With the lock held, a socket in our place was left by a program that died.
-    QLocalServer::removeServer(name_);
-    return server_->listen(name_);
+    ::unlink(QFile::encodeName(socketPathOf(name_)).constData());
+    return bindSocket();
 }
 
-void InstanceGuard::answer() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-            // Only the one short request is known; anything else is dropped.
-            if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > kRaiseRequest.size()) {
-                    socket->abort();
-                }
-                return;
-            }
-            if (socket->readLine(64) == kRaiseRequest) {
-                socket->write(kRaiseAnswer);
-                socket->flush();
-                if (raise_) {
-                    raise_();
-                }
-            }
-        });
+void InstanceGuard::acceptCallers() {
+    for (;;) {
+        const int fd = ::accept4(serverFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            return;  // none waiting any more (or one that went before it was taken)
+        }
+        auto caller = std::make_unique<Caller>();
+        caller->fd = fd;
+        caller->notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        Caller* taken = caller.get();
+        QObject::connect(caller->notifier, &QSocketNotifier::activated, this,
+                         [this, taken] { readFrom(*taken); });
+        callers_.push_back(std::move(caller));
     }
+}
+
+void InstanceGuard::readFrom(Caller& caller) {
+    char chunk[kReadChunk];
+    for (;;) {
+        const ssize_t count = ::recv(caller.fd, chunk, sizeof chunk, 0);
+        if (count > 0) {
+            caller.received.append(chunk, count);
+            if (caller.received.size() > kRaiseRequest.size()) {
+                break;  // longer than anything known: judged below
+            }
+            continue;
+        }
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            break;
+        }
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        drop(caller);  // the caller went away before it asked anything
+        return;
+    }
+    const qsizetype lineEnd = caller.received.indexOf('\n');
+    if (lineEnd < 0) {
+        if (caller.received.size() > kRaiseRequest.size()) {
+            drop(caller);  // only the one short request is known; anything else is dropped
+        }
+        return;
+    }
+    const bool raiseAsked = caller.received.left(lineEnd + 1) == kRaiseRequest;
+    if (raiseAsked) {
+        (void)::send(caller.fd, kRaiseAnswer.constData(),
+                     static_cast<std::size_t>(kRaiseAnswer.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+    drop(caller);
+    if (raiseAsked && raise_) {
+        raise_();
+    }
+}
+
+void InstanceGuard::drop(Caller& caller) {
+    caller.notifier->setEnabled(false);
+    caller.notifier->deleteLater();  // it may be the one whose signal is running now
+    ::close(caller.fd);
+    std::erase_if(callers_,
+                  [&caller](const std::unique_ptr<Caller>& held) { return held.get() == &caller; });
 }
 
 }  // namespace tallimer::platform::qt

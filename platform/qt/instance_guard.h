@@ -1,24 +1,31 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace tallimer::platform::qt {
 
-// One running program per user and set of files: the first start listens on a local socket
-// of the user's own; a later start finds it there, asks it to raise its window, and ends.
+// One running program per user and set of files: the first start listens on a Unix socket of
+// the user's own; a later start finds it there, asks it to raise its window, and ends.
 //
 // Who is first is settled by an exclusive lock on a file beside the socket, held for the
 // program's whole run: only the holder ever removes a socket (one left by a program that
-// died), so a start that loses a race can never take the winner's socket away.
+// died, or its own when it ends), so a start that loses a race can never take the winner's
+// socket away.
+//
+// Plain sockets and a socket notifier of Qt's event loop: Qt Network would bring its proxy
+// and authentication libraries into every start for these few bytes.
 class InstanceGuard : public QObject {
   public:
-    // `name`: the socket's name; empty gives the user's default (in $XDG_RUNTIME_DIR when
-    // set, else a name of the user's in the temporary folder).
+    // `name`: the socket's path, or a bare name in the temporary folder; empty gives the
+    // user's default (in $XDG_RUNTIME_DIR when set, else a name of the user's in the
+    // temporary folder).
     explicit InstanceGuard(QString name = {});
     ~InstanceGuard() override;
 
@@ -42,12 +49,19 @@ class InstanceGuard : public QObject {
     bool listen(std::function<void()> raise);
 
   private:
-    void answer();
+    struct Caller;
+
+    void acceptCallers();
+    void readFrom(Caller& caller);
+    void drop(Caller& caller);
     bool takeLock();
+    bool bindSocket();
 
     QString name_;
     int lockFd_ = -1;
-    QLocalServer* server_ = nullptr;
+    int serverFd_ = -1;
+    QSocketNotifier* serverNotifier_ = nullptr;
+    std::vector<std::unique_ptr<Caller>> callers_;
     std::function<void()> raise_;
 };
 

@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -64,7 +65,6 @@ QtPlatform::QtPlatform(QtPlatformOptions options)
     // The program ends when its main dialog does, not when a window closes; a message box
     // shown before the window would otherwise end every later loop at once.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(programIcon());
     // The layout's texts are measured for Tahoma and Arial. Where those are missing, a face
     // of Arial's widths keeps labels inside their controls; the wider default sans would cut
     // them short.
@@ -126,17 +126,14 @@ bool QtPlatform::windowMaximized() const {
     return window_ && window_->isMaximized();
 }
 
-void QtPlatform::showWindow() {
-    if (!windowShown_ && restoredPlace_) {
-        windowShown_ = true;
-        window_->resize(restoredPlace_->size().expandedTo(window_->minimumSize()));
-        window_->move(restoredPlace_->topLeft());
-        if (restoredMaximized_) {
-            window_->setWindowState(window_->windowState() | Qt::WindowMaximized);
-        }
+void QtPlatform::sizeWindowForOpening() {
+    if (windowSized_) {
+        return;
     }
-    if (!windowShown_) {
-        windowShown_ = true;
+    windowSized_ = true;
+    if (restoredPlace_) {
+        window_->resize(restoredPlace_->size().expandedTo(window_->minimumSize()));
+    } else {
         double factor = kOpeningScale;
         const QScreen* screen = window_->screen();
         // Without a real screen (offscreen) the window keeps the size it is meant to have.
@@ -150,6 +147,24 @@ void QtPlatform::showWindow() {
                               kMinimumScale);
         }
         window_->resize(window_->sizeForScale(layoutSize_, factor));
+    }
+    // The screen area takes its share now, not when the window is shown: the first dialog is
+    // then laid out once, at the scale it is shown at, instead of at a stand-in size first.
+    if (QLayout* layout = window_->layout()) {
+        layout->activate();
+    }
+}
+
+void QtPlatform::showWindow() {
+    if (!windowShown_) {
+        windowShown_ = true;
+        sizeWindowForOpening();
+        if (restoredPlace_) {
+            window_->move(restoredPlace_->topLeft());
+            if (restoredMaximized_) {
+                window_->setWindowState(window_->windowState() | Qt::WindowMaximized);
+            }
+        }
     }
     window_->show();
     raiseWindow();
@@ -188,6 +203,11 @@ int QtPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandler& h
     window_->addBar(open.bar);
     dialog.setObserver(open.page);
     stack_.push_back(std::move(created));
+    if (!windowShown_) {
+        // Each control's font and place are worked out once, for the window's real size.
+        sizeWindowForOpening();
+        arrange();
+    }
 
     handler.onInit(dialog);
     settle();
@@ -405,7 +425,17 @@ void QtPlatform::windowCloseRequested() {
     settle();
 }
 
+void QtPlatform::setProgramIcon() {
+    if (!programIconSet_) {
+        programIconSet_ = true;
+        QApplication::setWindowIcon(programIcon());
+    }
+}
+
 void QtPlatform::windowFirstShown() {
+    // The icon is drawn from its vector picture at five sizes: after the first paint, so the
+    // window is not kept waiting for it.
+    setProgramIcon();
     if (firstShownDone_ || stack_.empty()) {
         return;
     }
@@ -437,6 +467,7 @@ MessageAnswer QtPlatform::messageBoxWithDetail(Dialog*, std::wstring_view text,
         return negativeAnswer(buttons);
     }
     settle();
+    setProgramIcon();  // a box shown before the window has the program's icon too
     QWidget* parent = window_ && window_->isVisible() ? window_.get() : nullptr;
     QMessageBox box(boxIcon(icon), captionText, bodyText, QMessageBox::NoButton, parent);
     // Texts can carry names from the user's files: never read them as markup.

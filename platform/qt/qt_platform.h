@@ -126,6 +126,8 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
 
     void ensureWindow();
     void showWindow();
+    void sizeWindowForOpening();
+    void setProgramIcon();
     // Brings every widget in line with its model, arranges the window and ends the loops of
     // dialogs that have ended; runs after everything that may have changed a model.
     void settle();
@@ -148,6 +150,8 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     bool screenChangeQueued_ = false;
     QuitMessage quit_;
     bool windowShown_ = false;
+    bool windowSized_ = false;
+    bool programIconSet_ = false;
     bool firstShownDone_ = false;
     std::function<void()> firstShown_;
     std::map<std::pair<const Dialog*, int>, QTimer*> timers_;

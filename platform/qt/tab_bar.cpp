@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -27,8 +28,23 @@ void TabBar::setColours(const std::optional<TabColours>& colours) {
 QSize TabBar::tabSizeHint(int index) const {
     const QFontMetrics metrics = fontMetrics();
     // Room of half a line on either side of the text keeps neighbouring labels apart.
-    const int width = metrics.horizontalAdvance(tabText(index)) + metrics.height();
+    const int width = labelWidth(tabText(index)) + metrics.height();
     return QSize(width, std::max(height(), metrics.height() + 2));
+}
+
+int TabBar::labelWidth(const QString& label) const {
+    auto found = labelWidths_.constFind(label);
+    if (found == labelWidths_.constEnd()) {
+        found = labelWidths_.insert(label, fontMetrics().horizontalAdvance(label));
+    }
+    return *found;
+}
+
+void TabBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        labelWidths_.clear();
+    }
+    QTabBar::changeEvent(event);
 }
 
 QSize TabBar::minimumTabSizeHint(int index) const {

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <QHash>
+#include <QString>
 #include <QTabBar>
 
 #include "platform/dialog_handler.h"
@@ -23,9 +25,15 @@ class TabBar : public QTabBar {
     QSize tabSizeHint(int index) const override;
     QSize minimumTabSizeHint(int index) const override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    int labelWidth(const QString& label) const;
+
     std::optional<TabColours> colours_;
+    // The bar asks every tab's size again whenever one is added or the bar is laid out: each
+    // label is measured once per font.
+    mutable QHash<QString, int> labelWidths_;
 };
 
 }  // namespace tallimer::platform::qt

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <thread>
 
 #include <QCoreApplication>
@@ -98,6 +102,76 @@ TEST(InstanceGuardTest, AFinishedInstanceLeavesItsPlaceToTheNextStart) {
     InstanceGuard next(name);
     EXPECT_FALSE(next.handOverOrListen({}));  // the lock went with the first: this one runs
     EXPECT_TRUE(secondStartHandsOver(name));
+}
+
+// Sends raw bytes to the instance at name as a caller that is not a start of this program
+// might, then gives the instance's loop time to read them.
+void sendRaw(const QString& name, const QByteArray& bytes) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(name);
+    ASSERT_LT(static_cast<std::size_t>(path.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    if (!bytes.isEmpty()) {
+        ASSERT_EQ(::send(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()), 0),
+                  bytes.size());
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 100) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    ::close(fd);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+TEST(InstanceGuardTest, OnlyTheRaiseRequestRaisesAndOddCallersAreDropped) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString name = folder.filePath(QStringLiteral("instance"));
+    InstanceGuard instance(name);
+    int raises = 0;
+    ASSERT_TRUE(instance.listen([&raises] { ++raises; }));
+    // The socket is the user's alone.
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &status), 0);
+    EXPECT_TRUE(S_ISSOCK(status.st_mode));
+    EXPECT_EQ(status.st_mode & 0077, 0u);
+
+    const QByteArray odd[] = {
+        QByteArray(),                      // connects and goes without a word
+        QByteArrayLiteral("rais"),         // goes half-way through the request
+        QByteArrayLiteral("lower\n"),      // a request nobody knows
+        QByteArray(4096, 'x'),             // a flood without a line end
+        QByteArrayLiteral("raise now\n"),  // the request with more on its line
+    };
+    for (const QByteArray& bytes : odd) {
+        SCOPED_TRACE(bytes.left(16).toStdString());
+        sendRaw(name, bytes);
+        EXPECT_EQ(raises, 0);
+    }
+    // Still answering a real start.
+    EXPECT_TRUE(secondStartHandsOver(name));
+    EXPECT_EQ(raises, 1);
+}
+
+TEST(InstanceGuardTest, AnEndingInstanceRemovesItsSocketButNotAnother) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString name = folder.filePath(QStringLiteral("instance"));
+    {
+        InstanceGuard winner(name);
+        ASSERT_TRUE(winner.listen({}));
+        {
+            InstanceGuard loser(name);
+            EXPECT_FALSE(loser.listen({}));
+        }
+        EXPECT_TRUE(QFile::exists(name));  // the loser's end leaves the winner's socket
+    }
+    EXPECT_FALSE(QFile::exists(name));
 }
 
 TEST(InstanceGuardTest, StartsWithOtherFilesRunApart) {

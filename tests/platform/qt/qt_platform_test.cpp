@@ -210,6 +210,45 @@ TEST_F(QtPlatformTest, TheWindowsShapeTurnsTheScreenAndTellsTheDialogs) {
     });
 }
 
+// Counts the font changes a widget is told of.
+class FontChangeCounter : public QObject {
+  public:
+    using QObject::QObject;
+    int changes = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FontChange) {
+            ++changes;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(QtPlatformTest, TheFirstDialogIsLaidOutOnceAtTheScaleItIsShownAt) {
+    // Each font a control is given costs a font lookup: the first dialog's controls have
+    // their font for the window's opening size before its handler starts, and keep it.
+    RecordingHandler handler;
+    FontChangeCounter counter;
+    handler.init = [&](Dialog& dialog) {
+        platform->widgetOf(dialog, kEdit)->installEventFilter(&counter);
+    };
+    run(handler, [&](Dialog& dialog) {
+        ASSERT_TRUE(platform->window()->isVisible());
+        EXPECT_DOUBLE_EQ(platform->window()->scale().factor(), 2.0);
+        EXPECT_EQ(counter.changes, 0);
+        EXPECT_EQ(platform->widgetOf(dialog, kEdit)->geometry(), QRect(16, 64, 160, 40));
+    });
+}
+
+TEST_F(QtPlatformTest, TheWindowHasTheProgramIconFromItsFirstPaintOn) {
+    RecordingHandler handler;
+    bool iconWhenShown = false;
+    platform->setFirstShownAction(
+        [&] { iconWhenShown = !platform->window()->windowIcon().isNull(); });
+    run(handler, [&](Dialog&) { EXPECT_TRUE(waitFor([&] { return iconWhenShown; })); });
+}
+
 TEST_F(QtPlatformTest, ClosingTheWindowEndsTheProgramNormallyOrCancelsTheDialogAbove) {
     RecordingHandler handler;
     RecordingHandler child;

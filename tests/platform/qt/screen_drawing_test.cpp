@@ -85,6 +85,19 @@ TEST(CompiledInPictures, ToolbarStripsGiveThreeDifferentImages) {
     }
 }
 
+TEST(CompiledInPictures, APartOfAStripLeavesTheWholeStripWholeForTheNextPicture) {
+    // Drawings are parsed once and shared: the part one picture shows must not stick.
+    for (const int strip : {res::kBmpToolbarMono, res::kBmpToolbarColour}) {
+        SCOPED_TRACE(strip);
+        const int side = resources::images::kToolbarImageSize;
+        ASSERT_FALSE(toolbarImagePixmap(strip, 1, QSize(side, side), 1.0).isNull());
+        const QImage whole = bitmapPixmap(strip, bitmapLayoutSize(strip), 1.0).toImage();
+        const QImage first = toolbarImagePixmap(strip, 0, QSize(side, side), 1.0).toImage();
+        ASSERT_EQ(whole.size(), QSize(side * resources::images::kToolbarImageCount, side));
+        EXPECT_EQ(whole.copy(0, 0, side, side), first);
+    }
+}
+
 TEST_F(QtPlatformTest, AnImageButtonDrawsItsUpDownAndAlternateBitmapsUnscaledAtItsCorner) {
     RecordingHandler handler;
     run(handler, [&](Dialog& dialog) {
@@ -168,6 +181,25 @@ TEST_F(QtPlatformTest, TheListOfADropDownTakesTheColoursItsDialogGives) {
         EXPECT_EQ(list.color(QPalette::Active, QPalette::Base), toQColor(kBlue));
         EXPECT_EQ(list.color(QPalette::Active, QPalette::Text), toQColor(kWhite));
     });
+}
+
+TEST(TabBarTest, TabsAreAsWideAsTheirLabelsInTheFontTheyHaveNow) {
+    QWidget window;
+    auto* bar = new TabBar(&window);
+    bar->addTab(QStringLiteral("Len"));
+    bar->addTab(QStringLiteral("Temperature"));
+    QFont small = bar->font();
+    small.setPixelSize(10);
+    bar->setFont(small);
+    const int shortTab = bar->tabRect(0).width();
+    const int longTab = bar->tabRect(1).width();
+    EXPECT_LT(shortTab, longTab);
+    // A larger font (the window grew) widens every tab: no width measured before stays.
+    QFont large = small;
+    large.setPixelSize(20);
+    bar->setFont(large);
+    EXPECT_GT(bar->tabRect(0).width(), shortTab + shortTab / 2);
+    EXPECT_GT(bar->tabRect(1).width(), longTab + longTab / 2);
 }
 
 TEST_F(QtPlatformTest, TheTabControlIsDrawnInTheColoursItsDialogGives) {
