@@ -155,8 +155,8 @@ TEST_F(AppTest, CurrencyEditorRefusesWhatItCannotDoAndChangesNothing) {
             EXPECT_EQ(d.focus(), res::kEditorNameBox);
             EXPECT_EQ(d.text(res::kEditorValueBox), L"0.0");
             const wchar_t* refused[] = {L"", L"euro", L"Dong, Viet Nam", L" Lira",
-                                        L"A name much longer than the currency file can hold in "
-                                        L"one line of its rows"};
+                                        (L"A name much longer than the currency file can hold in "
+                                         L"one line of its rows")};
             for (const wchar_t* name : refused) {
                 ASSERT_TRUE(d.userType(res::kEditorNameBox, name));
                 ASSERT_TRUE(d.userClick(res::kEditorApply));

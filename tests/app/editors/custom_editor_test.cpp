@@ -286,11 +286,11 @@ TEST_F(AppTest, CustomEditorOpensHugeDuplicateAndNonUtf8Files) {
         {"Fu\xdf,0.3048,Meter\r\n", 1},
         {"", 0},
     };
-    for (const auto& [file, items] : files) {
+    for (const auto& [file, count] : files) {
         writeData("tlm_cust.txt", file);
         runSteps({
             openCustomEditor,
-            [items](MemoryPlatform&, Dialog& d) {
+            [items = count](MemoryPlatform&, Dialog& d) {
                 ASSERT_EQ(d.templateId(), res::kDlgCustomEditor);
                 EXPECT_EQ(d.itemCount(res::kEditorSourcePicker), items);
                 d.userCommand(res::kCmdCancel);
