@@ -26,12 +26,12 @@ constexpr std::size_t kCommentChars = 255;
 
 constexpr std::wstring_view kEnterBothText = L"Please enter both a source and base unit name.";
 constexpr std::wstring_view kMemoryText = L"Memory allocation failed!";
-constexpr std::wstring_view kOverwriteText =
+constexpr std::wstring_view kOverwriteCustomText =
     L"Continuing will overwrite your custom file with your changes.  Are you sure you want to "
     L"continue?";
-constexpr std::wstring_view kDiscardText =
+constexpr std::wstring_view kDiscardCustomText =
     L"You have made changes to your custom settings.  Are you sure you want to discard them?";
-constexpr std::wstring_view kCannotOpenText = L"Unable to open custom file for writing.";
+constexpr std::wstring_view kCannotOpenCustomText = L"Unable to open custom file for writing.";
 
 }  // namespace
 
@@ -145,10 +145,10 @@ void CustomEditor::onCommand(platform::Dialog& dialog, int id, int code) {
             showSelectedConversion(dialog);
             return;
         case res::kCmdOk:
-            doneAfterAsking(dialog, kOverwriteText);
+            doneAfterAsking(dialog, kOverwriteCustomText);
             return;
         case res::kCmdCancel:
-            cancelAfterAsking(dialog, kDiscardText);
+            cancelAfterAsking(dialog, kDiscardCustomText);
             return;
         default:
             return;
@@ -240,7 +240,7 @@ void CustomEditor::save(platform::Dialog& dialog) {
         case EditedFileSave::Step::None:
             return;
         case EditedFileSave::Step::Create:
-            refuse(platform_, dialog, kCannotOpenText);
+            refuse(platform_, dialog, kCannotOpenCustomText);
             return;
         case EditedFileSave::Step::Write:
             refuse(platform_, dialog, unableToWriteText(path));

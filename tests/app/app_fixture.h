@@ -80,6 +80,7 @@ ConverterScreen& screenOf(platform::Dialog& dialog);
 
 // Tab positions in the factory tab order.
 inline constexpr int kLengthTab = 7;
+inline constexpr int kCustomTab = 16;
 inline constexpr int kCurrencyTab = 17;
 
 }  // namespace tallimer::app::testing

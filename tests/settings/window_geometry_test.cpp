@@ -16,7 +16,8 @@ RegistryFile parsed(const std::string& text) {
     return registry;
 }
 
-const std::string kHeader = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Tallimer\\Window]\n";
+const std::string kWindowKeyHeader =
+    "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Tallimer\\Window]\n";
 
 TEST(WindowGeometryTest, APlaceWrittenIsReadBackWithNegativeCorners) {
     RegistryFile registry;
@@ -45,7 +46,7 @@ TEST(WindowGeometryTest, AMissingOrBrokenValueGivesNoPlace) {
 "Height"=dword:000001f4)",  // a text, not a number
     };
     for (const std::string& values : cases) {
-        EXPECT_FALSE(readWindowGeometry(parsed(kHeader + values + "\n"))) << values;
+        EXPECT_FALSE(readWindowGeometry(parsed(kWindowKeyHeader + values + "\n"))) << values;
     }
 }
 

@@ -19,7 +19,6 @@ using platform::MemoryPlatform;
 using platform::MessageIcon;
 
 constexpr int kAreaTab = 0;
-constexpr int kCustomTab = 16;
 
 void convert(Dialog& dialog, int tab, std::wstring_view from, std::wstring_view to,
              std::wstring_view value) {

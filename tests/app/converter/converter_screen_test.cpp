@@ -13,7 +13,6 @@ using platform::MemoryPlatform;
 
 constexpr int kLength = 7;
 constexpr int kWeight = 15;
-constexpr int kCustomTab = 16;
 
 // The position of an item that must be there.
 int presentIndexOf(const Dialog& dialog, int id, std::wstring_view text) {

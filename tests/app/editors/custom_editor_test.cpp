@@ -20,7 +20,6 @@ using platform::MemoryPlatform;
 using platform::MessageAnswer;
 using Words = std::vector<std::wstring>;
 
-constexpr int kCustomTab = 16;
 
 struct Conversion {
     std::wstring source;

@@ -33,7 +33,7 @@ TEST(FontFitTest, AgreesWithTryingEverySizeFromTheTopForEveryRoom) {
             const QString label = QString::fromLatin1(text);
             const int widest = QFontMetrics(font).horizontalAdvance(label);
             for (int room = -2; room <= widest + 2; ++room) {
-                SCOPED_TRACE(testing::Message()
+                SCOPED_TRACE(::testing::Message()
                              << spec.face << " " << spec.pixels << " '" << text << "' in " << room);
                 EXPECT_EQ(fittingPixelSize(font, label, room, spec.smallest),
                           fittingPixelSizeOneByOne(font, label, room, spec.smallest));
