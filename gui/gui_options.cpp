@@ -125,17 +125,17 @@ std::string guiUsage() {
     std::string usage = "usage: tallimer [options]\n\noptions:\n";
     usage += app::appOptionsHelp();
     usage +=
-        "  --os MAJOR.MINOR  operating-system version the program assumes (default 5.1;\n"
-        "                    below 5 gives the old menu bar with its toolbar)\n"
-        "  --screenshot FILE start, save the window as a PNG once the converter screen\n"
-        "                    shows, and exit normally (message boxes are written to\n"
-        "                    standard error instead of shown)\n"
-        "  --open ID         once the window shows, give the converter screen command ID\n"
-        "                    (32826 opens Days between dates); with --screenshot the\n"
-        "                    picture shows what it opened\n"
-        "  --focus ID        with --screenshot: the keyboard focus on the converter\n"
-        "                    screen's control ID (1039 the From unit) in the picture\n"
-        "  -h, --help        this text\n";
+        "  --os MAJOR.MINOR      operating-system version the program assumes (default\n"
+        "                        5.1; below 5 gives the old menu bar with its toolbar)\n"
+        "  --screenshot FILE     start, save the window as a PNG once the converter\n"
+        "                        screen shows, and exit normally (message boxes are\n"
+        "                        written to standard error instead of shown)\n"
+        "  --open ID             once the window shows, give the converter screen\n"
+        "                        command ID (32826 opens Days between dates); with\n"
+        "                        --screenshot the picture shows what it opened\n"
+        "  --focus ID            with --screenshot: the keyboard focus on the converter\n"
+        "                        screen's control ID (1039 the From unit) in the picture\n"
+        "  -h, --help            this text\n";
     return usage;
 }
 
