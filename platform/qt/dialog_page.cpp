@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QWheelEvent>
 
 #include "platform/notifications.h"
 #include "platform/platform.h"
@@ -53,13 +54,62 @@ QWidget* DialogPage::widgetOf(int id) const {
 }
 
 void DialogPage::setScale(const LayoutScale& scale) {
-    if (scale.factor() == scale_.factor()) {
+    if (scale.factor() == placedScale_.factor() && scale.origin() == placedScale_.origin()) {
         return;
     }
-    scale_ = scale;
+    placedScale_ = scale;
+    scrollTo(scrollOffset_);
+}
+
+int DialogPage::scrollRange() const {
+    int bottom = 0;
+    for (const Control& control : dialog_.controls()) {
+        if (control.visible) {
+            bottom = std::max(bottom, placedScale_.toWindow(control.rect).bottom() + 1);
+        }
+    }
+    return std::max(0, bottom - height());
+}
+
+void DialogPage::scrollTo(int offset) {
+    const int clamped = std::clamp(offset, 0, scrollRange());
+    const LayoutScale scrolled(placedScale_.factor(), placedScale_.origin() - QPoint(0, clamped));
+    if (clamped == scrollOffset_ && scrolled.origin() == scale_.origin() &&
+        scrolled.factor() == scale_.factor()) {
+        return;
+    }
+    scrollOffset_ = clamped;
+    scale_ = scrolled;
     dirty_.assign(dirty_.size(), true);
     anyDirty_ = true;
     flush();
+}
+
+void DialogPage::scrollIntoView(const QWidget& widget) {
+    const QWidget* control = &widget;
+    while (control->parentWidget() != nullptr && control->parentWidget() != this) {
+        control = control->parentWidget();
+    }
+    if (control->parentWidget() != this) {
+        return;
+    }
+    const QRect shown = control->geometry();
+    if (shown.top() < 0) {
+        scrollTo(scrollOffset_ + shown.top());
+    } else if (shown.bottom() >= height()) {
+        scrollTo(scrollOffset_ + std::min(shown.top(), shown.bottom() - height() + 1));
+    }
+}
+
+void DialogPage::wheelEvent(QWheelEvent* event) {
+    if (scrollRange() == 0) {
+        QFrame::wheelEvent(event);
+        return;
+    }
+    // A notch moves about one line of the device's dialogs.
+    const int line = std::max(1, placedScale_.length(16));
+    scrollTo(scrollOffset_ - event->angleDelta().y() * line / 120);
+    event->accept();
 }
 
 void DialogPage::markDirty(int id) {
@@ -393,6 +443,13 @@ void DialogPage::keyPressEvent(QKeyEvent* event) {
 }
 
 bool DialogPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (widget != nullptr && isAncestorOf(widget)) {
+            scrollIntoView(*widget);
+        }
+        return false;
+    }
     if (event->type() != QEvent::KeyPress || blocked_ || !takesUserActions()) {
         return false;
     }

@@ -74,11 +74,19 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A dialog taller than its page (a portrait dialog on a landscape screen) scrolls.
+    void wheelEvent(QWheelEvent* event) override;
     // Offers every key typed into this page to the dialog's handler before the focused
     // widget sees it.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // How far the page can scroll: what its shown controls reach below its bottom edge.
+    int scrollRange() const;
+    // Shows the page's content from `offset` window pixels down (clamped to the range).
+    void scrollTo(int offset);
+    // Scrolls just enough to show the control holding `widget`.
+    void scrollIntoView(const QWidget& widget);
     void applyTabOrder();
     bool switchTab(int step);
     void markDirty(int id);
@@ -93,7 +101,9 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
 
     Dialog& dialog_;
     PageHost& host_;
-    LayoutScale scale_;
+    LayoutScale scale_;        // where the controls are drawn: the placed scale less the scroll
+    LayoutScale placedScale_;  // as the window placed the page
+    int scrollOffset_ = 0;
     std::vector<std::unique_ptr<ControlView>> views_;  // in the model's control order
     std::unordered_map<int, std::size_t> indexOf_;     // first control of each id
     std::vector<bool> dirty_;

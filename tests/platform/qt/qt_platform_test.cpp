@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "platform/qt/command_bar.h"
 #include "platform/qt/main_window.h"
@@ -207,6 +208,33 @@ TEST_F(QtPlatformTest, TheWindowsShapeTurnsTheScreenAndTellsTheDialogs) {
         EXPECT_DOUBLE_EQ(platform->window()->scale().factor(), 2.0);
         EXPECT_EQ(platform->window()->scale().origin(), QPoint(80, 0));
         EXPECT_EQ(platform->widgetOf(dialog, kEdit)->geometry(), QRect(16, 64, 160, 40));
+    });
+}
+
+TEST_F(QtPlatformTest, ADialogTallerThanTheLandscapeScreenScrollsToTheFocusAndTheWheel) {
+    RecordingHandler handler;
+    run(handler, [&](Dialog& dialog) {
+        platform->makeFullScreen(dialog);
+        platform->window()->resize(800, 428);  // landscape at 2: a page 376 pixels high
+        ASSERT_TRUE(waitFor([&] { return platform->screen().width == 320; }));
+        settle();
+        QWidget* label = platform->widgetOf(dialog, kLabel);
+        QWidget* lines = platform->widgetOf(dialog, kLines);
+        QWidget* page = lines->parentWidget();
+        ASSERT_EQ(page->height(), 376);
+        // The template reaches row 196 (392 pixels): the last 16 pixels start out of sight.
+        EXPECT_EQ(label->y(), 8);
+        EXPECT_GT(lines->geometry().bottom(), page->height() - 1);
+
+        lines->setFocus();
+        ASSERT_TRUE(waitFor([&] { return lines->geometry().bottom() <= page->height() - 1; }));
+        EXPECT_EQ(label->y(), 8 - 16);  // scrolled by just what was missing
+
+        QWheelEvent up(QPointF(10, 10), page->mapToGlobal(QPointF(10, 10)), QPoint(),
+                       QPoint(0, 120 * 5), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(page, &up);
+        settle();
+        EXPECT_EQ(label->y(), 8);  // back at the top, and no further
     });
 }
 
