@@ -44,8 +44,7 @@ constexpr std::wstring_view kCannotOpenText = L"Unable to open currency file for
 
 CurrencyEditor::CurrencyEditor(platform::Platform& platform, CurrencyTable& table, int precision,
                                std::filesystem::path installFolder)
-    : EditorDialog(platform,
-                   {res::kCmdOk, res::kCmdCancel, res::kEditorApply, res::kEditorDiscard}),
+    : EditorDialog(platform, kFileEditorKeys),
       platform_(platform),
       table_(table),
       precision_(precision),

@@ -37,8 +37,7 @@ constexpr std::wstring_view kCannotOpenCustomText = L"Unable to open custom file
 
 CustomEditor::CustomEditor(platform::Platform& platform, CustomTable& table, int precision,
                            std::filesystem::path installFolder)
-    : EditorDialog(platform,
-                   {res::kCmdOk, res::kCmdCancel, res::kEditorApply, res::kEditorDiscard}),
+    : EditorDialog(platform, kFileEditorKeys),
       platform_(platform),
       table_(table),
       precision_(precision),

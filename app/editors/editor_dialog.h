@@ -7,8 +7,14 @@
 #include "app/editors/editor_keys.h"
 #include "platform/dialog_handler.h"
 #include "platform/platform.h"
+#include "resources/ids.h"
 
 namespace tallimer::app {
+
+// Enter and Escape in the currency and custom editors: Done (1) and Cancel (2) while browsing,
+// Apply Changes and Discard Changes while entering.
+inline constexpr EditorKeyCommands kFileEditorKeys{
+    resources::kCmdOk, resources::kCmdCancel, resources::kEditorApply, resources::kEditorDiscard};
 
 // What the three editors share: the full-screen set-up over the converter screen, whether
 // anything was changed, Enter and Escape, and Done and Cancel waiting while a name or value is

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QResizeEvent>
 #include <QWheelEvent>
 
 #include "platform/notifications.h"
@@ -62,10 +63,13 @@ void DialogPage::setScale(const LayoutScale& scale) {
 }
 
 int DialogPage::scrollRange() const {
+    // The widgets as shown, not the template rectangles: a drop-down's rectangle also holds
+    // its open list.
     int bottom = 0;
-    for (const Control& control : dialog_.controls()) {
-        if (control.visible) {
-            bottom = std::max(bottom, placedScale_.toWindow(control.rect).bottom() + 1);
+    for (const auto& view : views_) {
+        const QWidget* shown = view->widget();
+        if (shown->isVisibleTo(this)) {
+            bottom = std::max(bottom, shown->geometry().bottom() + 1 + scrollOffset_);
         }
     }
     return std::max(0, bottom - height());
@@ -74,11 +78,10 @@ int DialogPage::scrollRange() const {
 void DialogPage::scrollTo(int offset) {
     const int clamped = std::clamp(offset, 0, scrollRange());
     const LayoutScale scrolled(placedScale_.factor(), placedScale_.origin() - QPoint(0, clamped));
-    if (clamped == scrollOffset_ && scrolled.origin() == scale_.origin() &&
-        scrolled.factor() == scale_.factor()) {
+    scrollOffset_ = clamped;
+    if (scrolled.origin() == scale_.origin() && scrolled.factor() == scale_.factor()) {
         return;
     }
-    scrollOffset_ = clamped;
     scale_ = scrolled;
     dirty_.assign(dirty_.size(), true);
     anyDirty_ = true;
@@ -99,6 +102,11 @@ void DialogPage::scrollIntoView(const QWidget& widget) {
     } else if (shown.bottom() >= height()) {
         scrollTo(scrollOffset_ + std::min(shown.top(), shown.bottom() - height() + 1));
     }
+}
+
+void DialogPage::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    scrollTo(scrollOffset_);
 }
 
 void DialogPage::wheelEvent(QWheelEvent* event) {

@@ -76,12 +76,14 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
     void keyPressEvent(QKeyEvent* event) override;
     // A dialog taller than its page (a portrait dialog on a landscape screen) scrolls.
     void wheelEvent(QWheelEvent* event) override;
+    // A taller page may need less of the scroll, or none.
+    void resizeEvent(QResizeEvent* event) override;
     // Offers every key typed into this page to the dialog's handler before the focused
     // widget sees it.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // How far the page can scroll: what its shown controls reach below its bottom edge.
+    // How far the page can scroll: what its shown widgets reach below its bottom edge.
     int scrollRange() const;
     // Shows the page's content from `offset` window pixels down (clamped to the range).
     void scrollTo(int offset);
