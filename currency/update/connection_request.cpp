@@ -59,6 +59,7 @@ int ConnectionRequest::statusChanged(std::uint32_t status) {
     }
     if ((status & 0x20) != 0) {
         wasDisconnected_ = false;
+        failureReport_ = status;
         failed();
         return 1;
     }
@@ -68,24 +69,23 @@ int ConnectionRequest::statusChanged(std::uint32_t status) {
     return 0;
 }
 
-void ConnectionRequest::failed() {
-    failureReport_ = status_.load();
-}
-
 void ConnectionRequest::work() {
     const Connectivity answer = probe_->probe(url_);
     if (answer == Connectivity::Refused) {
-        // Turned down at once: the caller must see it, or its poll would never end.
-        publish(kConnectionDisabled);
+        // Turned down at once: the caller must see it, or its poll would never end. The
+        // handlers run before the status is published: the caller stops waiting on it and
+        // then reads the failure report.
         statusChanged(kConnectionDisabled);
+        publish(kConnectionDisabled);
         finished();
         return;
     }
     started();
     const std::uint32_t status =
         answer == Connectivity::Connected ? kConnectionConnected : kConnectionFailed;
+    const int verdict = statusChanged(status);
     publish(status);
-    if (statusChanged(status) == 0) {
+    if (verdict == 0) {
         // Keep the connection requested until the caller is done with it.
         std::unique_lock lock(stopMutex_);
         stopSignal_.wait(lock, [this] { return stopRequested_; });

@@ -51,7 +51,7 @@ class ConnectionRequest {
 
   protected:
     virtual void started() {}
-    virtual void failed();
+    virtual void failed() {}
     virtual void connected() {}
     virtual void disconnected() {}
     virtual void waiting() {}
