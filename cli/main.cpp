@@ -6,8 +6,10 @@
 #include "cli/command_line.h"
 #include "cli/tlm_data.h"
 #include "cli/update_helper.h"
+#include "core/large_block_memory.h"
 
 int main(int argc, char** argv) {
+    tallimer::giveLargeBlocksBackWhenFreed();
     std::vector<std::string_view> args;
     args.reserve(argc > 1 ? static_cast<std::size_t>(argc - 1) : 0);
     for (int i = 1; i < argc; ++i) {

@@ -36,14 +36,13 @@ bool TlmData::load(const TlmOptions& options, std::string& error) {
     const std::filesystem::path& folder = settings.installFolder;
 
     (void)loadCustomFile(folder, customTable_);  // a missing file leaves it empty
-    customSource_.refresh(customTable_);
-    environment_.data.customEntries = customSource_.views();
+    environment_.data.custom = &customTable_;
     DirectoryCategory& custom = *environment_.directory.category(category::kCustom);
     custom.unitNames.clear();
     custom.targetNames.clear();
-    for (const CustomEntry& entry : customTable_.entries()) {
-        custom.unitNames.push_back(toUtf8(entry.sourceUnit));
-        custom.targetNames.push_back(toUtf8(entry.destinationUnit));
+    for (int entry = 0; entry < customTable_.count(); ++entry) {
+        custom.unitNames.push_back(toUtf8(customTable_.sourceUnitOf(entry).str()));
+        custom.targetNames.push_back(toUtf8(customTable_.destinationUnitOf(entry).str()));
     }
 
     const int currencyResult = loadCurrencyFile(folder, currencyTable_).code;

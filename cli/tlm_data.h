@@ -6,7 +6,6 @@
 #include "cli/tlm_program.h"
 #include "currency/currency_rates_view.h"
 #include "currency/currency_table.h"
-#include "custom/custom_conversion_views.h"
 #include "custom/custom_table.h"
 #include "lists/name_value_list.h"
 
@@ -33,7 +32,6 @@ class TlmData {
     CustomTable customTable_;
     CurrencyTable currencyTable_;
     NameValueList vatList_;
-    CustomConversionSource customSource_;
     CurrencyRatesSource currencySource_;
     TlmEnvironment environment_;
     std::string currencyProblem_;

@@ -143,20 +143,20 @@ ConversionOutput ConversionEngine::convertValue(CategoryId category, int sourceI
     }
 
     if (category == category::kCustom) {
-        const std::span<const CustomConversionView> entries = data.customEntries;
-        if (entries.empty()) {
+        const CustomConversions* entries = data.custom;
+        if (entries == nullptr || entries->size() == 0) {
             out.hasOutput = true;  // nothing defined yet: the value shows unchanged
             out.value = value;
             return out;
         }
         // Only the source entry counts: each entry is a complete conversion on its own.
-        if (!isRow(source, entries.size())) {
+        if (!isRow(source, entries->size())) {
             return out;
         }
-        const CustomConversionView& entry = entries[static_cast<std::size_t>(source)];
+        const auto entry = static_cast<std::size_t>(source);
         out.hasOutput = true;
-        out.value = entry.factor * value;
-        out.note = entry.comment;
+        out.value = entries->factorAt(entry) * value;
+        out.note = entries->commentAt(entry);
         return out;
     }
 

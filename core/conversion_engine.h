@@ -12,7 +12,7 @@ namespace tallimer {
 struct ConversionOutput {
     bool hasOutput = false;
     double value = 0.0;
-    std::wstring_view note;  // points into the catalogue or the custom data
+    std::wstring note;
 };
 
 // Reads the value text and converts between two units of a category. Keeps no state.

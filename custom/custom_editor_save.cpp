@@ -22,8 +22,8 @@ EditedFileSave saveEditedConversions(const std::filesystem::path& path, const Cu
         return {FileResult::failure(created.code, path), Step::Create};
     }
     for (const int index : order) {
-        const CustomEntry* entry = table.entryAt(index);
-        if (entry != nullptr && index % 2 == 0) {
+        const std::optional<CustomEntry> entry = table.entryAt(index);
+        if (entry && index % 2 == 0) {
             // A failed record is remembered by the writer and reported by the finish below.
             (void)writer.writeCustomRecord(*entry);
         }

@@ -6,8 +6,7 @@ std::vector<ConversionItem> conversionItems(const CustomTable& table) {
     std::vector<ConversionItem> items;
     items.reserve(static_cast<std::size_t>(table.count() / 2));
     for (int index = 0; index + 1 < table.count(); index += 2) {
-        const std::wstring& unit = table.entryAt(index)->sourceUnit;
-        items.push_back({unit.substr(0, kPickerNameChars), index});
+        items.push_back({table.sourceUnitOf(index).str(kPickerNameChars), index});
     }
     return items;
 }

@@ -1,5 +1,6 @@
 #include "custom/custom_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -46,6 +47,18 @@ bool readLine(std::string_view line, CustomTable& table) {
                                   decodeText(destination), decodeText(comment));
 }
 
+// Adds a piece of a line to it, carriage returns dropped, up to the line's byte limit.
+void appendToLine(std::string_view piece, std::string& line) {
+    while (!piece.empty() && line.size() < kLineBytes) {
+        const std::size_t carriageReturn = piece.find('\r');
+        line.append(piece.substr(0, std::min(carriageReturn, kLineBytes - line.size())));
+        if (carriageReturn == std::string_view::npos) {
+            return;
+        }
+        piece.remove_prefix(carriageReturn + 1);
+    }
+}
+
 }  // namespace
 
 FileResult readCustomFile(ByteSource& source, CustomTable& table) {
@@ -58,16 +71,20 @@ FileResult readCustomFile(ByteSource& source, CustomTable& table) {
     std::string line;
     line.reserve(kLineBytes);
     for (std::string_view chunk = source.nextChunk(); !chunk.empty(); chunk = source.nextChunk()) {
-        for (const char c : chunk) {
-            if (c == '\n' || c == ';') {
-                if (!readLine(line, table)) {
-                    // Out of room: the conversions read so far stay.
-                    return FileResult::failure(kResultOutOfMemory, {});
-                }
-                line.clear();
-            } else if (c != '\r' && line.size() < kLineBytes) {
-                line.push_back(c);
+        while (!chunk.empty()) {
+            const auto end = std::find_if(chunk.begin(), chunk.end(),
+                                          [](char c) { return c == '\n' || c == ';'; });
+            const auto pieceLength = static_cast<std::size_t>(end - chunk.begin());
+            appendToLine(chunk.substr(0, pieceLength), line);
+            if (end == chunk.end()) {
+                break;  // the line goes on in the next chunk
             }
+            if (!readLine(line, table)) {
+                // Out of room: the conversions read so far stay.
+                return FileResult::failure(kResultOutOfMemory, {});
+            }
+            line.clear();
+            chunk.remove_prefix(pieceLength + 1);
         }
     }
     // Whatever follows the last line feed or ";" is not read.

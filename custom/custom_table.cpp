@@ -4,25 +4,45 @@
 
 namespace tallimer {
 
-CustomEntry reverseOf(const CustomEntry& forward) {
-    return CustomEntry{forward.destinationUnit, forward.sourceUnit, 1.0 / forward.factor,
-                       forward.comment};
+std::size_t CustomTable::textIndex(int entry, std::size_t part) {
+    return static_cast<std::size_t>(entry / 2) * kTextsPerConversion + part;
 }
 
-const CustomEntry* CustomTable::entryAt(int index) const {
-    return (index >= 0 && index < count()) ? &entries_[static_cast<std::size_t>(index)] : nullptr;
+std::optional<CustomEntry> CustomTable::entryAt(int index) const {
+    if (index < 0 || index >= count()) {
+        return std::nullopt;
+    }
+    return CustomEntry{sourceUnitOf(index).str(), destinationUnitOf(index).str(),
+                       factorAt(static_cast<std::size_t>(index)),
+                       commentAt(static_cast<std::size_t>(index))};
+}
+
+PackedTexts::View CustomTable::sourceUnitOf(int index) const {
+    return texts_.at(textIndex(index, sourcePart(index)));
+}
+
+PackedTexts::View CustomTable::destinationUnitOf(int index) const {
+    return texts_.at(textIndex(index, 1 - sourcePart(index)));
+}
+
+double CustomTable::factorAt(std::size_t entry) const {
+    const double factor = factors_[entry / 2];
+    return entry % 2 == 0 ? factor : 1.0 / factor;
+}
+
+std::wstring CustomTable::commentAt(std::size_t entry) const {
+    return texts_.at(textIndex(static_cast<int>(entry), 2)).str();
 }
 
 void CustomTable::clear() {
-    entries_.clear();
-    entries_.shrink_to_fit();
+    texts_.clear();
+    std::vector<double>().swap(factors_);
     capacity_ = 0;
 }
 
 void CustomTable::startReading() {
     clear();
     capacity_ = kCapacityStep;
-    entries_.reserve(static_cast<std::size_t>(capacity_));
 }
 
 bool CustomTable::appendConversion(std::wstring_view sourceUnit, double factor,
@@ -33,17 +53,13 @@ bool CustomTable::appendConversion(std::wstring_view sourceUnit, double factor,
             return false;
         }
         capacity_ = grown;
-        // Grow the storage geometrically all the same, so a long file reads in linear time.
-        if (entries_.capacity() < static_cast<std::size_t>(capacity_)) {
-            entries_.reserve(
-                std::max(entries_.capacity() * 2, static_cast<std::size_t>(capacity_)));
-        }
     }
-    CustomEntry forward{std::wstring(sourceUnit), std::wstring(destinationUnit), factor,
-                        std::wstring(comment)};
-    CustomEntry reverse = reverseOf(forward);
-    entries_.push_back(std::move(forward));
-    entries_.push_back(std::move(reverse));
+    const std::size_t before = texts_.size();
+    if (!texts_.append(sourceUnit) || !texts_.append(destinationUnit) || !texts_.append(comment)) {
+        texts_.erase(before, texts_.size() - before);
+        return false;
+    }
+    factors_.push_back(factor);
     return true;
 }
 
@@ -52,10 +68,19 @@ bool CustomTable::replaceConversion(int pairIndex, std::wstring_view sourceUnit,
     if (pairIndex < 0 || pairIndex >= count() / 2) {
         return false;
     }
-    auto forward = entries_.begin() + 2 * pairIndex;
-    *forward = CustomEntry{std::wstring(sourceUnit), std::wstring(destinationUnit), factor,
-                           std::wstring(comment)};
-    *(forward + 1) = reverseOf(*forward);
+    const std::size_t first = static_cast<std::size_t>(pairIndex) * kTextsPerConversion;
+    const std::wstring_view replacements[] = {sourceUnit, destinationUnit, comment};
+    std::wstring previous[kTextsPerConversion];
+    for (std::size_t part = 0; part < kTextsPerConversion; ++part) {
+        previous[part] = texts_.at(first + part).str();
+        if (!texts_.replace(first + part, replacements[part])) {
+            for (std::size_t undone = 0; undone < part; ++undone) {
+                (void)texts_.replace(first + undone, previous[undone]);  // no longer than before
+            }
+            return false;
+        }
+    }
+    factors_[static_cast<std::size_t>(pairIndex)] = factor;
     return true;
 }
 
@@ -63,8 +88,8 @@ bool CustomTable::removeConversion(int pairIndex) {
     if (pairIndex < 0 || pairIndex >= count() / 2) {
         return false;
     }
-    auto forward = entries_.begin() + 2 * pairIndex;
-    entries_.erase(forward, forward + 2);
+    texts_.erase(static_cast<std::size_t>(pairIndex) * kTextsPerConversion, kTextsPerConversion);
+    factors_.erase(factors_.begin() + pairIndex);
     return true;
 }
 

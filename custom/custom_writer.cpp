@@ -97,9 +97,8 @@ FileResult writeCustomFile(const std::filesystem::path& path, const CustomTable&
         return header;
     }
     // A failed record stops nothing here: the file keeps the first error and commit reports it.
-    const auto& entries = table.entries();
-    for (std::size_t i = 0; i < entries.size(); i += 2) {
-        (void)writer.writeCustomRecord(entries[i]);
+    for (int forward = 0; forward < table.count(); forward += 2) {
+        (void)writer.writeCustomRecord(*table.entryAt(forward));
     }
     return writer.finishCustomFile();
 }

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "app/application.h"
+#include "core/large_block_memory.h"
 #include "drive/drive_options.h"
 #include "drive/drive_session.h"
 #include "platform/memory/memory_platform.h"
 
 int main(int argc, char** argv) {
     using namespace tallimer;
+    giveLargeBlocksBackWhenFreed();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     std::string error;
     const std::optional<drive::DriveOptions> options = drive::parseDriveOptions(args, error);

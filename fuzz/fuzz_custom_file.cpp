@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     }
     for (int i = 0; i + 1 < table.count(); i += 2) {
-        const tallimer::CustomEntry& forward = *table.entryAt(i);
-        const tallimer::CustomEntry& reverse = *table.entryAt(i + 1);
+        const tallimer::CustomEntry forward = *table.entryAt(i);
+        const tallimer::CustomEntry reverse = *table.entryAt(i + 1);
         if (reverse.sourceUnit != forward.destinationUnit ||
             reverse.destinationUnit != forward.sourceUnit || reverse.comment != forward.comment ||
             reverse.factor != 1.0 / forward.factor) {

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "app/application.h"
+#include "core/large_block_memory.h"
 #include "gui/gui_options.h"
 #include "gui/window_capture.h"
 #include "gui/window_place.h"
@@ -91,6 +92,7 @@ void reportShown() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    tallimer::giveLargeBlocksBackWhenFreed();
     // Help needs no display, so it comes before Qt connects to one.
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];

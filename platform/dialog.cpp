@@ -329,7 +329,9 @@ void Dialog::addItems(int id, const std::vector<std::wstring_view>& texts) {
         return;
     }
     for (std::wstring_view text : texts) {
-        control->items.append(text);
+        if (!control->items.append(text)) {
+            break;  // no room left in the list
+        }
     }
     if ((control->styles & resources::style::kSorted) != 0) {
         // A stable sort of the whole list keeps equal texts in the order they came, which is
@@ -363,7 +365,9 @@ int Dialog::insertItem(int id, int index, std::wstring_view text, std::intptr_t 
     if (index < 0 || index > count) {
         index = count;
     }
-    control->items.insert(static_cast<std::size_t>(index), text, data);
+    if (!control->items.insert(static_cast<std::size_t>(index), text, data)) {
+        return -1;  // no room left in the list
+    }
     if (control->selection >= index) {
         ++control->selection;
     }

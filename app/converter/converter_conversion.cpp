@@ -25,9 +25,11 @@ void ConverterScreen::fillUnitPickers() {
     dialog_->resetContent(res::kSourcePicker);
     dialog_->resetContent(res::kTargetPicker);
     if (currentCategory_ == category::kCustom) {
-        for (const CustomEntry& entry : customTable_.entries()) {
-            dialog_->addItem(res::kSourcePicker, cut(entry.sourceUnit, kMaxUnitNameChars));
-            dialog_->addItem(res::kTargetPicker, cut(entry.destinationUnit, kMaxUnitNameChars));
+        for (int entry = 0; entry < customTable_.count(); ++entry) {
+            dialog_->addItem(res::kSourcePicker,
+                             customTable_.sourceUnitOf(entry).str(kMaxUnitNameChars));
+            dialog_->addItem(res::kTargetPicker,
+                             customTable_.destinationUnitOf(entry).str(kMaxUnitNameChars));
         }
         return;
     }

@@ -32,13 +32,12 @@ bool ConverterScreen::loadCurrencyTable() {
 }
 
 void ConverterScreen::refreshDataViews() {
-    customSource_.refresh(customTable_);
     currencySource_.refresh(currencyTable_);
 }
 
 ConversionData ConverterScreen::conversionData() const {
     ConversionData data;
-    data.customEntries = customSource_.views();
+    data.custom = &customTable_;
     data.currency = currencySource_.view(currencyLoaded_);
     return data;
 }

@@ -18,7 +18,6 @@
 #include "currency/currency_table.h"
 #include "currency/update/connection_request.h"
 #include "currency/update/phonebook.h"
-#include "custom/custom_conversion_views.h"
 #include "custom/custom_table.h"
 #include "lists/name_value_list.h"
 #include "platform/dialog_handler.h"
@@ -240,7 +239,6 @@ class ConverterScreen : public platform::DialogHandler {
     bool calculatorHidden_ = true;
     bool memoryIndicatorShown_ = false;
     layout::LayoutColours layoutColours_ = layout::layoutColoursFor(true);
-    CustomConversionSource customSource_;
     CurrencyRatesSource currencySource_;
 };
 

@@ -92,8 +92,8 @@ int CustomEditor::selectedEntry(const platform::Dialog& dialog) const {
 }
 
 void CustomEditor::showSelectedConversion(platform::Dialog& dialog) {
-    const CustomEntry* entry = table_.entryAt(selectedEntry(dialog));
-    if (entry == nullptr) {
+    const std::optional<CustomEntry> entry = table_.entryAt(selectedEntry(dialog));
+    if (!entry) {
         dialog.setText(res::kEditorValueBox, L"0.0");
         dialog.setText(res::kCustomFactorLabel, L"0.0");
         dialog.setText(res::kCustomBaseUnitLabel, L"");

@@ -121,6 +121,11 @@ void DialogPage::wheelEvent(QWheelEvent* event) {
 }
 
 void DialogPage::markDirty(int id) {
+    // Controls of one id are marked together and cleared together, so the first one tells for
+    // all: a picker filled with a million items is marked a million times.
+    if (const auto first = indexOf_.find(id); first != indexOf_.end() && dirty_[first->second]) {
+        return;
+    }
     const std::vector<Control>& controls = dialog_.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (controls[i].id == id) {

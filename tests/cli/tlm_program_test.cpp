@@ -131,11 +131,12 @@ TEST(TlmProgram, StoredDefaultsApplyUnlessAnOptionOverrides) {
 
 TEST(TlmProgram, ConvertsWithLoadedCustomAndCurrencyData) {
     const CustomConversionView entries[] = {{2.0, L"double it"}, {0.5, L"halve it \u00e9"}};
+    const CustomConversionArray custom(entries);
     const double rates[] = {1.0, 0.5};
     TlmEnvironment environment;
     environment.directory.category(category::kCustom)->unitNames = {"Pairs", "Singles"};
     environment.directory.category(category::kCurrency)->unitNames = {"US Dollars", "Pesos"};
-    environment.data.customEntries = entries;
+    environment.data.custom = &custom;
     environment.data.currency = {rates, L"1 Jan 2026"};
 
     EXPECT_EQ(runTlmWith({"-v", "-c", "cust", "3", "Singles", "Singles"}, {}, environment).out,
@@ -175,13 +176,14 @@ TEST(TlmProgram, AllShowsTheValueInEveryUnitOfTheCategoryInConverterOrder) {
 TEST(TlmProgram, AllAndJsonWithCustomAndCurrencyData) {
     const CustomConversionView entries[] = {
         {2.0, L"double it"}, {1.0 / 12, L"say \"dozen\"\tnow"}, {0.5, L"halve it \u00e9"}};
+    const CustomConversionArray conversions(entries);
     const double rates[] = {1.0, 0.5};
     TlmEnvironment environment;
     DirectoryCategory& custom = *environment.directory.category(category::kCustom);
     custom.unitNames = {"Pairs", "Pairs", "Singles"};
     custom.targetNames = {"Singles", "Dozens", "Pairs"};
     environment.directory.category(category::kCurrency)->unitNames = {"US Dollars", "Pesos"};
-    environment.data.customEntries = entries;
+    environment.data.custom = &conversions;
     environment.data.currency = {rates, L"1 Jan 2026"};
 
     // Custom: every conversion whose source is FROM, named by its destination.

@@ -109,8 +109,9 @@ TEST(ConversionEngine, NegativeSelectionCountsAsTheFirstUnit) {
 
 TEST(ConversionEngine, CustomUsesTheSourceEntryOnly) {
     const CustomConversionView entries[] = {{2.5, L"first"}, {0.4, L"second"}};
+    const CustomConversionArray custom(entries);
     ConversionData data;
-    data.customEntries = entries;
+    data.custom = &custom;
 
     ConversionOutput out = ConversionEngine::convertValue(category::kCustom, 1, 0, 10, data);
     ASSERT_TRUE(out.hasOutput);

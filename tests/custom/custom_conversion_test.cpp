@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/conversion_engine.h"
-#include "custom/custom_conversion_views.h"
 #include "custom/custom_reader.h"
 
 namespace tallimer {
@@ -12,8 +11,7 @@ TEST(CustomConversion, UsesTheSelectedEntryAndItsComment) {
     MemoryByteSource source(
         "Centimeter,100,Meter,Centimeter/Meter Conversion\nFoot,0.3048,Meter\n");
     EXPECT_TRUE(readCustomFile(source, table).ok());
-    const CustomConversionSource custom(table);
-    const ConversionData data{custom.views(), {}};
+    const ConversionData data{&table, {}};
 
     const ConversionOutput forward =
         ConversionEngine::convertValue(category::kCustom, 0, 0, 3.0, data);
@@ -29,9 +27,8 @@ TEST(CustomConversion, UsesTheSelectedEntryAndItsComment) {
 
 TEST(CustomConversion, EmptyTablePassesTheValueThrough) {
     const CustomTable table;
-    const CustomConversionSource custom(table);
     const ConversionOutput output =
-        ConversionEngine::convertValue(category::kCustom, 0, 0, 42.5, {custom.views(), {}});
+        ConversionEngine::convertValue(category::kCustom, 0, 0, 42.5, {&table, {}});
     ASSERT_TRUE(output.hasOutput);
     EXPECT_EQ(output.value, 42.5);
     EXPECT_EQ(output.note, L"");

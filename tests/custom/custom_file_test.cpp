@@ -35,8 +35,8 @@ std::vector<Conversion> conversionsOf(const CustomTable& table) {
     std::vector<Conversion> conversions;
     EXPECT_EQ(table.count() % 2, 0);
     for (int i = 0; i + 1 < table.count(); i += 2) {
-        const CustomEntry& forward = *table.entryAt(i);
-        const CustomEntry& reverse = *table.entryAt(i + 1);
+        const CustomEntry forward = *table.entryAt(i);
+        const CustomEntry reverse = *table.entryAt(i + 1);
         EXPECT_EQ(reverse.sourceUnit, forward.destinationUnit);
         EXPECT_EQ(reverse.destinationUnit, forward.sourceUnit);
         EXPECT_EQ(reverse.comment, forward.comment);
@@ -115,16 +115,22 @@ TEST(CustomTable, EntryArrayGrowsByTen) {
     EXPECT_EQ(CustomTable().capacity(), 0);
 }
 
+// Texts of one byte a character and of four side by side: each edit moves the texts after it.
 TEST(CustomTable, EditorChangesKeepPairsTogether) {
-    CustomTable table = tableOf("A,2,B\nC,4,D\nE,8,F\n");
-    EXPECT_TRUE(table.replaceConversion(1, L"X", 10, L"Y", L"note"));
+    CustomTable table = tableOf("A,2,B\nC,4,D\nE,8,F,caf\xc3\xa9\n");
+    EXPECT_TRUE(table.replaceConversion(1, L"X \u20ac", 10, L"Y", L"note \U0001F4B6"));
     EXPECT_TRUE(table.removeConversion(0));
-    EXPECT_TRUE(table.appendConversion(L"G", 0.5, L"H", L""));
+    EXPECT_TRUE(table.appendConversion(L"G", 0.5, L"H\u00e9", L""));
     EXPECT_FALSE(table.removeConversion(3));
     EXPECT_FALSE(table.replaceConversion(-1, L"", 1, L"", L""));
     EXPECT_EQ(conversionsOf(table),
-              (std::vector<Conversion>{
-                  {L"X", 10, L"Y", L"note"}, {L"E", 8, L"F", L""}, {L"G", 0.5, L"H", L""}}));
+              (std::vector<Conversion>{{L"X \u20ac", 10, L"Y", L"note \U0001F4B6"},
+                                       {L"E", 8, L"F", L"caf\u00e9"},
+                                       {L"G", 0.5, L"H\u00e9", L""}}));
+    EXPECT_EQ(table.sourceUnitOf(1).str(), L"Y");
+    EXPECT_EQ(table.destinationUnitOf(5).str(), L"G");
+    EXPECT_FALSE(table.entryAt(6));
+    EXPECT_FALSE(table.entryAt(-1));
     EXPECT_EQ(CustomTable::partnerOf(4), 5);
     EXPECT_EQ(CustomTable::partnerOf(5), 4);
 }
