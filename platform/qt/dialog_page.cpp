@@ -19,17 +19,15 @@ namespace tallimer::platform::qt {
 DialogPage::DialogPage(Dialog& dialog, PageHost& host, QWidget* parent)
     : QFrame(parent), dialog_(dialog), host_(host) {
     const std::vector<Control>& controls = dialog_.controls();
-    views_.reserve(controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        views_.push_back(makeControlView(controls[i], this, *this));
         indexOf_.try_emplace(controls[i].id, i);
     }
+    // The widgets are made once the handler has chosen what shows (handlerStarted).
+    views_.resize(controls.size());
+    ownFocusPolicy_.assign(controls.size(), Qt::NoFocus);
     dirty_.assign(controls.size(), true);
     paint_.resize(controls.size());
     anyDirty_ = true;
-    for (const auto& view : views_) {
-        ownFocusPolicy_.push_back(view->widget()->focusPolicy());
-    }
     // The page takes the focus only when given it (a dialog without controls that take it, as
     // the About box), never from Tab or a click: holding it, the page only passes keys on, so
     // it wears no ring.
@@ -44,14 +42,46 @@ DialogPage::~DialogPage() {
     // The widgets go first and silently: their signals and event filters lead into the views.
     closing_ = true;
     for (const auto& view : views_) {
-        view->widget()->blockSignals(true);
+        if (view) {
+            view->widget()->blockSignals(true);
+        }
     }
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 QWidget* DialogPage::widgetOf(int id) const {
     const auto found = indexOf_.find(id);
-    return found != indexOf_.end() ? views_[found->second]->widget() : nullptr;
+    if (found == indexOf_.end()) {
+        return nullptr;
+    }
+    const std::size_t index = found->second;
+    if (!views_[index]) {
+        // Not shown yet: made now, as the model has it.
+        const_cast<DialogPage&>(*this).syncControl(index);
+        host_.pageNeedsFlush();  // its place in the stacking and the tab order
+    }
+    return views_[index]->widget();
+}
+
+ControlView& DialogPage::viewAt(std::size_t index) {
+    if (!views_[index]) {
+        const Control& control = dialog_.controls()[index];
+        views_[index] = makeControlView(control, this, *this);
+        QWidget* widget = views_[index]->widget();
+        ownFocusPolicy_[index] = widget->focusPolicy();
+        if (!control.visible) {
+            widget->hide();  // else it would show with the page
+        }
+        applyFocusPolicy(index, tabOrderShown_ ? shownTabOrder_ : dialog_.tabOrder());
+        // A new widget stands above the others until the page is stacked again.
+        shownStacking_.clear();
+        dialogDirty_ = true;
+    }
+    return *views_[index];
+}
+
+void DialogPage::handlerStarted() {
+    handlerStarted_ = true;
 }
 
 void DialogPage::setScale(const LayoutScale& scale) {
@@ -67,8 +97,8 @@ int DialogPage::scrollRange() const {
     // its open list.
     int bottom = 0;
     for (const auto& view : views_) {
-        const QWidget* shown = view->widget();
-        if (shown->isVisibleTo(this)) {
+        const QWidget* shown = view ? view->widget() : nullptr;
+        if (shown != nullptr && shown->isVisibleTo(this)) {
             bottom = std::max(bottom, shown->geometry().bottom() + 1 + scrollOffset_);
         }
     }
@@ -124,6 +154,7 @@ void DialogPage::markDirty(int id) {
     // Controls of one id are marked together and cleared together, so the first one tells for
     // all: a picker filled with a million items is marked a million times.
     if (const auto first = indexOf_.find(id); first != indexOf_.end() && dirty_[first->second]) {
+        anyDirty_ = true;
         return;
     }
     const std::vector<Control>& controls = dialog_.controls();
@@ -164,8 +195,17 @@ void DialogPage::flush() {
     if (anyDirty_) {
         anyDirty_ = false;
         for (std::size_t i = 0; i < controls.size(); ++i) {
-            if (dirty_[i]) {
-                dirty_[i] = false;
+            if (!dirty_[i]) {
+                continue;
+            }
+            if (!views_[i] && !handlerStarted_) {
+                anyDirty_ = true;  // made and shown once the handler has chosen what shows
+                continue;
+            }
+            dirty_[i] = false;
+            // A control never shown gets its widget when it first shows: 20 to 25 of the
+            // converter screen's 66 controls wait for another category or look.
+            if (views_[i] || controls[i].visible) {
                 syncControl(i);
             }
         }
@@ -176,8 +216,9 @@ void DialogPage::flush() {
 void DialogPage::syncControl(std::size_t index) {
     const ControlPaint& paint = paint_[index];
     const Control& control = dialog_.controls()[index];
-    views_[index]->sync(control, ViewContext{scale_, paint.colours, paint.tabs});
-    QWidget* widget = views_[index]->widget();
+    ControlView& view = viewAt(index);
+    view.sync(control, ViewContext{scale_, paint.colours, paint.tabs});
+    QWidget* widget = view.widget();
     const QString name = accessibleNameOf(index);
     if (widget->accessibleName() != name) {
         widget->setAccessibleName(name);
@@ -274,14 +315,16 @@ std::vector<QWidget*> DialogPage::tabStops() const {
     const std::vector<int>& order = dialog_.tabOrder();
     if (!order.empty()) {
         for (const int id : order) {
-            if (QWidget* widget = widgetOf(id)) {
-                stops.push_back(widget);
+            // A control not made yet has never shown, so Tab cannot stop there.
+            const auto found = indexOf_.find(id);
+            if (found != indexOf_.end() && views_[found->second]) {
+                stops.push_back(views_[found->second]->widget());
             }
         }
         return stops;
     }
     for (const auto& view : views_) {
-        if ((view->widget()->focusPolicy() & Qt::TabFocus) != 0) {
+        if (view && (view->widget()->focusPolicy() & Qt::TabFocus) != 0) {
             stops.push_back(view->widget());
         }
     }
@@ -295,18 +338,24 @@ void DialogPage::applyTabOrder() {
     }
     tabOrderShown_ = true;
     shownTabOrder_ = order;
-    const std::vector<Control>& controls = dialog_.controls();
     for (std::size_t i = 0; i < views_.size(); ++i) {
-        Qt::FocusPolicy policy = ownFocusPolicy_[i];
-        if (!order.empty()) {
-            const bool listed =
-                std::find(order.begin(), order.end(), controls[i].id) != order.end();
-            // A listed image button is reached by Tab only; a click leaves the focus where it is.
-            policy = !listed ? Qt::NoFocus : policy == Qt::NoFocus ? Qt::TabFocus : policy;
+        if (views_[i]) {
+            applyFocusPolicy(i, order);
         }
-        if (views_[i]->widget()->focusPolicy() != policy) {
-            views_[i]->widget()->setFocusPolicy(policy);
-        }
+    }
+}
+
+void DialogPage::applyFocusPolicy(std::size_t index, const std::vector<int>& order) {
+    Qt::FocusPolicy policy = ownFocusPolicy_[index];
+    if (!order.empty()) {
+        const int id = dialog_.controls()[index].id;
+        const bool listed = std::find(order.begin(), order.end(), id) != order.end();
+        // A listed image button is reached by Tab only; a click leaves the focus where it is.
+        policy = !listed ? Qt::NoFocus : policy == Qt::NoFocus ? Qt::TabFocus : policy;
+    }
+    QWidget* widget = views_[index]->widget();
+    if (widget->focusPolicy() != policy) {
+        widget->setFocusPolicy(policy);
     }
 }
 
@@ -341,7 +390,9 @@ void DialogPage::syncDialog() {
             for (std::size_t i = 0; i < controls.size(); ++i) {
                 if (!used[i] && controls[i].id == id) {
                     used[i] = true;
-                    views_[i]->widget()->raise();
+                    if (views_[i]) {
+                        views_[i]->widget()->raise();
+                    }
                     break;
                 }
             }
@@ -519,8 +570,8 @@ int DialogPage::spinnerAttachedTo(int editId) const {
 int DialogPage::controlHolding(const QWidget* widget) const {
     const std::vector<Control>& controls = dialog_.controls();
     for (std::size_t i = 0; i < views_.size(); ++i) {
-        const QWidget* own = views_[i]->widget();
-        if (own == widget || own->isAncestorOf(widget)) {
+        const QWidget* own = views_[i] ? views_[i]->widget() : nullptr;
+        if (own != nullptr && (own == widget || own->isAncestorOf(widget))) {
             return controls[i].id;
         }
     }

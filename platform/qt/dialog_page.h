@@ -41,6 +41,9 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
     const LayoutScale& scale() const { return scale_; }
     // Applies every pending model change to the widgets.
     void flush();
+    // The handler has set the dialog up: from the next flush on, the controls it shows get
+    // their widgets (before, only those asked for by widgetOf).
+    void handlerStarted();
     // Gives the keyboard focus to the control the model names, if any: when it changed, or
     // always with `again` (the page has just come to the top).
     void applyFocus(bool again = false);
@@ -90,8 +93,12 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
     // Scrolls just enough to show the control holding `widget`.
     void scrollIntoView(const QWidget& widget);
     void applyTabOrder();
+    // The focus policy control `index` has under that tab order.
+    void applyFocusPolicy(std::size_t index, const std::vector<int>& order);
     bool switchTab(int step);
     void markDirty(int id);
+    // The control's view, made on first use.
+    ControlView& viewAt(std::size_t index);
     void syncControl(std::size_t index);
     void syncDialog();
     void afterUserAction(int id);
@@ -106,12 +113,15 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
     LayoutScale scale_;        // where the controls are drawn: the placed scale less the scroll
     LayoutScale placedScale_;  // as the window placed the page
     int scrollOffset_ = 0;
-    std::vector<std::unique_ptr<ControlView>> views_;  // in the model's control order
-    std::unordered_map<int, std::size_t> indexOf_;     // first control of each id
+    // In the model's control order; a control's view is made when it first shows (or its
+    // widget is asked for), so null until then.
+    std::vector<std::unique_ptr<ControlView>> views_;
+    std::unordered_map<int, std::size_t> indexOf_;  // first control of each id
     std::vector<bool> dirty_;
     std::vector<ControlPaint> paint_;
     bool anyDirty_ = false;
     bool dialogDirty_ = true;
+    bool handlerStarted_ = false;
     std::vector<int> shownStacking_;
     std::vector<Qt::FocusPolicy> ownFocusPolicy_;  // each widget's policy as its kind made it
     std::vector<int> shownTabOrder_;

@@ -210,6 +210,7 @@ int QtPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandler& h
     }
 
     handler.onInit(dialog);
+    open.page->handlerStarted();
     settle();
     if (!quit_.endsLoopOf(dialog)) {
         showWindow();

@@ -1,5 +1,6 @@
 // The widgets mirror the control model, and the user's actions reach the model and the
 // handler exactly once, while the program's own changes never come back as user actions.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "platform/qt/dialog_page.h"
 #include "tests/platform/qt/qt_fixture.h"
 
 namespace tallimer::platform::qt::testing {
@@ -73,6 +75,57 @@ TEST_F(QtPlatformTest, ProgramChangesShowInTheWidgetsWithoutComingBackAsUserActi
         dialog.resetContent(kDropDown);
         settle();
         EXPECT_EQ(combo->count(), 0);
+    });
+}
+
+// A control hidden from the start gets its widget when it first shows, and then stands and
+// takes the focus in its own place among the others, as if it had been there all along.
+TEST_F(QtPlatformTest, AControlFirstShownLaterStandsAndTabsInItsPlace) {
+    RecordingHandler handler;
+    handler.init = [](Dialog& dialog) {
+        dialog.show(kEdit, false);
+        dialog.show(kDigits, false);
+    };
+    run(handler, [&](Dialog& dialog) {
+        settle();
+        auto* page = dynamic_cast<DialogPage*>(widget<QLabel>(dialog, kLabel)->parentWidget());
+        ASSERT_NE(page, nullptr);
+        const auto madeWidgets = [page] {
+            return page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size();
+        };
+        const auto before = madeWidgets();
+
+        dialog.show(kEdit, true);
+        dialog.show(kDigits, true);
+        settle();
+        EXPECT_EQ(madeWidgets(), before + 2);
+        EXPECT_TRUE(widget<QLineEdit>(dialog, kEdit)->isVisible());
+        EXPECT_TRUE(widget<QLineEdit>(dialog, kDigits)->isVisible());
+
+        // Bottom to top as the model stacks them, the group box's frame under the boxes in it.
+        std::vector<int> stacked;
+        for (QObject* child : page->children()) {
+            for (const Control& control : dialog.controls()) {
+                if (platform->widgetOf(dialog, control.id) == child) {
+                    stacked.push_back(control.id);
+                }
+            }
+        }
+        EXPECT_EQ(stacked, dialog.stackingOrder());
+
+        // Tab goes through them in creation order, as through every other control.
+        std::vector<QWidget*> expectedStops;
+        for (const Control& control : dialog.controls()) {
+            QWidget* shown = platform->widgetOf(dialog, control.id);
+            if ((shown->focusPolicy() & Qt::TabFocus) != 0) {
+                expectedStops.push_back(shown);
+            }
+        }
+        EXPECT_EQ(page->tabStops(), expectedStops);
+        EXPECT_LT(
+            std::find(expectedStops.begin(), expectedStops.end(), widget<QLineEdit>(dialog, kEdit)),
+            std::find(expectedStops.begin(), expectedStops.end(),
+                      widget<QLineEdit>(dialog, kDigits)));
     });
 }
 
