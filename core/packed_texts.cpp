@@ -88,14 +88,23 @@ void PackedTexts::erase(std::size_t index, std::size_t count) {
     }
 }
 
-bool PackedTexts::replace(std::size_t index, std::wstring_view text) {
-    const std::size_t oldLength = endOf(index) - startOf(index);
-    const std::size_t perChar = fitsOneByte(text) ? 1 : sizeof(wchar_t);
-    if (text.size() > (kMaxBytes - (bytes_.size() - oldLength)) / perChar) {
-        return false;  // the old text stays
+bool PackedTexts::replace(std::size_t first, std::span<const std::wstring_view> texts) {
+    if (texts.empty()) {
+        return true;
     }
-    erase(index);
-    return insert(index, text);
+    const std::size_t oldBytes = endOf(first + texts.size() - 1) - startOf(first);
+    std::size_t newBytes = 0;
+    for (const std::wstring_view text : texts) {
+        newBytes += text.size() * (fitsOneByte(text) ? 1 : sizeof(wchar_t));
+    }
+    if (newBytes > kMaxBytes - (bytes_.size() - oldBytes)) {
+        return false;  // the old texts stay
+    }
+    erase(first, texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        (void)insert(first + i, texts[i]);  // fits: checked above
+    }
+    return true;
 }
 
 void PackedTexts::clear() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +45,8 @@ class PackedTexts {
     bool insert(std::size_t index, std::wstring_view text);
     // Removes count texts from index on.
     void erase(std::size_t index, std::size_t count = 1);
-    bool replace(std::size_t index, std::wstring_view text);
+    // Replaces texts.size() texts from first on, all or none (false when they do not fit).
+    bool replace(std::size_t first, std::span<const std::wstring_view> texts);
     // Empties the list and gives its memory back.
     void clear();
     // Puts the texts in a new order: text k becomes the old text order[k] (a permutation).

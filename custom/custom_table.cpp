@@ -68,17 +68,9 @@ bool CustomTable::replaceConversion(int pairIndex, std::wstring_view sourceUnit,
     if (pairIndex < 0 || pairIndex >= count() / 2) {
         return false;
     }
-    const std::size_t first = static_cast<std::size_t>(pairIndex) * kTextsPerConversion;
-    const std::wstring_view replacements[] = {sourceUnit, destinationUnit, comment};
-    std::wstring previous[kTextsPerConversion];
-    for (std::size_t part = 0; part < kTextsPerConversion; ++part) {
-        previous[part] = texts_.at(first + part).str();
-        if (!texts_.replace(first + part, replacements[part])) {
-            for (std::size_t undone = 0; undone < part; ++undone) {
-                (void)texts_.replace(first + undone, previous[undone]);  // no longer than before
-            }
-            return false;
-        }
+    const std::wstring_view texts[] = {sourceUnit, destinationUnit, comment};
+    if (!texts_.replace(static_cast<std::size_t>(pairIndex) * kTextsPerConversion, texts)) {
+        return false;
     }
     factors_[static_cast<std::size_t>(pairIndex)] = factor;
     return true;

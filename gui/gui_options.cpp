@@ -32,6 +32,21 @@ std::optional<std::string_view> takeValue(std::span<const std::string_view> args
     return args[index - 1];
 }
 
+// "--name ID" for a command or control number; the error says what the number names.
+std::optional<int> takeIdValue(std::span<const std::string_view> args, std::size_t& index,
+                               std::string_view name, std::string_view wanted, std::string& error) {
+    const std::optional<std::string_view> value = takeValue(args, index, name, error);
+    if (!value) {
+        return std::nullopt;
+    }
+    const std::optional<int> id = parseNumber(*value, 1, 65535);
+    if (!id) {
+        error = std::string(name) + " wants " + std::string(wanted) + ", not \"" +
+                std::string(*value) + "\"";
+    }
+    return id;
+}
+
 bool isOption(std::string_view arg, std::string_view name) {
     return arg == name ||
            (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=');
@@ -90,27 +105,15 @@ GuiOptionsResult parseGuiOptions(std::span<const std::string_view> args) {
             }
             options.screenshotFile = std::string(*value);
         } else if (isOption(arg, "--open")) {
-            const std::optional<std::string_view> value =
-                takeValue(args, index, "--open", result.error);
-            if (!value) {
-                return result;
-            }
-            options.openCommand = parseNumber(*value, 1, 65535);
+            options.openCommand = takeIdValue(args, index, "--open",
+                                              "a command number, for example 32826", result.error);
             if (!options.openCommand) {
-                result.error = "--open wants a command number, for example 32826, not \"" +
-                               std::string(*value) + "\"";
                 return result;
             }
         } else if (isOption(arg, "--focus")) {
-            const std::optional<std::string_view> value =
-                takeValue(args, index, "--focus", result.error);
-            if (!value) {
-                return result;
-            }
-            options.focusControl = parseNumber(*value, 1, 65535);
+            options.focusControl = takeIdValue(args, index, "--focus",
+                                               "a control number, for example 1039", result.error);
             if (!options.focusControl) {
-                result.error = "--focus wants a control number, for example 1039, not \"" +
-                               std::string(*value) + "\"";
                 return result;
             }
         } else {

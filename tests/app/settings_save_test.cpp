@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "resources/ids.h"
 #include "storage/atomic_file.h"
 #include "tests/app/app_fixture.h"
+#include "tests/storage/test_files.h"
 
 namespace tallimer::app::testing {
 namespace {
@@ -21,10 +21,7 @@ namespace res = resources;
 using platform::Dialog;
 using platform::MemoryPlatform;
 
-std::string fileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using tallimer::testing::readBytes;
 
 // General Settings with digit grouping switched, then Done: the screen saves at once.
 std::vector<AppTest::Step> changeGrouping() {
@@ -66,7 +63,7 @@ TEST_F(AppTest, AnUnusableRegistryFileIsSaidOnceAtStartAndLeftAlone) {
         options.registryFile = registry;
         c.make(registry);
         const fs::file_type kind = fs::symlink_status(registry).type();
-        const std::string bytes = kind == fs::file_type::regular ? fileBytes(registry) : "";
+        const std::string bytes = kind == fs::file_type::regular ? readBytes(registry) : "";
 
         ::testing::internal::CaptureStderr();
         runSteps(std::vector<Step>{[&](MemoryPlatform& p, Dialog&) {
@@ -86,7 +83,7 @@ TEST_F(AppTest, AnUnusableRegistryFileIsSaidOnceAtStartAndLeftAlone) {
         EXPECT_FALSE(finalSave.ok());
         EXPECT_EQ(fs::symlink_status(registry).type(), kind);
         if (kind == fs::file_type::regular) {
-            EXPECT_EQ(fileBytes(registry), bytes);
+            EXPECT_EQ(readBytes(registry), bytes);
         }
     }
 }
@@ -97,7 +94,7 @@ TEST_F(AppTest, AnUnusableRegistryFileIsSaidOnceAtStartAndLeftAlone) {
 TEST_F(AppTest, AFailedSaveIsShownOnceForEachFailureAndAtExitOnStandardError) {
     writeCurrencyFile();
     run();  // the settings key exists
-    const std::string before = fileBytes(registry);
+    const std::string before = readBytes(registry);
     const std::wstring failed = L"Your settings could not be saved to " + registry.wstring() +
                                 L" (error code 28: No space left on device).";
     std::optional<ScopedWriteFault> diskFull;
@@ -111,7 +108,7 @@ TEST_F(AppTest, AFailedSaveIsShownOnceForEachFailureAndAtExitOnStandardError) {
         }
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_TRUE(errors[0].starts_with(failed)) << errors[0];
-        EXPECT_EQ(fileBytes(registry), before);
+        EXPECT_EQ(readBytes(registry), before);
     };
 
     ::testing::internal::CaptureStderr();

@@ -4,9 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include "app/common/messages.h"
 #include "app/converter/converter_screen.h"
@@ -16,6 +13,7 @@
 #include "resources/ids.h"
 #include "storage/atomic_file.h"
 #include "tests/app/app_fixture.h"
+#include "tests/storage/test_files.h"
 
 namespace tallimer::app::testing {
 namespace {
@@ -24,17 +22,8 @@ namespace res = resources;
 using platform::Dialog;
 using platform::MemoryPlatform;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void writeFile(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
+using tallimer::testing::readBytes;
+using tallimer::testing::writeBytes;
 
 TEST_F(AppTest, FirstStartShowsTheDefaultsAndSavesThemAtExit) {
     writeCurrencyFile();
@@ -82,11 +71,11 @@ TEST_F(AppTest, ARunningInstanceIsRaisedAndThisStartEnds) {
 }
 
 TEST_F(AppTest, AMissingDataFolderIsCreatedFromTheFactoryFilesWithTheTwinsCopied) {
-    writeFile(factory / "tlm_curr.txt", "UPDATED=Jan 02 2024\nUS Dollars, 1.0\nEuro, 1.1\n");
-    writeFile(factory / "vat_install.txt", "Standard=20\r\n");
-    writeFile(factory / "areacodes_install.txt", "212=New York\r\n");
+    writeBytes(factory / "tlm_curr.txt", "UPDATED=Jan 02 2024\nUS Dollars, 1.0\nEuro, 1.1\n");
+    writeBytes(factory / "vat_install.txt", "Standard=20\r\n");
+    writeBytes(factory / "areacodes_install.txt", "212=New York\r\n");
     fs::create_directories(factory / "help");
-    writeFile(factory / "help" / "help.htm", "<html></html>");
+    writeBytes(factory / "help" / "help.htm", "<html></html>");
     data = root / "new" / "tallimer";
     options.dataFolder = data;
 
@@ -95,22 +84,22 @@ TEST_F(AppTest, AMissingDataFolderIsCreatedFromTheFactoryFilesWithTheTwinsCopied
         EXPECT_EQ(itemsOf(dialog, res::kVatPicker),
                   (std::vector<std::wstring>{L"No VAT", L"Standard"}));
     });
-    EXPECT_EQ(readFile(data / "vat.txt"), "Standard=20\r\n");
-    EXPECT_EQ(readFile(data / "areacodes.txt"), "212=New York\r\n");
+    EXPECT_EQ(readBytes(data / "vat.txt"), "Standard=20\r\n");
+    EXPECT_EQ(readBytes(data / "areacodes.txt"), "212=New York\r\n");
     EXPECT_FALSE(fs::exists(data / "countrycodes.txt"));  // no twin: nothing to copy
-    EXPECT_EQ(readFile(data / "help" / "help.htm"), "<html></html>");
+    EXPECT_EQ(readBytes(data / "help" / "help.htm"), "<html></html>");
     EXPECT_TRUE(platform.messages().empty());
 }
 
 TEST_F(AppTest, AnExistingDataFolderIsNeverFilledFromTheFactoryFiles) {
-    writeFile(factory / "tlm_curr.txt", "US Dollars, 1.0\n");
+    writeBytes(factory / "tlm_curr.txt", "US Dollars, 1.0\n");
     EXPECT_TRUE(installDataFolder(data, factory).ok());
     EXPECT_TRUE(fs::is_empty(data));
 }
 
 TEST_F(AppTest, AFailedFirstInstallSaysSoAndLeavesNoHalfFolder) {
-    writeFile(factory / "tlm_curr.txt", "UPDATED=Jan 02 2024\nUS Dollars, 1.0\nEuro, 1.1\n");
-    writeFile(factory / "vat_install.txt", "Standard=20\r\n");
+    writeBytes(factory / "tlm_curr.txt", "UPDATED=Jan 02 2024\nUS Dollars, 1.0\nEuro, 1.1\n");
+    writeBytes(factory / "vat_install.txt", "Standard=20\r\n");
     data = root / "new" / "tallimer";
     options.dataFolder = data;
     {
@@ -138,7 +127,7 @@ TEST_F(AppTest, AFailedFirstInstallSaysSoAndLeavesNoHalfFolder) {
         EXPECT_TRUE(p.takeNewMessages().empty());
         EXPECT_EQ(dialog.itemCount(res::kTabs), 18);
     });
-    EXPECT_EQ(readFile(data / "vat.txt"), "Standard=20\r\n");
+    EXPECT_EQ(readBytes(data / "vat.txt"), "Standard=20\r\n");
 }
 
 TEST_F(AppTest, TheCurrencyMessageKeepsItsTextAndSaysInWordsWhatWasWrong) {
@@ -182,9 +171,9 @@ TEST_F(AppTest, TemporariesOfKilledSavesAreRemovedAtStart) {
     ASSERT_GT(ended, 0);
     ::waitpid(ended, nullptr, 0);
     const std::string suffix = "." + std::to_string(ended) + "-3-777.tmp";
-    writeFile(root / (".registry.reg" + suffix), "REGEDIT4\n[half");
-    writeFile(data / (".tlm_cust.txt" + suffix), "A,2");
-    writeFile(data / ".vat.txt.notes.tmp", "not ours");
+    writeBytes(root / (".registry.reg" + suffix), "REGEDIT4\n[half");
+    writeBytes(data / (".tlm_cust.txt" + suffix), "A,2");
+    writeBytes(data / ".vat.txt.notes.tmp", "not ours");
     run();
     EXPECT_FALSE(fs::exists(root / (".registry.reg" + suffix)));
     EXPECT_FALSE(fs::exists(data / (".tlm_cust.txt" + suffix)));
@@ -200,14 +189,14 @@ TEST_F(AppTest, InstallTwinsRecreateMissingListsAndNeverOverwrite) {
         EXPECT_EQ(itemsOf(dialog, res::kVatPicker),
                   (std::vector<std::wstring>{L"No VAT", L"Factory"}));
     });
-    EXPECT_EQ(readFile(data / "vat.txt"), "Factory=20\r\n");
-    EXPECT_EQ(readFile(data / "areacodes.txt"), "2=Mine\r\n");
-    EXPECT_EQ(readFile(data / "countrycodes.txt"), "44=UK\r\n");
+    EXPECT_EQ(readBytes(data / "vat.txt"), "Factory=20\r\n");
+    EXPECT_EQ(readBytes(data / "areacodes.txt"), "2=Mine\r\n");
+    EXPECT_EQ(readBytes(data / "countrycodes.txt"), "44=UK\r\n");
 
     // The user's edited list survives the next start even though the twin differs.
     writeData("vat.txt", "Edited=7\r\n");
     run();
-    EXPECT_EQ(readFile(data / "vat.txt"), "Edited=7\r\n");
+    EXPECT_EQ(readBytes(data / "vat.txt"), "Edited=7\r\n");
 }
 
 TEST_F(AppTest, WithoutCurrencyDataTheMessageNamesTheFileAndCurrencyIsNotOffered) {
@@ -292,7 +281,7 @@ TEST_F(AppTest, TheShippedFactoryFilesLoad) {
 }
 
 TEST_F(AppTest, ADataFolderThatCannotBeMadeStillStartsAndSavesTheSettings) {
-    writeFile(root / "plain-file", "x");
+    writeBytes(root / "plain-file", "x");
     data = root / "plain-file" / "data";
     options.dataFolder = data;
     run([](MemoryPlatform& p, Dialog& dialog) {

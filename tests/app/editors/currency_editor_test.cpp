@@ -26,7 +26,7 @@ std::string writtenBytes(const fs::path& folder, std::initializer_list<CurrencyR
         table.appendRow(row.name, row.rate);
     }
     EXPECT_EQ(writeCurrencyFile(folder / "expected.txt", table, localToday()).code, 0);
-    return fileBytes(folder / "expected.txt");
+    return readBytes(folder / "expected.txt");
 }
 
 void openCurrencyEditor(MemoryPlatform&, Dialog& dialog) {
@@ -35,7 +35,7 @@ void openCurrencyEditor(MemoryPlatform&, Dialog& dialog) {
 
 TEST_F(AppTest, CurrencyEditorOpensOnTheBaselineAndDoneWithoutChangesTouchesNothing) {
     writeCurrencyFile();
-    const std::string before = fileBytes(data / "tlm_curr.txt");
+    const std::string before = readBytes(data / "tlm_curr.txt");
     runSteps({
         openCurrencyEditor,
         [](MemoryPlatform& p, Dialog& d) {
@@ -68,7 +68,7 @@ TEST_F(AppTest, CurrencyEditorOpensOnTheBaselineAndDoneWithoutChangesTouchesNoth
             EXPECT_EQ(newMessages(p), L"");
         },
     });
-    EXPECT_EQ(fileBytes(data / "tlm_curr.txt"), before);
+    EXPECT_EQ(readBytes(data / "tlm_curr.txt"), before);
 }
 
 TEST_F(AppTest, CurrencyEditorChangesRatesBothWaysSavesSortedAndTheScreenReloads) {
@@ -120,13 +120,13 @@ TEST_F(AppTest, CurrencyEditorChangesRatesBothWaysSavesSortedAndTheScreenReloads
             EXPECT_EQ(d.text(res::kResult), L"1.47");
         },
     });
-    EXPECT_EQ(fileBytes(data / "tlm_curr.txt"),
+    EXPECT_EQ(readBytes(data / "tlm_curr.txt"),
               writtenBytes(root, {{1.0, L"US Dollars"}, {1.47, L"Euro"}, {1.0 / 200, L"Yen"}}));
 }
 
 TEST_F(AppTest, CurrencyEditorRefusesWhatItCannotDoAndChangesNothing) {
     writeCurrencyFile();
-    const std::string before = fileBytes(data / "tlm_curr.txt");
+    const std::string before = readBytes(data / "tlm_curr.txt");
     runSteps({
         openCurrencyEditor,
         [](MemoryPlatform& p, Dialog& d) {
@@ -185,13 +185,13 @@ TEST_F(AppTest, CurrencyEditorRefusesWhatItCannotDoAndChangesNothing) {
             EXPECT_EQ(newMessages(p), L"");
         },
     });
-    EXPECT_EQ(fileBytes(data / "tlm_curr.txt"), before);
+    EXPECT_EQ(readBytes(data / "tlm_curr.txt"), before);
 }
 
 TEST_F(AppTest, CurrencyEditorAddsDeletesAndDiscardsOnCancelLeavingNoTrace) {
     setNumber(L"Precision", 2);
     writeCurrencyFile();
-    const std::string before = fileBytes(data / "tlm_curr.txt");
+    const std::string before = readBytes(data / "tlm_curr.txt");
     runSteps({
         [](MemoryPlatform&, Dialog& d) { chooseCategory(d, kCurrencyTab); },
         openCurrencyEditor,
@@ -235,12 +235,12 @@ TEST_F(AppTest, CurrencyEditorAddsDeletesAndDiscardsOnCancelLeavingNoTrace) {
             EXPECT_EQ(itemsOf(d, res::kSourcePicker), (Words{L"US Dollars", L"Euro", L"Yen"}));
         },
     });
-    EXPECT_EQ(fileBytes(data / "tlm_curr.txt"), before);
+    EXPECT_EQ(readBytes(data / "tlm_curr.txt"), before);
 }
 
 TEST_F(AppTest, CurrencyEditorReportsAFailedSaveAndKeepsTheOldFile) {
     writeCurrencyFile();
-    const std::string before = fileBytes(data / "tlm_curr.txt");
+    const std::string before = readBytes(data / "tlm_curr.txt");
     run();  // the settings key exists, so only the saves of this session meet the fault
     for (const WriteFaultStep step : {WriteFaultStep::Create, WriteFaultStep::Rename}) {
         ScopedWriteFault fault({step, 0, EACCES});
@@ -268,7 +268,7 @@ TEST_F(AppTest, CurrencyEditorReportsAFailedSaveAndKeepsTheOldFile) {
                 }
             },
         });
-        EXPECT_EQ(fileBytes(data / "tlm_curr.txt"), before);
+        EXPECT_EQ(readBytes(data / "tlm_curr.txt"), before);
     }
 }
 
@@ -293,7 +293,7 @@ TEST_F(AppTest, CurrencyEditorOpensHugeDuplicateAndNonUtf8FilesAndWritesThemBack
         std::string written;
     };
     const Case cases[] = {
-        {huge, fileBytes(root / "huge.txt")},
+        {huge, readBytes(root / "huge.txt")},
         // Both rows named Euro stay; a second row named like the baseline is not written back.
         {"US Dollars, 1.0\r\nEuro, 1.5\r\nEuro, 1.6\r\nUS Dollars, 3\r\n",
          writtenBytes(root,
@@ -316,7 +316,7 @@ TEST_F(AppTest, CurrencyEditorOpensHugeDuplicateAndNonUtf8FilesAndWritesThemBack
                 d.userCommand(res::kCmdOk);
             },
         });
-        EXPECT_EQ(fileBytes(data / "tlm_curr.txt"), c.written) << c.file.substr(0, 40);
+        EXPECT_EQ(readBytes(data / "tlm_curr.txt"), c.written) << c.file.substr(0, 40);
     }
 }
 
@@ -347,7 +347,7 @@ TEST_F(AppTest, CurrencyEditorAppliesZeroForARatioTooSmallToShow) {
             d.userCommand(res::kCmdOk);
         },
     });
-    EXPECT_EQ(fileBytes(data / "tlm_curr.txt"),
+    EXPECT_EQ(readBytes(data / "tlm_curr.txt"),
               writtenBytes(root, {{1, L"US Dollars"}, {0, L"Tiny"}}));
 }
 

@@ -20,7 +20,6 @@ using platform::MemoryPlatform;
 using platform::MessageAnswer;
 using Words = std::vector<std::wstring>;
 
-
 struct Conversion {
     std::wstring source;
     double factor;
@@ -34,7 +33,7 @@ std::string writtenBytes(const fs::path& folder, const std::vector<Conversion>& 
         table.appendConversion(c.source, c.factor, c.destination, c.comment);
     }
     EXPECT_EQ(writeCustomFile(folder / "expected.txt", table).code, 0);
-    return fileBytes(folder / "expected.txt");
+    return readBytes(folder / "expected.txt");
 }
 
 void openCustomEditor(MemoryPlatform&, Dialog& dialog) {
@@ -47,7 +46,7 @@ TEST_F(AppTest, CustomEditorShowsConversionsBySourceUnitAndEditsInPlace) {
     writeData("tlm_cust.txt",
               "Centimeter,100,Meter,Centimeter/Meter Conversion\r\nThird,0.333333333333,Whole\r\n"
               "A,2,B\r\n");
-    const std::string before = fileBytes(data / "tlm_cust.txt");
+    const std::string before = readBytes(data / "tlm_cust.txt");
     runSteps({
         openCustomEditor,
         [&before, this](MemoryPlatform& p, Dialog& d) {
@@ -79,12 +78,12 @@ TEST_F(AppTest, CustomEditorShowsConversionsBySourceUnitAndEditsInPlace) {
             EXPECT_FALSE(d.ended());
             ASSERT_TRUE(d.userClick(res::kEditorApply));
             EXPECT_EQ(d.selection(res::kEditorSourcePicker), 0);  // back at the top
-            EXPECT_EQ(fileBytes(data / "tlm_cust.txt"), before);  // nothing saved yet
+            EXPECT_EQ(readBytes(data / "tlm_cust.txt"), before);  // nothing saved yet
             p.queueAnswer(MessageAnswer::Yes);
             d.userCommand(res::kCmdOk);
         },
     });
-    EXPECT_EQ(fileBytes(data / "tlm_cust.txt"),
+    EXPECT_EQ(readBytes(data / "tlm_cust.txt"),
               writtenBytes(root, {{L"A", 2, L"B", L""},
                                   {L"Centimeter", 100, L"Meter", L"Centimeter/Meter Conversion"},
                                   {L"Third", 0.33, L"Whole", L""}}));
@@ -118,7 +117,7 @@ TEST_F(AppTest, CustomEditorAddsAConversionAndTheCustomTabShowsItAfterDone) {
             EXPECT_EQ(d.text(res::kCustomTarget), L"B");
         },
     });
-    EXPECT_EQ(fileBytes(data / "tlm_cust.txt"),
+    EXPECT_EQ(readBytes(data / "tlm_cust.txt"),
               writtenBytes(root, {{L"A", 2, L"B", L""},
                                   {L"Centimeter", 100, L"Meter", L"Centimeter/Meter Conversion"},
                                   {L"Inch", 2.54, L"Centimeter", L"Inch/cm"}}));
@@ -127,7 +126,7 @@ TEST_F(AppTest, CustomEditorAddsAConversionAndTheCustomTabShowsItAfterDone) {
 TEST_F(AppTest, CustomEditorRefusesTextsTheFileCannotHoldBeforeAnythingChanges) {
     writeCurrencyFile();  // no start-up message about missing currency data
     writeCustomFile();
-    const std::string before = fileBytes(data / "tlm_cust.txt");
+    const std::string before = readBytes(data / "tlm_cust.txt");
     runSteps({
         openCustomEditor,
         [](MemoryPlatform& p, Dialog& d) {
@@ -171,7 +170,7 @@ TEST_F(AppTest, CustomEditorRefusesTextsTheFileCannotHoldBeforeAnythingChanges) 
             EXPECT_EQ(newMessages(p), L"");
         },
     });
-    EXPECT_EQ(fileBytes(data / "tlm_cust.txt"), before);
+    EXPECT_EQ(readBytes(data / "tlm_cust.txt"), before);
 }
 
 TEST_F(AppTest, CustomEditorDeletingEverythingRemovesTheFile) {
@@ -206,7 +205,7 @@ TEST_F(AppTest, CustomEditorDeletingEverythingRemovesTheFile) {
 TEST_F(AppTest, CustomEditorCancelDiscardsAndAFailedSaveKeepsTheOldFile) {
     writeCurrencyFile();  // no start-up message about missing currency data
     writeCustomFile();
-    const std::string before = fileBytes(data / "tlm_cust.txt");
+    const std::string before = readBytes(data / "tlm_cust.txt");
     const auto deleteFirstThen = [](int command) {
         return [command](MemoryPlatform& p, Dialog& d) {
             p.queueAnswer(MessageAnswer::Yes);
@@ -240,7 +239,7 @@ TEST_F(AppTest, CustomEditorCancelDiscardsAndAFailedSaveKeepsTheOldFile) {
             },
         });
     }
-    EXPECT_EQ(fileBytes(data / "tlm_cust.txt"), before);
+    EXPECT_EQ(readBytes(data / "tlm_cust.txt"), before);
 }
 
 TEST_F(AppTest, CustomEditorKeysApplyDiscardAndCloseButLeaveButtonsAndNotesAlone) {

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 namespace tallimer::app::testing {
 
 int itemIndex(const platform::Dialog& dialog, int id, std::wstring_view text) {
@@ -20,11 +17,6 @@ void pick(platform::Dialog& dialog, int id, std::wstring_view text) {
     const int index = itemIndex(dialog, id, text);
     ASSERT_GE(index, 0) << "no item " << std::string(text.begin(), text.end());
     ASSERT_TRUE(dialog.userSelect(id, index));
-}
-
-std::string fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::wstring newMessages(platform::MemoryPlatform& platform) {

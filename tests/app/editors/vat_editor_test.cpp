@@ -87,7 +87,7 @@ TEST_F(AppTest, VatEditorChecksInOrderStoresTheTypedTextAndSavesSortedOnOk) {
         },
     });
     // Sorted by name without leading digits and punctuation; the typed 25.0 kept as typed.
-    EXPECT_EQ(fileBytes(data / "vat.txt"),
+    EXPECT_EQ(readBytes(data / "vat.txt"),
               "10% Full=100\r\nLuxury=25.0\r\nReduced=5\r\nStandard=17.5\r\n");
 }
 
@@ -117,7 +117,7 @@ TEST_F(AppTest, VatEditorCancelAfterChangesAsksAndRestoresTheList) {
             d.userCommand(res::kCmdOk);  // no change: the file is not rewritten
         },
     });
-    EXPECT_EQ(fileBytes(data / "vat.txt"), kVatFile);
+    EXPECT_EQ(readBytes(data / "vat.txt"), kVatFile);
 }
 
 TEST_F(AppTest, VatEditorDeletingEveryEntryAndAFailedSave) {
@@ -139,7 +139,7 @@ TEST_F(AppTest, VatEditorDeletingEveryEntryAndAFailedSave) {
             },
         });
     }
-    EXPECT_EQ(fileBytes(data / "vat.txt"), "A=1\r\n");
+    EXPECT_EQ(readBytes(data / "vat.txt"), "A=1\r\n");
     runSteps({
         openVatEditor,
         [](MemoryPlatform&, Dialog& d) {
@@ -150,7 +150,7 @@ TEST_F(AppTest, VatEditorDeletingEveryEntryAndAFailedSave) {
             EXPECT_EQ(itemsOf(d, res::kVatPicker), (Words{L"No VAT"}));
         },
     });
-    EXPECT_EQ(fileBytes(data / "vat.txt"), "");
+    EXPECT_EQ(readBytes(data / "vat.txt"), "");
 }
 
 }  // namespace

@@ -21,11 +21,16 @@
 namespace tallimer::platform::qt {
 namespace {
 
-TEST(InstanceGuardTest, ASecondStartFindsTheFirstAndAsksItToRaiseItsWindow) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString name = folder.filePath(QStringLiteral("instance"));
+// Each test's instance name in a folder of its own.
+class InstanceGuardTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
 
+    QTemporaryDir folder_;
+    const QString name = folder_.filePath(QStringLiteral("instance"));
+};
+
+TEST_F(InstanceGuardTest, ASecondStartFindsTheFirstAndAsksItToRaiseItsWindow) {
     InstanceGuard first(name);
     // Nobody runs yet.
     EXPECT_FALSE(first.askRunningInstanceToRaise(200));
@@ -34,8 +39,7 @@ TEST(InstanceGuardTest, ASecondStartFindsTheFirstAndAsksItToRaiseItsWindow) {
 
     // The second start runs apart, as another process would; the first keeps its loop going.
     std::atomic<int> found{-1};
-    std::thread second(
-        [&name, &found] { found = InstanceGuard(name).askRunningInstanceToRaise(); });
+    std::thread second([this, &found] { found = InstanceGuard(name).askRunningInstanceToRaise(); });
     QElapsedTimer clock;
     clock.start();
     while (found < 0 && clock.elapsed() < 5000) {
@@ -46,10 +50,7 @@ TEST(InstanceGuardTest, ASecondStartFindsTheFirstAndAsksItToRaiseItsWindow) {
     EXPECT_EQ(raises, 1);
 }
 
-TEST(InstanceGuardTest, ASocketLeftByAProgramThatDiedIsTakenOver) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString name = folder.filePath(QStringLiteral("instance"));
+TEST_F(InstanceGuardTest, ASocketLeftByAProgramThatDiedIsTakenOver) {
     // A file in the socket's place that nobody answers on.
     QFile leftOver(name);
     ASSERT_TRUE(leftOver.open(QIODevice::WriteOnly));
@@ -73,10 +74,7 @@ bool secondStartHandsOver(const QString& name) {
     return found == 1;
 }
 
-TEST(InstanceGuardTest, ALosingStartNeverTakesTheWinnersSocket) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString name = folder.filePath(QStringLiteral("instance"));
+TEST_F(InstanceGuardTest, ALosingStartNeverTakesTheWinnersSocket) {
     InstanceGuard winner(name);
     int raises = 0;
     ASSERT_TRUE(winner.listen([&raises] { ++raises; }));
@@ -91,10 +89,7 @@ TEST(InstanceGuardTest, ALosingStartNeverTakesTheWinnersSocket) {
     EXPECT_EQ(raises, 1);
 }
 
-TEST(InstanceGuardTest, AFinishedInstanceLeavesItsPlaceToTheNextStart) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString name = folder.filePath(QStringLiteral("instance"));
+TEST_F(InstanceGuardTest, AFinishedInstanceLeavesItsPlaceToTheNextStart) {
     {
         InstanceGuard first(name);
         EXPECT_FALSE(first.handOverOrListen({}));
@@ -128,10 +123,7 @@ void sendRaw(const QString& name, const QByteArray& bytes) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-TEST(InstanceGuardTest, OnlyTheRaiseRequestRaisesAndOddCallersAreDropped) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString name = folder.filePath(QStringLiteral("instance"));
+TEST_F(InstanceGuardTest, OnlyTheRaiseRequestRaisesAndOddCallersAreDropped) {
     InstanceGuard instance(name);
     int raises = 0;
     ASSERT_TRUE(instance.listen([&raises] { ++raises; }));
@@ -158,10 +150,7 @@ TEST(InstanceGuardTest, OnlyTheRaiseRequestRaisesAndOddCallersAreDropped) {
     EXPECT_EQ(raises, 1);
 }
 
-TEST(InstanceGuardTest, AnEndingInstanceRemovesItsSocketButNotAnother) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString name = folder.filePath(QStringLiteral("instance"));
+TEST_F(InstanceGuardTest, AnEndingInstanceRemovesItsSocketButNotAnother) {
     {
         InstanceGuard winner(name);
         ASSERT_TRUE(winner.listen({}));
@@ -174,7 +163,7 @@ TEST(InstanceGuardTest, AnEndingInstanceRemovesItsSocketButNotAnother) {
     EXPECT_FALSE(QFile::exists(name));
 }
 
-TEST(InstanceGuardTest, StartsWithOtherFilesRunApart) {
+TEST_F(InstanceGuardTest, StartsWithOtherFilesRunApart) {
     const QString mine = InstanceGuard::nameForFiles("/home/a/registry.reg", "");
     EXPECT_EQ(mine, InstanceGuard::nameForFiles("/home/a/registry.reg", ""));
     EXPECT_NE(mine, InstanceGuard::nameForFiles("/tmp/other.reg", ""));
@@ -205,13 +194,13 @@ TEST(TerminationSignalsTest, TermAndHangUpQuitThroughTheEventLoop) {
     EXPECT_EQ(after.sa_handler, before.sa_handler);  // the program's own handling returns
 }
 
-TEST(InstanceGuardTest, TheDefaultNameBelongsToTheUser) {
-    const QString name = InstanceGuard::defaultName();
-    EXPECT_FALSE(name.isEmpty());
+TEST_F(InstanceGuardTest, TheDefaultNameBelongsToTheUser) {
+    const QString own = InstanceGuard::defaultName();
+    EXPECT_FALSE(own.isEmpty());
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        EXPECT_TRUE(name.contains(QString::number(::getuid())));
+        EXPECT_TRUE(own.contains(QString::number(::getuid())));
     } else {
-        EXPECT_TRUE(name.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR")));
+        EXPECT_TRUE(own.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR")));
     }
 }
 

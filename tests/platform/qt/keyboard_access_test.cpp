@@ -182,26 +182,22 @@ TEST_F(ConverterWindowTest, EscapeAndEnterLeaveEveryDialogOverTheConverter) {
         const struct {
             int command;
             const char* what;
-            bool enterToo;
         } cases[] = {
-            {res::kCmdAbout, "About", true},
-            {res::kCmdGeneralSettings, "General Settings", true},
-            {res::kCmdTabOrder, "Tab Order", true},
-            {res::kCmdUpdateSettings, "Update Settings", true},
-            {res::kCmdDates, "Dates", true},
-            {res::kCmdClothing, "Clothing", true},
-            {res::kCmdTips, "Tips", true},
-            {res::kCmdRoman, "Roman Numerals", true},
-            {res::kCmdAreaCodes, "Area Codes", true},
-            {res::kCmdEditCustom, "Custom editor", true},
-            {res::kCmdEditCurrency, "Currency editor", true},
-            {res::kCmdEditVat, "VAT editor", true},
+            {res::kCmdAbout, "About"},
+            {res::kCmdGeneralSettings, "General Settings"},
+            {res::kCmdTabOrder, "Tab Order"},
+            {res::kCmdUpdateSettings, "Update Settings"},
+            {res::kCmdDates, "Dates"},
+            {res::kCmdClothing, "Clothing"},
+            {res::kCmdTips, "Tips"},
+            {res::kCmdRoman, "Roman Numerals"},
+            {res::kCmdAreaCodes, "Area Codes"},
+            {res::kCmdEditCustom, "Custom editor"},
+            {res::kCmdEditCurrency, "Currency editor"},
+            {res::kCmdEditVat, "VAT editor"},
         };
         for (const auto& c : cases) {
             for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
-                if (key == Qt::Key_Return && !c.enterToo) {
-                    continue;
-                }
                 int opened = 0;
                 EXPECT_TRUE(keyClosesDialog(platform, dialog, c.command, key, opened))
                     << c.what << (key == Qt::Key_Escape ? ", Escape" : ", Enter");
