@@ -2,6 +2,8 @@
 // alternate bitmaps, the owner-drawn tabs, and one relayout when the window turns.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
@@ -67,6 +69,21 @@ TEST(CompiledInPictures, EveryBitmapOfTheTableDrawsAtTheSizeAndDensityAsked) {
     EXPECT_TRUE(bitmapPixmap(4711, QSize(16, 16)).isNull());
     EXPECT_FALSE(bitmapLayoutSize(4711).isValid());
     EXPECT_FALSE(programIcon().isNull());
+}
+
+// Letters in a picture are outlines: live text would be drawn in whatever font the machine
+// has, and would cost a font lookup the first time the picture is drawn.
+TEST(CompiledInPictures, NoPictureHoldsLiveText) {
+    int pictures = 0;
+    for (QDirIterator files(QStringLiteral(":/tallimer/images")); files.hasNext();) {
+        const QString path = files.next();
+        SCOPED_TRACE(path.toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains("<text"));
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 0);
 }
 
 TEST(CompiledInPictures, ToolbarStripsGiveThreeDifferentImages) {
