@@ -18,6 +18,7 @@
 #include "gui/gui_options.h"
 #include "gui/window_capture.h"
 #include "gui/window_place.h"
+#include "platform/qt/images.h"
 #include "platform/qt/instance_guard.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/termination_signals.h"
@@ -149,6 +150,10 @@ int main(int argc, char* argv[]) {
         tallimer::resolveRegistryPath(options.app.registryFile);
     if (!screenshot) {
         tallimer::gui::restoreWindowPlace(platform, registryFile);
+        // The pictures drawn last time come from the cache instead of being drawn again. A
+        // screenshot is drawn afresh and leaves the cache alone.
+        tallimer::platform::qt::keepPicturesIn(
+            QString::fromStdString(tallimer::pictureCacheFolder().string()));
     }
     // kill, a logout or a closed terminal end the program as Exit does, saving the settings.
     const TerminationSignals terminationSignals([&platform] { platform.postQuit(0); });
@@ -194,6 +199,7 @@ int main(int argc, char* argv[]) {
     imageReaderWarmUp.join();
     if (!screenshot) {
         tallimer::gui::keepWindowPlace(platform, registryFile);
+        tallimer::platform::qt::saveKeptPictures();
     }
     return failure != 0 ? failure : code;
 }

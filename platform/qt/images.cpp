@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QPainter>
 #include <QPixmapCache>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QSvgRenderer>
 
+#include "platform/qt/picture_store.h"
 #include "resources/bitmap_files.h"
 #include "resources/ids.h"
 
@@ -57,6 +59,33 @@ Drawing& parsedDrawing(const QString& path) {
     return found->second;
 }
 
+// Pictures drawn in earlier runs; none unless the program asks for them.
+std::unique_ptr<PictureStore>& pictureStore() {
+    static std::unique_ptr<PictureStore> store;
+    return store;
+}
+
+// What a drawn picture depends on, for the pictures kept from run to run: the drawing's own
+// bytes (a new build may change it), the Qt that draws it, the part and the pixels drawn.
+QString keptPictureKey(const QString& path, QSize pixels, QRectF viewBox) {
+    static std::unordered_map<QString, QString> contents;
+    auto found = contents.find(path);
+    if (found == contents.end()) {
+        QFile file(path);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+        found = contents.emplace(path, QString::fromLatin1(digest.toHex())).first;
+    }
+    return QStringLiteral("%1 %2 %3 %4,%5,%6,%7 %8x%9")
+        .arg(QLatin1String(qVersion()), path, found->second)
+        .arg(viewBox.x())
+        .arg(viewBox.y())
+        .arg(viewBox.width())
+        .arg(viewBox.height())
+        .arg(pixels.width())
+        .arg(pixels.height());
+}
+
 // Renders the part `viewBox` of a drawing (empty: all of it) into `size` widget pixels.
 // Results are cached: the same key is drawn again on every repaint.
 QPixmap render(const QString& path, QSize size, qreal devicePixelRatio, QRectF viewBox) {
@@ -75,15 +104,27 @@ QPixmap render(const QString& path, QSize size, qreal devicePixelRatio, QRectF v
     if (QPixmapCache::find(key, &pixmap)) {
         return pixmap;
     }
+    // As many pixels as the screen shows, so nothing is scaled again after this.
+    const QSize pixels(static_cast<int>(std::ceil(size.width() * ratio)),
+                       static_cast<int>(std::ceil(size.height() * ratio)));
+    PictureStore* store = pictureStore().get();
+    const QString keptKey = store != nullptr ? keptPictureKey(path, pixels, viewBox) : QString();
+    if (store != nullptr) {
+        const QImage kept = store->find(keptKey, pixels);
+        if (!kept.isNull()) {
+            pixmap = QPixmap::fromImage(kept);
+            pixmap.setDevicePixelRatio(ratio);
+            QPixmapCache::insert(key, pixmap);
+            return pixmap;
+        }
+    }
     Drawing& drawing = parsedDrawing(path);
     if (!drawing.renderer) {
         return {};
     }
     // The renderer is shared: every picture sets the part of the drawing it shows.
     drawing.renderer->setViewBox(viewBox.isEmpty() ? drawing.wholeView : viewBox);
-    // As many pixels as the screen shows, so nothing is scaled again after this.
-    pixmap = QPixmap(static_cast<int>(std::ceil(size.width() * ratio)),
-                     static_cast<int>(std::ceil(size.height() * ratio)));
+    pixmap = QPixmap(pixels);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     {
@@ -92,10 +133,27 @@ QPixmap render(const QString& path, QSize size, qreal devicePixelRatio, QRectF v
         drawing.renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
     QPixmapCache::insert(key, pixmap);
+    if (store != nullptr) {
+        store->keep(keptKey, pixmap.toImage());
+    }
     return pixmap;
 }
 
 }  // namespace
+
+void keepPicturesIn(const QString& folder) {
+    if (folder.isEmpty()) {
+        pictureStore().reset();
+    } else {
+        pictureStore() = std::make_unique<PictureStore>(folder);
+    }
+}
+
+void saveKeptPictures() {
+    if (PictureStore* store = pictureStore().get()) {
+        store->save();
+    }
+}
 
 QPixmap bitmapPixmap(int bitmapId, QSize size, qreal devicePixelRatio) {
     return render(imagePath(bitmapId), size, devicePixelRatio, QRectF());

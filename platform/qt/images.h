@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 namespace tallimer::platform::qt {
 
@@ -18,5 +19,12 @@ QPixmap toolbarImagePixmap(int stripBitmapId, int imageIndex, QSize size,
                            qreal devicePixelRatio = 1.0);
 // The program icon (icon resource 128).
 QIcon programIcon();
+
+// From now on pictures drawn in an earlier run are taken from `folder` instead of being drawn
+// again, and those drawn now are kept there by saveKeptPictures(); an empty folder stops it.
+// Off unless asked for.
+void keepPicturesIn(const QString& folder);
+// Writes the pictures drawn since the last save to the folder given to keepPicturesIn.
+void saveKeptPictures();
 
 }  // namespace tallimer::platform::qt

@@ -266,7 +266,7 @@ TEST_F(SettingsStoreTest, InstallationFolderFromTheInstallerKeyOrOverride) {
     EXPECT_EQ(SettingsStore(registryPath, "/mnt/data").loadSettings().installFolder, "/mnt/data");
 }
 
-TEST(SettingsPaths, RegistryAndDataFolderFollowTheOverridesInOrder) {
+TEST(SettingsPaths, RegistryDataAndCacheFoldersFollowTheOverridesInOrder) {
     std::map<std::string, std::string> env;
     const EnvironmentLookup lookup = [&](const char* name) -> std::optional<std::string> {
         const auto found = env.find(name);
@@ -275,7 +275,12 @@ TEST(SettingsPaths, RegistryAndDataFolderFollowTheOverridesInOrder) {
     env["HOME"] = "/home/u";
     EXPECT_EQ(resolveRegistryPath({}, lookup), "/home/u/.config/tallimer/registry.reg");
     EXPECT_EQ(defaultDataFolder(lookup), "/home/u/.local/share/tallimer");
+    EXPECT_EQ(pictureCacheFolder(lookup), "/home/u/.cache/tallimer/pictures");
     env["XDG_CONFIG_HOME"] = "relative/ignored";
+    env["XDG_CACHE_HOME"] = "relative/ignored";
+    EXPECT_EQ(pictureCacheFolder(lookup), "/home/u/.cache/tallimer/pictures");
+    env["XDG_CACHE_HOME"] = "/xdg/cache";
+    EXPECT_EQ(pictureCacheFolder(lookup), "/xdg/cache/tallimer/pictures");
     env["XDG_DATA_HOME"] = "/xdg/data";
     EXPECT_EQ(resolveRegistryPath({}, lookup), "/home/u/.config/tallimer/registry.reg");
     EXPECT_EQ(defaultDataFolder(lookup), "/xdg/data/tallimer");
