@@ -29,7 +29,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
-# Pictures kept for the next start go here; the warm-up runs fill it, as a first start does.
+# What one run keeps for the next goes here; the warm-up runs fill it, as a first start does.
 export XDG_CACHE_HOME="$work/cache"
 tallimer_command="$(realpath "$tallimer") --data $work/data --registry $work/registry.reg"
 minimal_command="$(realpath "$minimal")"

@@ -18,6 +18,7 @@
 #include "gui/gui_options.h"
 #include "gui/window_capture.h"
 #include "gui/window_place.h"
+#include "platform/qt/font_fit.h"
 #include "platform/qt/images.h"
 #include "platform/qt/instance_guard.h"
 #include "platform/qt/qt_platform.h"
@@ -150,10 +151,13 @@ int main(int argc, char* argv[]) {
         tallimer::resolveRegistryPath(options.app.registryFile);
     if (!screenshot) {
         tallimer::gui::restoreWindowPlace(platform, registryFile);
-        // The pictures drawn last time come from the cache instead of being drawn again. A
-        // screenshot is drawn afresh and leaves the cache alone.
+        // The pictures drawn and the labels fitted last time come from the cache instead of
+        // being worked out again. A screenshot is made afresh and leaves the cache alone.
+        const std::filesystem::path cache = tallimer::cacheFolder();
         tallimer::platform::qt::keepPicturesIn(
-            QString::fromStdString(tallimer::pictureCacheFolder().string()));
+            QString::fromStdString((cache / "pictures").string()));
+        tallimer::platform::qt::keepFittedSizesIn(
+            QString::fromStdString((cache / "fitted-sizes.json").string()));
     }
     // kill, a logout or a closed terminal end the program as Exit does, saving the settings.
     const TerminationSignals terminationSignals([&platform] { platform.postQuit(0); });
@@ -200,6 +204,7 @@ int main(int argc, char* argv[]) {
     if (!screenshot) {
         tallimer::gui::keepWindowPlace(platform, registryFile);
         tallimer::platform::qt::saveKeptPictures();
+        tallimer::platform::qt::saveFittedSizes();
     }
     return failure != 0 ? failure : code;
 }

@@ -61,8 +61,8 @@ std::filesystem::path defaultDataFolder(const EnvironmentLookup& environment) {
     return xdgFolder(environment, "XDG_DATA_HOME", ".local/share") / "tallimer";
 }
 
-std::filesystem::path pictureCacheFolder(const EnvironmentLookup& environment) {
-    return xdgFolder(environment, "XDG_CACHE_HOME", ".cache") / "tallimer" / "pictures";
+std::filesystem::path cacheFolder(const EnvironmentLookup& environment) {
+    return xdgFolder(environment, "XDG_CACHE_HOME", ".cache") / "tallimer";
 }
 
 }  // namespace tallimer

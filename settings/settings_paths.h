@@ -24,8 +24,9 @@ std::filesystem::path resolveRegistryPath(
 // $XDG_DATA_HOME/tallimer, with ~/.local/share in place of an unset (or relative) XDG_DATA_HOME.
 std::filesystem::path defaultDataFolder(const EnvironmentLookup& environment = processEnvironment);
 
-// Where the window keeps the pictures it has drawn, for the next start: $XDG_CACHE_HOME/tallimer/
-// pictures, with ~/.cache in place of an unset (or relative) XDG_CACHE_HOME.
-std::filesystem::path pictureCacheFolder(const EnvironmentLookup& environment = processEnvironment);
+// Where the window keeps what it worked out in one run for the next (the pictures it drew, the
+// sizes it fitted labels to): $XDG_CACHE_HOME/tallimer, with ~/.cache in place of an unset (or
+// relative) XDG_CACHE_HOME. Only a cache: it may be deleted at any time.
+std::filesystem::path cacheFolder(const EnvironmentLookup& environment = processEnvironment);
 
 }  // namespace tallimer

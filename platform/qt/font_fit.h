@@ -12,4 +12,14 @@ namespace tallimer::platform::qt {
 // at full size points to.
 int fittingPixelSize(const QFont& font, const QString& text, int room, int smallest);
 
+// From now on sizes fitted in an earlier run are taken from `file` instead of being fitted
+// again, and those fitted now are kept there by saveFittedSizes(); an empty name stops it.
+// A kept size is taken only while the text measures the same at the font's own size as when
+// it was fitted (same font, same size, same room), so only the sizes tried on the way are
+// spared: each one a font lookup. Off unless asked for.
+void keepFittedSizesIn(const QString& file);
+// Writes the sizes fitted since the last save, with those taken from the file this run; the
+// file then holds the fits the last run used.
+void saveFittedSizes();
+
 }  // namespace tallimer::platform::qt

@@ -275,12 +275,12 @@ TEST(SettingsPaths, RegistryDataAndCacheFoldersFollowTheOverridesInOrder) {
     env["HOME"] = "/home/u";
     EXPECT_EQ(resolveRegistryPath({}, lookup), "/home/u/.config/tallimer/registry.reg");
     EXPECT_EQ(defaultDataFolder(lookup), "/home/u/.local/share/tallimer");
-    EXPECT_EQ(pictureCacheFolder(lookup), "/home/u/.cache/tallimer/pictures");
+    EXPECT_EQ(cacheFolder(lookup), "/home/u/.cache/tallimer");
     env["XDG_CONFIG_HOME"] = "relative/ignored";
     env["XDG_CACHE_HOME"] = "relative/ignored";
-    EXPECT_EQ(pictureCacheFolder(lookup), "/home/u/.cache/tallimer/pictures");
+    EXPECT_EQ(cacheFolder(lookup), "/home/u/.cache/tallimer");
     env["XDG_CACHE_HOME"] = "/xdg/cache";
-    EXPECT_EQ(pictureCacheFolder(lookup), "/xdg/cache/tallimer/pictures");
+    EXPECT_EQ(cacheFolder(lookup), "/xdg/cache/tallimer");
     env["XDG_DATA_HOME"] = "/xdg/data";
     EXPECT_EQ(resolveRegistryPath({}, lookup), "/home/u/.config/tallimer/registry.reg");
     EXPECT_EQ(defaultDataFolder(lookup), "/xdg/data/tallimer");

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 
 #include "platform/qt/font_fit.h"
 
@@ -40,6 +44,107 @@ TEST(FontFitTest, AgreesWithTryingEverySizeFromTheTopForEveryRoom) {
             }
         }
     }
+}
+
+QFont keyFont() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(22);
+    return font;
+}
+
+QJsonObject readJson(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                          : QJsonObject();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Each kept fit made one size smaller than it is: a fit that comes back that small was taken
+// from the file, not measured.
+void shrinkKeptFits(const QString& path) {
+    QJsonObject root = readJson(path);
+    QJsonObject fits = root.value(QStringLiteral("fits")).toObject();
+    for (auto fit = fits.begin(); fit != fits.end(); ++fit) {
+        fit.value() = fit.value().toInt() - 1;
+    }
+    root.insert(QStringLiteral("fits"), fits);
+    writeBytes(path, QJsonDocument(root).toJson());
+}
+
+TEST(FontFitTest, AFitKeptByAnEarlierRunIsTakenOnlyForTheSameFontTextAndRoom) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cache/fitted-sizes.json"));
+    const QFont font = keyFont();
+    const QString sqrt = QStringLiteral("Sqrt");
+    const QString reciprocal = QStringLiteral("1/x");
+    const int room = QFontMetrics(font).horizontalAdvance(sqrt) * 2 / 3;
+    const int fitted = fittingPixelSizeOneByOne(font, sqrt, room, 6);
+    ASSERT_LT(fitted, 21);
+
+    keepFittedSizesIn(path);
+    EXPECT_EQ(fittingPixelSize(font, sqrt, room, 6), fitted);
+    EXPECT_EQ(fittingPixelSize(font, reciprocal, room / 2, 6),
+              fittingPixelSizeOneByOne(font, reciprocal, room / 2, 6));
+    saveFittedSizes();
+    ASSERT_EQ(readJson(path).value(QStringLiteral("fits")).toObject().size(), 2);
+    shrinkKeptFits(path);
+
+    // The next run takes "Sqrt" from the file and fits anew what differs in any way.
+    keepFittedSizesIn(path);
+    EXPECT_EQ(fittingPixelSize(font, sqrt, room, 6), fitted - 1);
+    EXPECT_EQ(fittingPixelSize(font, sqrt, room + 1, 6),
+              fittingPixelSizeOneByOne(font, sqrt, room + 1, 6));
+    QFont bold = font;
+    bold.setWeight(QFont::Bold);
+    EXPECT_EQ(fittingPixelSize(bold, sqrt, room, 6), fittingPixelSizeOneByOne(bold, sqrt, room, 6));
+    saveFittedSizes();
+    // It keeps what it used: "1/x" was not asked for and is gone.
+    EXPECT_EQ(readJson(path).value(QStringLiteral("fits")).toObject().size(), 3);
+    keepFittedSizesIn(QString());
+}
+
+TEST(FontFitTest, AKeptFileThatCannotBeTrustedIsNoFitAtAll) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fitted-sizes.json"));
+    const QFont font = keyFont();
+    const QString sqrt = QStringLiteral("Sqrt");
+    const int room = QFontMetrics(font).horizontalAdvance(sqrt) * 2 / 3;
+    const int fitted = fittingPixelSizeOneByOne(font, sqrt, room, 6);
+    keepFittedSizesIn(path);
+    fittingPixelSize(font, sqrt, room, 6);
+    saveFittedSizes();
+    const QJsonObject good = readJson(path);
+    const QString key = good.value(QStringLiteral("fits")).toObject().begin().key();
+    const auto withFit = [&](const QJsonValue& value) {
+        QJsonObject root = good;
+        root.insert(QStringLiteral("fits"), QJsonObject{{key, value}});
+        return QJsonDocument(root).toJson();
+    };
+    QJsonObject otherQt = good;
+    otherQt.insert(QStringLiteral("qt"), QStringLiteral("0.0.1"));
+    otherQt.insert(QStringLiteral("fits"), QJsonObject{{key, fitted - 1}});
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } files[] = {
+        {"not JSON", "fits: 14 {"},
+        {"written by another Qt", QJsonDocument(otherQt).toJson()},
+        {"a size above the font's own", withFit(99)},
+        {"a size below the smallest", withFit(2)},
+        {"not a number", withFit(QStringLiteral("14"))},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.what);
+        writeBytes(path, file.bytes);
+        keepFittedSizesIn(path);
+        EXPECT_EQ(fittingPixelSize(font, sqrt, room, 6), fitted);
+    }
+    keepFittedSizesIn(QString());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ cleanup() {
 trap cleanup EXIT
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export XDG_RUNTIME_DIR="$work/runtime"
-export XDG_CACHE_HOME="$work/cache"  # the pictures kept for the next start
+export XDG_CACHE_HOME="$work/cache"  # what one run keeps for the next
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
