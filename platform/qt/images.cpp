@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -110,9 +111,9 @@ QPixmap render(const QString& path, QSize size, qreal devicePixelRatio, QRectF v
     PictureStore* store = pictureStore().get();
     const QString keptKey = store != nullptr ? keptPictureKey(path, pixels, viewBox) : QString();
     if (store != nullptr) {
-        const QImage kept = store->find(keptKey, pixels);
+        QImage kept = store->find(keptKey, pixels);
         if (!kept.isNull()) {
-            pixmap = QPixmap::fromImage(kept);
+            pixmap = QPixmap::fromImage(std::move(kept));  // its pixels, not a copy
             pixmap.setDevicePixelRatio(ratio);
             QPixmapCache::insert(key, pixmap);
             return pixmap;

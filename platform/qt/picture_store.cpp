@@ -58,20 +58,16 @@ QImage PictureStore::find(const QString& key, QSize size) {
     QFile file(folder_ + QLatin1Char('/') + name);
     const QByteArray header = headerFor(key.toUtf8(), size);
     const qint64 pixelBytes = rowBytes(size) * size.height();
-    // Exactly this header and exactly the pixels of this size, or nothing.
-    if (!file.open(QIODevice::ReadOnly) || file.size() != header.size() + pixelBytes ||
-        file.read(header.size()) != header) {
+    // Exactly this header and exactly the pixels of this size, or nothing. Unbuffered: the
+    // pixels go straight from the file into the image, in one read.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+        file.size() != header.size() + pixelBytes || file.read(header.size()) != header) {
         return {};
     }
     QImage image(size, kFormat);
-    if (image.isNull()) {
+    if (image.isNull() || image.sizeInBytes() != pixelBytes ||
+        file.read(reinterpret_cast<char*>(image.bits()), pixelBytes) != pixelBytes) {
         return {};
-    }
-    for (int y = 0; y < size.height(); ++y) {
-        if (file.read(reinterpret_cast<char*>(image.scanLine(y)), rowBytes(size)) !=
-            rowBytes(size)) {
-            return {};
-        }
     }
     used_.insert(name);
     return image;
@@ -111,10 +107,8 @@ void PictureStore::save() {
             continue;
         }
         file.write(headerFor(key.toUtf8(), image.size()));
-        for (int y = 0; y < image.height(); ++y) {
-            file.write(reinterpret_cast<const char*>(image.constScanLine(y)),
-                       rowBytes(image.size()));
-        }
+        // Rows of 32-bit pixels follow each other with no padding.
+        file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
         file.commit();
     }
     const QStringList kept =
