@@ -22,6 +22,15 @@ void encodeTo(std::wstring_view text, bool wide, char* out) {
     }
 }
 
+// The bytes the texts are kept in.
+std::size_t bytesFor(std::span<const std::wstring_view> texts) {
+    std::size_t bytes = 0;
+    for (const std::wstring_view text : texts) {
+        bytes += text.size() * (fitsOneByte(text) ? 1 : sizeof(wchar_t));
+    }
+    return bytes;
+}
+
 }  // namespace
 
 wchar_t PackedTexts::View::operator[](std::size_t i) const {
@@ -88,16 +97,22 @@ void PackedTexts::erase(std::size_t index, std::size_t count) {
     }
 }
 
+bool PackedTexts::append(std::span<const std::wstring_view> texts) {
+    if (bytesFor(texts) > kMaxBytes - bytes_.size()) {
+        return false;
+    }
+    for (const std::wstring_view text : texts) {
+        (void)insert(size(), text);  // fits: checked above
+    }
+    return true;
+}
+
 bool PackedTexts::replace(std::size_t first, std::span<const std::wstring_view> texts) {
     if (texts.empty()) {
         return true;
     }
     const std::size_t oldBytes = endOf(first + texts.size() - 1) - startOf(first);
-    std::size_t newBytes = 0;
-    for (const std::wstring_view text : texts) {
-        newBytes += text.size() * (fitsOneByte(text) ? 1 : sizeof(wchar_t));
-    }
-    if (newBytes > kMaxBytes - (bytes_.size() - oldBytes)) {
+    if (bytesFor(texts) > kMaxBytes - (bytes_.size() - oldBytes)) {
         return false;  // the old texts stay
     }
     erase(first, texts.size());

@@ -41,6 +41,8 @@ class PackedTexts {
 
     // False, and nothing added, when the list has no room for the text.
     bool append(std::wstring_view text) { return insert(size(), text); }
+    // Adds the texts at the end, all or none (false when they do not fit).
+    bool append(std::span<const std::wstring_view> texts);
     // index at most size(). Moves every later text: appending is the cheap way to build a list.
     bool insert(std::size_t index, std::wstring_view text);
     // Removes count texts from index on.

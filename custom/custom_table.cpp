@@ -54,9 +54,8 @@ bool CustomTable::appendConversion(std::wstring_view sourceUnit, double factor,
         }
         capacity_ = grown;
     }
-    const std::size_t before = texts_.size();
-    if (!texts_.append(sourceUnit) || !texts_.append(destinationUnit) || !texts_.append(comment)) {
-        texts_.erase(before, texts_.size() - before);
+    const std::wstring_view texts[] = {sourceUnit, destinationUnit, comment};
+    if (!texts_.append(texts)) {
         return false;
     }
     factors_.push_back(factor);

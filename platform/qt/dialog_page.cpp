@@ -63,6 +63,10 @@ QWidget* DialogPage::widgetOf(int id) const {
     return views_[index]->widget();
 }
 
+QWidget* DialogPage::madeWidget(std::size_t index) const {
+    return views_[index] ? views_[index]->widget() : nullptr;
+}
+
 ControlView& DialogPage::viewAt(std::size_t index) {
     if (!views_[index]) {
         const Control& control = dialog_.controls()[index];
@@ -96,8 +100,8 @@ int DialogPage::scrollRange() const {
     // The widgets as shown, not the template rectangles: a drop-down's rectangle also holds
     // its open list.
     int bottom = 0;
-    for (const auto& view : views_) {
-        const QWidget* shown = view ? view->widget() : nullptr;
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        const QWidget* shown = madeWidget(i);
         if (shown != nullptr && shown->isVisibleTo(this)) {
             bottom = std::max(bottom, shown->geometry().bottom() + 1 + scrollOffset_);
         }
@@ -317,8 +321,8 @@ std::vector<QWidget*> DialogPage::tabStops() const {
         for (const int id : order) {
             // A control not made yet has never shown, so Tab cannot stop there.
             const auto found = indexOf_.find(id);
-            if (found != indexOf_.end() && views_[found->second]) {
-                stops.push_back(views_[found->second]->widget());
+            if (QWidget* made = found != indexOf_.end() ? madeWidget(found->second) : nullptr) {
+                stops.push_back(made);
             }
         }
         return stops;
@@ -390,8 +394,8 @@ void DialogPage::syncDialog() {
             for (std::size_t i = 0; i < controls.size(); ++i) {
                 if (!used[i] && controls[i].id == id) {
                     used[i] = true;
-                    if (views_[i]) {
-                        views_[i]->widget()->raise();
+                    if (QWidget* made = madeWidget(i)) {
+                        made->raise();
                     }
                     break;
                 }
@@ -570,7 +574,7 @@ int DialogPage::spinnerAttachedTo(int editId) const {
 int DialogPage::controlHolding(const QWidget* widget) const {
     const std::vector<Control>& controls = dialog_.controls();
     for (std::size_t i = 0; i < views_.size(); ++i) {
-        const QWidget* own = views_[i] ? views_[i]->widget() : nullptr;
+        const QWidget* own = madeWidget(i);
         if (own != nullptr && (own == widget || own->isAncestorOf(widget))) {
             return controls[i].id;
         }

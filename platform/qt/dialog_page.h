@@ -99,6 +99,8 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
     void markDirty(int id);
     // The control's view, made on first use.
     ControlView& viewAt(std::size_t index);
+    // The control's widget if it has been made, else null.
+    QWidget* madeWidget(std::size_t index) const;
     void syncControl(std::size_t index);
     void syncDialog();
     void afterUserAction(int id);

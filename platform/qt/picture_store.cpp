@@ -36,10 +36,6 @@ QByteArray headerFor(const QByteArray& key, QSize size) {
     return QByteArray(reinterpret_cast<const char*>(&header), sizeof header) + key;
 }
 
-qint64 rowBytes(QSize size) {
-    return static_cast<qint64>(size.width()) * 4;
-}
-
 }  // namespace
 
 PictureStore::PictureStore(QString folder) : folder_(std::move(folder)) {}
@@ -57,7 +53,7 @@ QImage PictureStore::find(const QString& key, QSize size) {
     const QString name = fileFor(key);
     QFile file(folder_ + QLatin1Char('/') + name);
     const QByteArray header = headerFor(key.toUtf8(), size);
-    const qint64 pixelBytes = rowBytes(size) * size.height();
+    const qint64 pixelBytes = static_cast<qint64>(size.width()) * size.height() * 4;
     // Exactly this header and exactly the pixels of this size, or nothing. Unbuffered: the
     // pixels go straight from the file into the image, in one read.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||

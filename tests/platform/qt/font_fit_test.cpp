@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
+#include <filesystem>
+#include <string>
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 #include "platform/qt/font_fit.h"
+#include "tests/storage/test_files.h"
 
 namespace tallimer::platform::qt {
 namespace {
@@ -52,33 +54,34 @@ QFont keyFont() {
     return font;
 }
 
-QJsonObject readJson(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
-                                          : QJsonObject();
+using tallimer::testing::readBytes;
+using tallimer::testing::TempFolder;
+using tallimer::testing::writeBytes;
+
+QJsonObject readJson(const std::filesystem::path& path) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(readBytes(path))).object();
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
+std::string jsonBytes(const QJsonObject& root) {
+    return QJsonDocument(root).toJson().toStdString();
 }
 
 // Each kept fit made one size smaller than it is: a fit that comes back that small was taken
 // from the file, not measured.
-void shrinkKeptFits(const QString& path) {
+void shrinkKeptFits(const std::filesystem::path& path) {
     QJsonObject root = readJson(path);
     QJsonObject fits = root.value(QStringLiteral("fits")).toObject();
     for (auto fit = fits.begin(); fit != fits.end(); ++fit) {
         fit.value() = fit.value().toInt() - 1;
     }
     root.insert(QStringLiteral("fits"), fits);
-    writeBytes(path, QJsonDocument(root).toJson());
+    writeBytes(path, jsonBytes(root));
 }
 
 TEST(FontFitTest, AFitKeptByAnEarlierRunIsTakenOnlyForTheSameFontTextAndRoom) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("cache/fitted-sizes.json"));
+    TempFolder dir;
+    const std::filesystem::path path = dir / "cache/fitted-sizes.json";
+    const QString file = QString::fromStdString(path.string());
     const QFont font = keyFont();
     const QString sqrt = QStringLiteral("Sqrt");
     const QString reciprocal = QStringLiteral("1/x");
@@ -86,7 +89,7 @@ TEST(FontFitTest, AFitKeptByAnEarlierRunIsTakenOnlyForTheSameFontTextAndRoom) {
     const int fitted = fittingPixelSizeOneByOne(font, sqrt, room, 6);
     ASSERT_LT(fitted, 21);
 
-    keepFittedSizesIn(path);
+    keepFittedSizesIn(file);
     EXPECT_EQ(fittingPixelSize(font, sqrt, room, 6), fitted);
     EXPECT_EQ(fittingPixelSize(font, reciprocal, room / 2, 6),
               fittingPixelSizeOneByOne(font, reciprocal, room / 2, 6));
@@ -95,7 +98,7 @@ TEST(FontFitTest, AFitKeptByAnEarlierRunIsTakenOnlyForTheSameFontTextAndRoom) {
     shrinkKeptFits(path);
 
     // The next run takes "Sqrt" from the file and fits anew what differs in any way.
-    keepFittedSizesIn(path);
+    keepFittedSizesIn(file);
     EXPECT_EQ(fittingPixelSize(font, sqrt, room, 6), fitted - 1);
     EXPECT_EQ(fittingPixelSize(font, sqrt, room + 1, 6),
               fittingPixelSizeOneByOne(font, sqrt, room + 1, 6));
@@ -109,13 +112,14 @@ TEST(FontFitTest, AFitKeptByAnEarlierRunIsTakenOnlyForTheSameFontTextAndRoom) {
 }
 
 TEST(FontFitTest, AKeptFileThatCannotBeTrustedIsNoFitAtAll) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("fitted-sizes.json"));
+    TempFolder dir;
+    const std::filesystem::path path = dir / "fitted-sizes.json";
+    const QString file = QString::fromStdString(path.string());
     const QFont font = keyFont();
     const QString sqrt = QStringLiteral("Sqrt");
     const int room = QFontMetrics(font).horizontalAdvance(sqrt) * 2 / 3;
     const int fitted = fittingPixelSizeOneByOne(font, sqrt, room, 6);
-    keepFittedSizesIn(path);
+    keepFittedSizesIn(file);
     fittingPixelSize(font, sqrt, room, 6);
     saveFittedSizes();
     const QJsonObject good = readJson(path);
@@ -123,25 +127,25 @@ TEST(FontFitTest, AKeptFileThatCannotBeTrustedIsNoFitAtAll) {
     const auto withFit = [&](const QJsonValue& value) {
         QJsonObject root = good;
         root.insert(QStringLiteral("fits"), QJsonObject{{key, value}});
-        return QJsonDocument(root).toJson();
+        return jsonBytes(root);
     };
     QJsonObject otherQt = good;
     otherQt.insert(QStringLiteral("qt"), QStringLiteral("0.0.1"));
     otherQt.insert(QStringLiteral("fits"), QJsonObject{{key, fitted - 1}});
     const struct {
         const char* what;
-        QByteArray bytes;
-    } files[] = {
+        std::string bytes;
+    } kept[] = {
         {"not JSON", "fits: 14 {"},
-        {"written by another Qt", QJsonDocument(otherQt).toJson()},
+        {"written by another Qt", jsonBytes(otherQt)},
         {"a size above the font's own", withFit(99)},
         {"a size below the smallest", withFit(2)},
         {"not a number", withFit(QStringLiteral("14"))},
     };
-    for (const auto& file : files) {
-        SCOPED_TRACE(file.what);
-        writeBytes(path, file.bytes);
-        keepFittedSizesIn(path);
+    for (const auto& bad : kept) {
+        SCOPED_TRACE(bad.what);
+        writeBytes(path, bad.bytes);
+        keepFittedSizesIn(file);
         EXPECT_EQ(fittingPixelSize(font, sqrt, room, 6), fitted);
     }
     keepFittedSizesIn(QString());

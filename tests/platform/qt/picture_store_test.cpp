@@ -1,15 +1,17 @@
 // Pictures kept from one run for the next: found only when exactly right, never trusted
 // blindly, and the folder holding what the last run showed.
+#include <filesystem>
+#include <string>
+
 #include <QDir>
-#include <QFile>
 #include <QPixmapCache>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "platform/qt/images.h"
 #include "platform/qt/picture_store.h"
 #include "resources/ids.h"
+#include "tests/storage/test_files.h"
 
 namespace tallimer::platform::qt::testing {
 namespace {
@@ -21,24 +23,22 @@ QImage filled(QSize size, QColor colour) {
     return image;
 }
 
-QStringList keptFiles(const QString& folder) {
-    return QDir(folder).entryList({QStringLiteral("*.picture")}, QDir::Files, QDir::Name);
+using tallimer::testing::readBytes;
+using tallimer::testing::TempFolder;
+using tallimer::testing::writeBytes;
+
+QString qtPath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
 }
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void setFileBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
+QStringList keptFiles(const TempFolder& folder) {
+    return QDir(qtPath(folder.path()))
+        .entryList({QStringLiteral("*.picture")}, QDir::Files, QDir::Name);
 }
 
 TEST(PictureStore, APictureKeptInOneRunIsFoundInTheNextExactlyAsDrawn) {
-    QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("cache/pictures"));  // made on saving
+    TempFolder dir;
+    const QString folder = qtPath(dir / "cache/pictures");  // made on saving
     const QImage panel = filled(QSize(40, 30), Qt::darkBlue);
     {
         PictureStore firstRun(folder);
@@ -54,28 +54,30 @@ TEST(PictureStore, APictureKeptInOneRunIsFoundInTheNextExactlyAsDrawn) {
 }
 
 TEST(PictureStore, AKeptFileThatIsNotExactlyRightIsDrawnAgainAndReplaced) {
-    QTemporaryDir dir;
+    TempFolder dir;
+    const QString folder = qtPath(dir.path());
     const QString key = QStringLiteral("panel");
     const QImage panel = filled(QSize(8, 6), Qt::red);
-    PictureStore writer(dir.path());
+    PictureStore writer(folder);
     writer.keep(key, panel);
     writer.keep(QStringLiteral("other"), panel);
     writer.save();
-    const QString path = dir.filePath(writer.fileFor(key));
-    const QByteArray good = fileBytes(path);
-    const QByteArray otherKeys = fileBytes(dir.filePath(writer.fileFor(QStringLiteral("other"))));
-    ASSERT_FALSE(good.isEmpty());
+    const std::filesystem::path path = dir / writer.fileFor(key).toStdString();
+    const std::string good = readBytes(path);
+    const std::string otherKeys =
+        readBytes(dir / writer.fileFor(QStringLiteral("other")).toStdString());
+    ASSERT_FALSE(good.empty());
 
-    QByteArray badMark = good;
+    std::string badMark = good;
     badMark[0] = 'X';
-    QByteArray wider = good;  // the header says 9 pixels wide
+    std::string wider = good;  // the header says 9 pixels wide
     wider[8] = 9;
     const struct {
         const char* what;
-        QByteArray bytes;
+        std::string bytes;
     } damaged[] = {
-        {"empty", QByteArray()},
-        {"cut short", good.left(good.size() - 1)},
+        {"empty", ""},
+        {"cut short", good.substr(0, good.size() - 1)},
         {"one byte more", good + 'x'},
         {"not our mark", badMark},
         {"another size in the header", wider},
@@ -83,67 +85,67 @@ TEST(PictureStore, AKeptFileThatIsNotExactlyRightIsDrawnAgainAndReplaced) {
     };
     for (const auto& file : damaged) {
         SCOPED_TRACE(file.what);
-        setFileBytes(path, file.bytes);
-        PictureStore reader(dir.path());
+        writeBytes(path, file.bytes);
+        PictureStore reader(folder);
         EXPECT_TRUE(reader.find(key, panel.size()).isNull());
         reader.keep(key, panel);
         reader.save();
-        EXPECT_EQ(fileBytes(path), good);
+        EXPECT_EQ(readBytes(path), good);
     }
     // A folder where the file should be is not read either.
-    ASSERT_TRUE(QFile::remove(path));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(writer.fileFor(key)));
-    EXPECT_TRUE(PictureStore(dir.path()).find(key, panel.size()).isNull());
+    ASSERT_TRUE(std::filesystem::remove(path));
+    ASSERT_TRUE(std::filesystem::create_directory(path));
+    EXPECT_TRUE(PictureStore(folder).find(key, panel.size()).isNull());
 }
 
 TEST(PictureStore, AFolderThatCannotBeMadeKeepsNothingAndFailsNothing) {
-    QTemporaryDir dir;
-    const QString blocker = dir.filePath(QStringLiteral("file"));
-    setFileBytes(blocker, "not a folder");
-    PictureStore store(blocker + QStringLiteral("/pictures"));
+    TempFolder dir;
+    writeBytes(dir / "file", "not a folder");
+    PictureStore store(qtPath(dir / "file/pictures"));
     store.keep(QStringLiteral("panel"), filled(QSize(4, 4), Qt::red));
     store.save();
     EXPECT_TRUE(store.find(QStringLiteral("panel"), QSize(4, 4)).isNull());
-    EXPECT_EQ(fileBytes(blocker), QByteArray("not a folder"));
+    EXPECT_EQ(readBytes(dir / "file"), "not a folder");
 }
 
 TEST(PictureStore, TheFolderHoldsWhatTheLastRunThatDrewAnythingShowed) {
-    QTemporaryDir dir;
+    TempFolder dir;
+    const QString folder = qtPath(dir.path());
     const QImage image = filled(QSize(4, 4), Qt::green);
-    setFileBytes(dir.filePath(QStringLiteral("notes.txt")), "someone else's");
-    PictureStore first(dir.path());
+    writeBytes(dir / "notes.txt", "someone else's");
+    PictureStore first(folder);
     first.keep(QStringLiteral("a"), image);
     first.keep(QStringLiteral("b"), image);
     first.save();
-    ASSERT_EQ(keptFiles(dir.path()).size(), 2);
+    ASSERT_EQ(keptFiles(dir).size(), 2);
 
     // Found everything, drew nothing: the folder is left as it is.
-    PictureStore onlyFinds(dir.path());
+    PictureStore onlyFinds(folder);
     EXPECT_FALSE(onlyFinds.find(QStringLiteral("a"), image.size()).isNull());
     onlyFinds.save();
-    EXPECT_EQ(keptFiles(dir.path()).size(), 2);
+    EXPECT_EQ(keptFiles(dir).size(), 2);
 
     // Found a, drew c: b was not shown and goes; other files stay.
-    PictureStore drewAnew(dir.path());
+    PictureStore drewAnew(folder);
     EXPECT_FALSE(drewAnew.find(QStringLiteral("a"), image.size()).isNull());
     drewAnew.keep(QStringLiteral("c"), image);
     drewAnew.save();
     QStringList expected{drewAnew.fileFor(QStringLiteral("a")),
                          drewAnew.fileFor(QStringLiteral("c"))};
     expected.sort();
-    EXPECT_EQ(keptFiles(dir.path()), expected);
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("notes.txt"))));
+    EXPECT_EQ(keptFiles(dir), expected);
+    EXPECT_TRUE(std::filesystem::exists(dir / "notes.txt"));
 }
 
 TEST(PictureStore, AWindowResizedManyTimesKeepsOnlyItsNewestPicturesUntilSaved) {
-    QTemporaryDir dir;
-    PictureStore store(dir.path());
+    TempFolder dir;
+    PictureStore store(qtPath(dir.path()));
     // Each 1 MiB: far more sizes than the store holds unsaved.
     for (int step = 0; step < 20; ++step) {
         store.keep(QStringLiteral("panel %1").arg(step), filled(QSize(512, 512), Qt::gray));
     }
     store.save();
-    const auto kept = static_cast<std::size_t>(keptFiles(dir.path()).size());
+    const auto kept = static_cast<std::size_t>(keptFiles(dir).size());
     EXPECT_EQ(kept, PictureStore::kMaxUnsavedBytes / (512 * 512 * 4));
     EXPECT_FALSE(store.find(QStringLiteral("panel 19"), QSize(512, 512)).isNull());
     EXPECT_TRUE(store.find(QStringLiteral("panel 0"), QSize(512, 512)).isNull());
@@ -152,24 +154,24 @@ TEST(PictureStore, AWindowResizedManyTimesKeepsOnlyItsNewestPicturesUntilSaved) 
 // The window's pictures go through the store: what an earlier run kept is shown as it was
 // kept, without drawing the picture again.
 TEST(PictureStore, TheWindowShowsAPictureKeptByAnEarlierRunAndKeepsWhatItDraws) {
-    QTemporaryDir dir;
+    TempFolder dir;
     const QSize size(30, 32);
     QPixmapCache::clear();
-    keepPicturesIn(dir.path());
+    keepPicturesIn(qtPath(dir.path()));
     const QImage drawn = bitmapPixmap(resources::kBmpPinnedUp, size).toImage();
     saveKeptPictures();
-    ASSERT_EQ(keptFiles(dir.path()).size(), 1);
-    const QString kept = dir.filePath(keptFiles(dir.path()).front());
+    ASSERT_EQ(keptFiles(dir).size(), 1);
+    const std::filesystem::path kept = dir / keptFiles(dir).front().toStdString();
 
     // The next run finds it: replace its pixels to see that they are the ones shown.
-    QByteArray bytes = fileBytes(kept);
-    const qsizetype pixelBytes = static_cast<qsizetype>(size.width()) * size.height() * 4;
-    for (qsizetype i = bytes.size() - pixelBytes; i < bytes.size(); ++i) {
+    std::string bytes = readBytes(kept);
+    const auto pixelBytes = static_cast<std::size_t>(size.width()) * size.height() * 4;
+    for (std::size_t i = bytes.size() - pixelBytes; i < bytes.size(); ++i) {
         bytes[i] = static_cast<char>(0xff);  // opaque white
     }
-    setFileBytes(kept, bytes);
+    writeBytes(kept, bytes);
     QPixmapCache::clear();
-    keepPicturesIn(dir.path());
+    keepPicturesIn(qtPath(dir.path()));
     const QImage shown = bitmapPixmap(resources::kBmpPinnedUp, size).toImage();
     EXPECT_EQ(shown.pixelColor(15, 16), QColor(Qt::white));
     EXPECT_NE(shown, drawn);
