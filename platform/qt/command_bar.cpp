@@ -96,7 +96,9 @@ void CommandBar::setScale(double factor) {
 }
 
 void CommandBar::applyScale() {
-    QFont scaled = font();
+    // The device writes the bar in its system font, the face of the dialogs' controls; the
+    // controls have it loaded by now.
+    QFont scaled(dialogFontFace());
     scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(kBarTextHeight * scale_))));
     setFont(scaled);
     const int margin = std::max(1, static_cast<int>(std::lround(kCommandBarMargin * scale_)));

@@ -48,7 +48,24 @@ int lineFittingPixelSize(const QFont& font, int pixels, double line) {
     return fitted;
 }
 
+QFont fontFor(const FontSpec& spec, const LayoutScale& scale) {
+    const int height = spec.height != 0 ? spec.height : kDialogFont.height;
+    QFont font(toQString(spec.face.empty() ? kDialogFont.face : spec.face));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
+    font.setPixelSize(
+        lineFittingPixelSize(font, scale.fontPixels(height), scale.linePixels(height)));
+    return font;
+}
+
 }  // namespace
+
+QString dialogFontFace() {
+    return toQString(kDialogFont.face);
+}
+
+QFont dialogFontAt(const LayoutScale& scale) {
+    return fontFor(kDialogFont, scale);
+}
 
 QString toQString(const std::wstring& text) {
     return QString::fromStdWString(text);
@@ -102,17 +119,19 @@ QFont ControlViewBase::fitFont(const QFont& font, const Control&, QSize) const {
 void ControlViewBase::syncFont(const Control& control, const ViewContext& context, QSize size) {
     const FontSpec& spec =
         control.font.face.empty() && control.font.height == 0 ? kDialogFont : control.font;
-    const int height = spec.height != 0 ? spec.height : kDialogFont.height;
-    const int pixels = context.scale.fontPixels(height);
+    const int pixels =
+        context.scale.fontPixels(spec.height != 0 ? spec.height : kDialogFont.height);
     const QString text = toQString(control.text);
     if (shownFont_ == spec && shownFontPixels_ == pixels && shownFontSize_ == size &&
         shownFontText_ == text) {
         return;
     }
-    QFont font(toQString(spec.face.empty() ? kDialogFont.face : spec.face));
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
-    font.setPixelSize(lineFittingPixelSize(font, pixels, context.scale.linePixels(height)));
-    widget_->setFont(fitFont(font, control, size));
+    // A widget born in the page's font already shows it; setting it again would make Qt lay
+    // the widget out again (a drop-down its list too).
+    if (const QFont shown = fitFont(fontFor(spec, context.scale), control, size);
+        widget_->font() != shown) {
+        widget_->setFont(shown);
+    }
     shownFont_ = spec;
     shownFontPixels_ = pixels;
     shownFontSize_ = size;

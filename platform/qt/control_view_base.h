@@ -45,6 +45,10 @@ class ControlViewBase : public ControlView {
     std::optional<std::optional<ControlColours>> shownColours_;
 };
 
+// The face of the device's dialog font, and the font of a control given none at `scale`.
+QString dialogFontFace();
+QFont dialogFontAt(const LayoutScale& scale);
+
 // Wide text of the model as Qt text, and back.
 QString toQString(const std::wstring& text);
 std::wstring toWide(const QString& text);

@@ -198,6 +198,11 @@ void DialogPage::flush() {
     }
     if (anyDirty_) {
         anyDirty_ = false;
+        // Widgets are born in the page's font: in the dialog's font at this scale, the
+        // controls shown in it are never given a font, which would lay each out again.
+        if (const QFont dialogFont = dialogFontAt(scale_); font() != dialogFont) {
+            setFont(dialogFont);
+        }
         for (std::size_t i = 0; i < controls.size(); ++i) {
             if (!dirty_[i]) {
                 continue;

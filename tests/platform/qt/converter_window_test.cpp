@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +135,38 @@ TEST_F(ConverterWindowTest, TheWidgetsFollowTheLayoutThroughEveryShapeAndTheSqua
         QTest::mouseClick(platform.widgetOf(dialog, res::kHideKeypad), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible(res::kDisplay));
         EXPECT_TRUE(dialog.isVisible(res::kShowKeypad));
+    });
+}
+
+TEST_F(ConverterWindowTest, EveryControlShowsTheFontOfTheScaleItIsDrawnAt) {
+    runProgram(true, 24, [&](QtPlatform& platform, Dialog& dialog) {
+        MainWindow& window = *platform.window();
+        const auto shownFonts = [&] {
+            std::map<int, std::string> fonts;
+            for (const Control& control : dialog.controls()) {
+                const QWidget* widget = platform.widgetOf(dialog, control.id);
+                if (control.visible && widget != nullptr) {
+                    fonts.emplace(control.id, widget->font().toString().toStdString());
+                }
+            }
+            return fonts;
+        };
+        const std::map<int, std::string> atStart = shownFonts();
+        const QSize start = window.size();
+        // Half as large again: every text grows, those in the dialog's font and the others.
+        window.resize(start * 3 / 2);
+        ASSERT_TRUE(waitFor([&] { return window.updatesEnabled() && shownFonts() != atStart; }));
+        const std::map<int, std::string> larger = shownFonts();
+        for (const int id : {res::kValueBox, res::kSourcePicker, res::kDisplay}) {
+            EXPECT_NE(larger.at(id), atStart.at(id)) << id;
+        }
+        // Back to the start's size, each control shows the font it was born with.
+        window.resize(start);
+        ASSERT_TRUE(waitFor([&] { return window.updatesEnabled() && shownFonts() != larger; }));
+        const std::map<int, std::string> again = shownFonts();
+        for (const auto& [id, font] : atStart) {
+            EXPECT_EQ(again.count(id) != 0 ? again.at(id) : std::string(), font) << id;
+        }
     });
 }
 
