@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QImage>
 #include <QTimer>
 
 #include "app/application.h"
@@ -21,6 +20,7 @@
 #include "platform/qt/font_fit.h"
 #include "platform/qt/images.h"
 #include "platform/qt/instance_guard.h"
+#include "platform/qt/program_style.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/termination_signals.h"
 #include "resources/menu_bars.h"
@@ -44,14 +44,6 @@ void warmUpFontconfig() {
     if (void* symbol = dlsym(RTLD_DEFAULT, "FcInit")) {
         reinterpret_cast<FontconfigInit>(symbol)();
     }
-}
-
-// Qt loads every image-format plugin (and libjpeg with one of them) the first time any image
-// is read, which the style does for the first group box it paints. Done beside the building
-// of the first screen, the paint finds them loaded. Unreadable bytes suffice: every plugin is
-// asked about them.
-void warmUpImageReaders() {
-    (void)QImage::fromData(QByteArrayLiteral("tallimer"));
 }
 
 // How long an opened dialog gets to be laid out and drawn before its picture is taken.
@@ -108,8 +100,8 @@ int main(int argc, char* argv[]) {
     fontWarmUp.join();
     QApplication::setApplicationName(QStringLiteral("Tallimer"));
     // The keys, the display and the value box are painted in the colours the screen chooses;
-    // Fusion draws every widget from its palette, whatever the desktop's own style.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    // the program's style draws every widget from its palette, whatever the desktop's own.
+    QApplication::setStyle(new tallimer::platform::qt::ProgramStyle);
     // The desktop entry's name, so the desktop matches the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tallimer.Tallimer"));
 
@@ -144,7 +136,6 @@ int main(int argc, char* argv[]) {
     // One window per set of files: a start naming other files runs on its own.
     platformOptions.instanceName = instanceNameFor(options.app);
 
-    std::thread imageReaderWarmUp(warmUpImageReaders);  // joined after the run, below
     QtPlatform platform(platformOptions);
     // A screenshot has its own fixed size and leaves the user's window place alone.
     const std::filesystem::path registryFile =
@@ -200,7 +191,6 @@ int main(int argc, char* argv[]) {
         });
     }
     const int code = tallimer::app::runApplication(platform, options.app);
-    imageReaderWarmUp.join();
     if (!screenshot) {
         tallimer::gui::keepWindowPlace(platform, registryFile);
         tallimer::platform::qt::saveKeptPictures();

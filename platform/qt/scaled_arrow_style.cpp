@@ -9,6 +9,8 @@
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 
+#include "platform/qt/program_style.h"
+
 namespace tallimer::platform::qt {
 namespace {
 
@@ -19,7 +21,7 @@ constexpr double kArrowButtonShare = 0.65;
 }  // namespace
 
 ScaledArrowStyle::ScaledArrowStyle()
-    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    : QProxyStyle(QStyleFactory::create(baseStyleName(*QApplication::style()))) {}
 
 ScaledArrowStyle* ScaledArrowStyle::shared() {
     static ScaledArrowStyle* style = [] {
