@@ -20,7 +20,6 @@
 #include "platform/qt/font_fit.h"
 #include "platform/qt/images.h"
 #include "platform/qt/instance_guard.h"
-#include "platform/qt/program_style.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/termination_signals.h"
 #include "resources/menu_bars.h"
@@ -99,9 +98,6 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);  // takes Qt's own arguments out of argv
     fontWarmUp.join();
     QApplication::setApplicationName(QStringLiteral("Tallimer"));
-    // The keys, the display and the value box are painted in the colours the screen chooses;
-    // the program's style draws every widget from its palette, whatever the desktop's own.
-    QApplication::setStyle(new tallimer::platform::qt::ProgramStyle);
     // The desktop entry's name, so the desktop matches the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tallimer.Tallimer"));
 

@@ -12,7 +12,6 @@
 
 #include "platform/qt/control_view_base.h"
 #include "platform/qt/control_view_kinds.h"
-#include "platform/qt/scaled_arrow_style.h"
 #include "platform/qt/tab_bar.h"
 
 namespace tallimer::platform::qt {
@@ -83,7 +82,6 @@ class DropDownView : public ControlViewBase {
           combo_(static_cast<QComboBox*>(widget())),
           model_(new ItemListModel(combo_)) {
         combo_->setModel(model_);
-        combo_->setStyle(ScaledArrowStyle::shared());
         // Every row is one line of the same font: the open list lays out the rows it shows
         // without asking each of the others for its size.
         if (auto* list = qobject_cast<QListView*>(combo_->view())) {

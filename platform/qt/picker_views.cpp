@@ -10,7 +10,6 @@
 
 #include "platform/qt/control_view_base.h"
 #include "platform/qt/control_view_kinds.h"
-#include "platform/qt/scaled_arrow_style.h"
 
 namespace tallimer::platform::qt {
 namespace {
@@ -48,7 +47,6 @@ class DateView : public ControlViewBase {
         : ControlViewBase(new QDateEdit(parent), control.id, actions),
           edit_(static_cast<QDateEdit*>(widget())) {
         edit_->setCalendarPopup(true);
-        edit_->setStyle(ScaledArrowStyle::shared());
         edit_->setDisplayFormat(dateFormat());
         // The device's date pickers reach back to 1601.
         edit_->setMinimumDate(QDate(1601, 1, 1));

@@ -1,16 +1,23 @@
 #include "platform/qt/program_style.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <qdrawutil.h>
 #include <QImageReader>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 
 namespace tallimer::platform::qt {
 namespace {
+
+// The arrow's part of a drop-down, as a share of the control's height (the device's closed
+// drop-down is 20 pixels high with a 13 pixel arrow button).
+constexpr double kArrowButtonShare = 0.65;
 
 // Fusion's frame picture among Qt's own resources, and how it is cut for stretching.
 constexpr const char* kGroupBoxFramePicture =
@@ -34,14 +41,71 @@ const QPixmap& groupBoxFramePicture() {
 
 ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
+int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returned) const {
+    if (hint == SH_ComboBox_Popup) {
+        return 0;
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+}
+
+QRect ProgramStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                   SubControl sub, const QWidget* widget) const {
+    const QRect own = QProxyStyle::subControlRect(control, option, sub, widget);
+    if (control != CC_ComboBox || (sub != SC_ComboBoxArrow && sub != SC_ComboBoxEditField)) {
+        return own;
+    }
+    const QRect whole = option->rect;
+    const QRect arrow = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget);
+    const int width =
+        std::max(arrow.width(), static_cast<int>(std::lround(whole.height() * kArrowButtonShare)));
+    if (sub == SC_ComboBoxArrow) {
+        return QRect(whole.right() - width + 1, arrow.top(), width, arrow.height());
+    }
+    return own.adjusted(0, 0, -(width - arrow.width()), 0);
+}
+
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                       QPainter* painter, const QWidget* widget) const {
-    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-    const QPixmap& frame = groupBoxFramePicture();
-    if (control != CC_GroupBox || box == nullptr || (box->subControls & SC_GroupBoxFrame) == 0 ||
-        frame.isNull()) {
+    if (control == CC_ComboBox && qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+        drawDropDown(*option, *painter, widget);
+    } else if (control != CC_GroupBox || !drawGroupBox(*option, *painter, widget)) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+}
+
+void ProgramStyle::drawDropDown(const QStyleOptionComplex& option, QPainter& painter,
+                                const QWidget* widget) const {
+    const auto& combo = static_cast<const QStyleOptionComboBox&>(option);
+    // The frame and field as Fusion draws them, the arrow at the control's own scale.
+    QStyleOptionComboBox withoutArrow = combo;
+    withoutArrow.subControls &= ~SC_ComboBoxArrow;
+    QProxyStyle::drawComplexControl(CC_ComboBox, &withoutArrow, &painter, widget);
+    if ((combo.subControls & SC_ComboBoxArrow) == 0) {
         return;
+    }
+    const QRect button = subControlRect(CC_ComboBox, &option, SC_ComboBoxArrow, widget);
+    const double side = std::min(button.width(), button.height()) * 0.5;
+    const QPointF centre = QRectF(button).center();
+    QPainterPath arrow;
+    arrow.moveTo(centre.x() - side / 2, centre.y() - side / 4);
+    arrow.lineTo(centre.x() + side / 2, centre.y() - side / 4);
+    arrow.lineTo(centre.x(), centre.y() + side / 4);
+    arrow.closeSubpath();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool enabled = (option.state & State_Enabled) != 0;
+    painter.fillPath(arrow, option.palette.color(enabled ? QPalette::Active : QPalette::Disabled,
+                                                 QPalette::ButtonText));
+    painter.restore();
+}
+
+bool ProgramStyle::drawGroupBox(const QStyleOptionComplex& option, QPainter& painter,
+                                const QWidget* widget) const {
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(&option);
+    const QPixmap& frame = groupBoxFramePicture();
+    if (box == nullptr || (box->subControls & SC_GroupBoxFrame) == 0 || frame.isNull()) {
+        return false;
     }
     // Where Fusion puts it: below the title line (as high as a check box at least) and its
     // margin, or just the margin when there is neither title nor check box.
@@ -52,17 +116,11 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
                            : kFrameTopMargin;
     const QMargins edges(kFramePictureEdge, kFramePictureEdge, kFramePictureEdge,
                          kFramePictureEdge);
-    qDrawBorderPixmap(painter, box->rect.adjusted(0, top, 0, 0), edges, frame);
+    qDrawBorderPixmap(&painter, box->rect.adjusted(0, top, 0, 0), edges, frame);
     QStyleOptionGroupBox rest = *box;
     rest.subControls &= ~SC_GroupBoxFrame;
-    QProxyStyle::drawComplexControl(control, &rest, painter, widget);
-}
-
-QString baseStyleName(const QStyle& style) {
-    if (const auto* proxy = qobject_cast<const QProxyStyle*>(&style)) {
-        return proxy->baseStyle()->name();
-    }
-    return style.name();
+    QProxyStyle::drawComplexControl(CC_GroupBox, &rest, &painter, widget);
+    return true;
 }
 
 }  // namespace tallimer::platform::qt

@@ -4,20 +4,32 @@
 
 namespace tallimer::platform::qt {
 
-// The program's style: Fusion, which draws every widget from its palette whatever the
-// desktop's own style, with a group box's frame drawn from Fusion's own frame picture read
-// as the PNG it is. Fusion reads that picture by file name, and Qt then loads every
-// image-format plugin (a JPEG library with one of them) to ask each whether it reads PNG:
-// most of the cost of a first paint that shows a group box.
+// The program's style, over Fusion, which draws every widget from its palette whatever the
+// desktop's own style:
+// - a drop-down's or date picker's arrow grows with the control, as everything else on the
+//   scaled device screen does, where Fusion keeps it at a fixed size;
+// - an open drop-down is a list below the box, as on the device, rather than a popup over it
+//   (which measures every row before it opens);
+// - a group box's frame is drawn from Fusion's own frame picture read as the PNG it is.
+//   Fusion reads it by file name, and Qt then loads every image-format plugin (a JPEG library
+//   with one of them) to ask each whether it reads PNG: most of the cost of a first paint
+//   that shows a group box.
 class ProgramStyle : public QProxyStyle {
   public:
     ProgramStyle();
 
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override;
-};
 
-// The name of the style a program style is made over (a plain style's own name).
-QString baseStyleName(const QStyle& style);
+  private:
+    void drawDropDown(const QStyleOptionComplex& option, QPainter& painter,
+                      const QWidget* widget) const;
+    bool drawGroupBox(const QStyleOptionComplex& option, QPainter& painter,
+                      const QWidget* widget) const;
+};
 
 }  // namespace tallimer::platform::qt

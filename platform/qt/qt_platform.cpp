@@ -24,6 +24,7 @@
 #include "platform/qt/control_view_base.h"
 #include "platform/qt/images.h"
 #include "platform/qt/instance_guard.h"
+#include "platform/qt/program_style.h"
 
 namespace tallimer::platform::qt {
 namespace {
@@ -65,6 +66,11 @@ QtPlatform::QtPlatform(QtPlatformOptions options)
     // The program ends when its main dialog does, not when a window closes; a message box
     // shown before the window would otherwise end every later loop at once.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The keys, the display and the value box are painted in the colours the screen chooses:
+    // the program's style draws every widget from its palette, whatever the desktop's own.
+    if (dynamic_cast<ProgramStyle*>(QApplication::style()) == nullptr) {
+        QApplication::setStyle(new ProgramStyle);
+    }
     // The layout's texts are measured for Tahoma and Arial. Where those are missing, a face
     // of Arial's widths keeps labels inside their controls; the wider default sans would cut
     // them short.

@@ -20,7 +20,6 @@
 #include "platform/qt/command_bar.h"
 #include "platform/qt/focus_ring.h"
 #include "platform/qt/main_window.h"
-#include "platform/qt/scaled_arrow_style.h"
 #include "platform/qt/tab_bar.h"
 #include "resources/ids.h"
 #include "tests/platform/qt/converter_window_fixture.h"
