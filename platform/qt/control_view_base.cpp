@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPalette>
 #include <QSignalBlocker>
@@ -48,9 +49,34 @@ int lineFittingPixelSize(const QFont& font, int pixels, double line) {
     return fitted;
 }
 
+// The face a control is drawn in: the layout's texts are measured for Tahoma and Arial, and
+// where those are missing a face of Arial's widths keeps labels inside their controls (the
+// wider default sans would cut them short). Named directly, the stand-in spares Qt a search
+// of fontconfig's whole list for the missing face before it looks at substitutes.
+QString shownFace(const QString& face) {
+    static std::map<QString, QString> chosen;
+    if (const auto found = chosen.find(face); found != chosen.end()) {
+        return found->second;
+    }
+    QString shown = face;
+    const bool layoutFace = face.compare(QStringLiteral("Tahoma"), Qt::CaseInsensitive) == 0 ||
+                            face.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0;
+    const QStringList installed = layoutFace ? QFontDatabase::families() : QStringList();
+    if (layoutFace && !installed.contains(face, Qt::CaseInsensitive)) {
+        for (const QString& narrow : narrowSansFaces()) {
+            if (installed.contains(narrow, Qt::CaseInsensitive)) {
+                shown = narrow;
+                break;
+            }
+        }
+    }
+    chosen.emplace(face, shown);
+    return shown;
+}
+
 QFont fontFor(const FontSpec& spec, const LayoutScale& scale) {
     const int height = spec.height != 0 ? spec.height : kDialogFont.height;
-    QFont font(toQString(spec.face.empty() ? kDialogFont.face : spec.face));
+    QFont font(shownFace(toQString(spec.face.empty() ? kDialogFont.face : spec.face)));
     font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
     font.setPixelSize(
         lineFittingPixelSize(font, scale.fontPixels(height), scale.linePixels(height)));
@@ -59,8 +85,13 @@ QFont fontFor(const FontSpec& spec, const LayoutScale& scale) {
 
 }  // namespace
 
+QStringList narrowSansFaces() {
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+            QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Sans L")};
+}
+
 QString dialogFontFace() {
-    return toQString(kDialogFont.face);
+    return shownFace(toQString(kDialogFont.face));
 }
 
 QFont dialogFontAt(const LayoutScale& scale) {

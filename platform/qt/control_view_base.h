@@ -45,7 +45,10 @@ class ControlViewBase : public ControlView {
     std::optional<std::optional<ControlColours>> shownColours_;
 };
 
-// The face of the device's dialog font, and the font of a control given none at `scale`.
+// Faces of Arial's widths, the first one installed standing in for Tahoma and Arial.
+QStringList narrowSansFaces();
+// The face of the device's dialog font as shown, and the font of a control given none at
+// `scale`.
 QString dialogFontFace();
 QFont dialogFontAt(const LayoutScale& scale);
 

@@ -170,5 +170,24 @@ TEST_F(ConverterWindowTest, EveryControlShowsTheFontOfTheScaleItIsDrawnAt) {
     });
 }
 
+TEST_F(ConverterWindowTest, ControlsShowTheFaceQtChoosesForTheOneTheyAreGiven) {
+    runProgram(false, 24, [&](QtPlatform& platform, Dialog& dialog) {
+        int checked = 0;
+        for (const Control& control : dialog.controls()) {
+            const QWidget* widget = platform.widgetOf(dialog, control.id);
+            if (!control.visible || widget == nullptr) {
+                continue;
+            }
+            // Asked for by the name it was given, with the stand-ins the program lists.
+            const QString given = QString::fromStdWString(
+                control.font.face.empty() ? std::wstring(L"Tahoma") : control.font.face);
+            EXPECT_EQ(QFontInfo(widget->font()).family(), QFontInfo(QFont(given)).family())
+                << control.id;
+            ++checked;
+        }
+        EXPECT_GT(checked, 20);
+    });
+}
+
 }  // namespace
 }  // namespace tallimer::platform::qt::testing
