@@ -49,24 +49,29 @@ int lineFittingPixelSize(const QFont& font, int pixels, double line) {
     return fitted;
 }
 
-// The face a control is drawn in: the layout's texts are measured for Tahoma and Arial, and
-// where those are missing a face of Arial's widths keeps labels inside their controls (the
-// wider default sans would cut them short). Named directly, the stand-in spares Qt a search
-// of fontconfig's whole list for the missing face before it looks at substitutes.
+// The face a control is drawn in: the face it is given where installed, else the first
+// installed of its substitutes (the Qt backend lists stand-ins for the layout's faces). Named
+// directly, a stand-in spares Qt a search of fontconfig's whole list for the missing face
+// before it looks at the substitutes.
 QString shownFace(const QString& face) {
     static std::map<QString, QString> chosen;
     if (const auto found = chosen.find(face); found != chosen.end()) {
         return found->second;
     }
     QString shown = face;
-    const bool layoutFace = face.compare(QStringLiteral("Tahoma"), Qt::CaseInsensitive) == 0 ||
-                            face.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0;
-    const QStringList installed = layoutFace ? QFontDatabase::families() : QStringList();
-    if (layoutFace && !installed.contains(face, Qt::CaseInsensitive)) {
-        for (const QString& narrow : narrowSansFaces()) {
-            if (installed.contains(narrow, Qt::CaseInsensitive)) {
-                shown = narrow;
-                break;
+    if (const QStringList substitutes = QFont::substitutes(face); !substitutes.isEmpty()) {
+        const QStringList installed = QFontDatabase::families();
+        const auto installedAs = [&installed](const QString& name) {
+            return std::find_if(installed.begin(), installed.end(), [&name](const QString& f) {
+                return f.compare(name, Qt::CaseInsensitive) == 0;
+            });
+        };
+        if (installedAs(face) == installed.end()) {
+            for (const QString& substitute : substitutes) {
+                if (const auto found = installedAs(substitute); found != installed.end()) {
+                    shown = *found;
+                    break;
+                }
             }
         }
     }
@@ -84,11 +89,6 @@ QFont fontFor(const FontSpec& spec, const LayoutScale& scale) {
 }
 
 }  // namespace
-
-QStringList narrowSansFaces() {
-    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-            QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Sans L")};
-}
 
 QString dialogFontFace() {
     return shownFace(toQString(kDialogFont.face));

@@ -45,8 +45,6 @@ class ControlViewBase : public ControlView {
     std::optional<std::optional<ControlColours>> shownColours_;
 };
 
-// Faces of Arial's widths, the first one installed standing in for Tahoma and Arial.
-QStringList narrowSansFaces();
 // The face of the device's dialog font as shown, and the font of a control given none at
 // `scale`.
 QString dialogFontFace();

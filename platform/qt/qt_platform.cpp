@@ -35,6 +35,11 @@ constexpr int kLayoutDpi = 96;
 constexpr double kOpeningScale = 2.0;
 // Room the desktop's window frame takes, kept free when the opening size must shrink.
 constexpr int kFrameAllowance = 48;
+// Faces with Arial's character widths, as Linux systems commonly have them.
+QStringList narrowSansFaces() {
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+            QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Sans L")};
+}
 
 QMessageBox::Icon boxIcon(MessageIcon icon) {
     switch (icon) {

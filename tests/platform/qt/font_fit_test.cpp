@@ -78,15 +78,27 @@ void shrinkKeptFits(const std::filesystem::path& path) {
     writeBytes(path, jsonBytes(root));
 }
 
-TEST(FontFitTest, AFitKeptByAnEarlierRunIsTakenOnlyForTheSameFontTextAndRoom) {
+// "Sqrt" in a key's font with two thirds of the room it takes at full size, and a folder for
+// the kept fits; the fits are not kept once the test is over.
+class FontFitCacheTest : public ::testing::Test {
+  protected:
+    ~FontFitCacheTest() override { keepFittedSizesIn(QString()); }
+
+    static QString fileAt(const std::filesystem::path& path) {
+        return QString::fromStdString(path.string());
+    }
+
     TempFolder dir;
-    const std::filesystem::path path = dir / "cache/fitted-sizes.json";
-    const QString file = QString::fromStdString(path.string());
     const QFont font = keyFont();
     const QString sqrt = QStringLiteral("Sqrt");
-    const QString reciprocal = QStringLiteral("1/x");
     const int room = QFontMetrics(font).horizontalAdvance(sqrt) * 2 / 3;
     const int fitted = fittingPixelSizeOneByOne(font, sqrt, room, 6);
+};
+
+TEST_F(FontFitCacheTest, AFitKeptByAnEarlierRunIsTakenOnlyForTheSameFontTextAndRoom) {
+    const std::filesystem::path path = dir / "cache/fitted-sizes.json";
+    const QString file = fileAt(path);
+    const QString reciprocal = QStringLiteral("1/x");
     ASSERT_LT(fitted, 21);
 
     keepFittedSizesIn(file);
@@ -108,17 +120,11 @@ TEST(FontFitTest, AFitKeptByAnEarlierRunIsTakenOnlyForTheSameFontTextAndRoom) {
     saveFittedSizes();
     // It keeps what it used: "1/x" was not asked for and is gone.
     EXPECT_EQ(readJson(path).value(QStringLiteral("fits")).toObject().size(), 3);
-    keepFittedSizesIn(QString());
 }
 
-TEST(FontFitTest, AKeptFileThatCannotBeTrustedIsNoFitAtAll) {
-    TempFolder dir;
+TEST_F(FontFitCacheTest, AKeptFileThatCannotBeTrustedIsNoFitAtAll) {
     const std::filesystem::path path = dir / "fitted-sizes.json";
-    const QString file = QString::fromStdString(path.string());
-    const QFont font = keyFont();
-    const QString sqrt = QStringLiteral("Sqrt");
-    const int room = QFontMetrics(font).horizontalAdvance(sqrt) * 2 / 3;
-    const int fitted = fittingPixelSizeOneByOne(font, sqrt, room, 6);
+    const QString file = fileAt(path);
     keepFittedSizesIn(file);
     fittingPixelSize(font, sqrt, room, 6);
     saveFittedSizes();
@@ -148,7 +154,6 @@ TEST(FontFitTest, AKeptFileThatCannotBeTrustedIsNoFitAtAll) {
         keepFittedSizesIn(file);
         EXPECT_EQ(fittingPixelSize(font, sqrt, room, 6), fitted);
     }
-    keepFittedSizesIn(QString());
 }
 
 }  // namespace
