@@ -1,6 +1,7 @@
 #include "platform/qt/dialog_page.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -265,6 +266,35 @@ QString withoutMnemonic(const std::wstring& text) {
     return shown.trimmed();
 }
 
+// WCAG's relative luminance of a colour, 0 (black) to 1 (white).
+double relativeLuminance(const QColor& colour) {
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+// A dialog that fixes its ground fixes the ink written straight on it too (labels, frames'
+// captions, check boxes): black or white, whichever reads better there. With the platform's
+// ink a dark desktop theme would write light text on the device's white ground. Controls that
+// fill their own field (edit boxes, lists, push buttons) keep the platform's colours, text and
+// field alike.
+QPalette paletteOnGround(const Colour& ground) {
+    const QColor window(ground.r, ground.g, ground.b);
+    // Black's contrast against the ground is (L + 0.05) / 0.05, white's 1.05 / (L + 0.05).
+    const double luminance = relativeLuminance(window);
+    const bool darkInk = (luminance + 0.05) * (luminance + 0.05) >= 1.05 * 0.05;
+    const QColor ink = darkInk ? QColor(Qt::black) : QColor(Qt::white);
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, ink);
+    }
+    // A disabled label keeps the platform's faint ink, which reads as such on either ground.
+    return palette;
+}
+
 // How far a label may stand from the control it names, in layout pixels.
 constexpr int kLabelReach = 24;
 
@@ -375,11 +405,7 @@ void DialogPage::syncDialog() {
     if (!backgroundKnown_ || background != shownBackground_) {
         backgroundKnown_ = true;
         shownBackground_ = background;
-        QPalette palette;
-        if (background.has_value()) {
-            palette.setColor(QPalette::Window, QColor(background->r, background->g, background->b));
-        }
-        setPalette(palette);
+        setPalette(background.has_value() ? paletteOnGround(*background) : QPalette());
         setAutoFillBackground(true);
     }
     if (!dialogDirty_) {
