@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 
 #include "platform/notifications.h"
@@ -16,6 +18,15 @@
 #include "platform/qt/key_translation.h"
 
 namespace tallimer::platform::qt {
+namespace {
+
+// A line of the device's dialogs, which a wheel notch or a scroll arrow moves, and the width
+// of its scroll bar, in layout pixels; never thinner than a mouse can take.
+constexpr int kScrollLine = 16;
+constexpr int kScrollBarWidth = 7;
+constexpr int kSmallestScrollBar = 8;
+
+}  // namespace
 
 DialogPage::DialogPage(Dialog& dialog, PageHost& host, QWidget* parent)
     : QFrame(parent), dialog_(dialog), host_(host) {
@@ -115,6 +126,7 @@ void DialogPage::scrollTo(int offset) {
     const LayoutScale scrolled(placedScale_.factor(), placedScale_.origin() - QPoint(0, clamped));
     scrollOffset_ = clamped;
     if (scrolled.origin() == scale_.origin() && scrolled.factor() == scale_.factor()) {
+        showScrollBar();
         return;
     }
     scale_ = scrolled;
@@ -139,6 +151,44 @@ void DialogPage::scrollIntoView(const QWidget& widget) {
     }
 }
 
+void DialogPage::showScrollBar() {
+    const int range = scrollRange();
+    if (range == 0 && scrollBar_ == nullptr) {
+        return;  // made the first time a page overflows
+    }
+    if (scrollBar_ == nullptr) {
+        scrollBar_ = new QScrollBar(Qt::Vertical, this);
+        scrollBar_->setFocusPolicy(Qt::NoFocus);
+        scrollBar_->setAccessibleName(QStringLiteral("Scroll the page"));
+        QObject::connect(scrollBar_, &QScrollBar::valueChanged, this,
+                         [this](int value) { scrollTo(value); });
+    }
+    {
+        const QSignalBlocker quiet(scrollBar_);
+        scrollBar_->setRange(0, range);
+        scrollBar_->setPageStep(std::max(1, contentsRect().height()));
+        scrollBar_->setSingleStep(std::max(1, placedScale_.length(kScrollLine)));
+        scrollBar_->setValue(scrollOffset_);
+    }
+    // In the margin the device's dialogs keep along their right edge, and as wide as a scroll
+    // bar of the device at this scale.
+    const QRect inside = contentsRect();
+    const int width = std::max(kSmallestScrollBar, placedScale_.length(kScrollBarWidth));
+    const QRect place(inside.right() + 1 - width, inside.top(), width, inside.height());
+    if (scrollBar_->geometry() != place) {
+        scrollBar_->setGeometry(place);
+    }
+    if (range == 0) {
+        scrollBar_->hide();
+        return;
+    }
+    // Above the controls, which the stacking order raises in their turn.
+    if (children().constLast() != scrollBar_) {
+        scrollBar_->raise();
+    }
+    scrollBar_->show();
+}
+
 void DialogPage::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     scrollTo(scrollOffset_);
@@ -150,7 +200,7 @@ void DialogPage::wheelEvent(QWheelEvent* event) {
         return;
     }
     // A notch moves about one line of the device's dialogs.
-    const int line = std::max(1, placedScale_.length(16));
+    const int line = std::max(1, placedScale_.length(kScrollLine));
     scrollTo(scrollOffset_ - event->angleDelta().y() * line / 120);
     event->accept();
 }
@@ -221,6 +271,7 @@ void DialogPage::flush() {
         }
     }
     syncDialog();
+    showScrollBar();
 }
 
 void DialogPage::syncControl(std::size_t index) {
