@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ struct Control {
     // the control's own text.
     std::wstring accessibleName;
     std::wstring toolTip;  // shown while the pointer rests on the control; empty: none
+    // What a right click on the control offers; its items are commands to the dialog.
+    std::span<const resources::MenuItemTemplate> contextMenu;
 };
 
 }  // namespace tallimer::platform

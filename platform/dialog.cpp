@@ -284,6 +284,15 @@ void Dialog::setToolTip(int id, std::wstring_view tip) {
     }
 }
 
+void Dialog::setContextMenu(int id, std::span<const resources::MenuItemTemplate> menu) {
+    if (Control* control = findMutable(id);
+        control != nullptr && (control->contextMenu.data() != menu.data() ||
+                               control->contextMenu.size() != menu.size())) {
+        control->contextMenu = menu;
+        changed(id);
+    }
+}
+
 void Dialog::setTabOrder(std::vector<int> order) {
     if (order != tabOrder_) {
         tabOrder_ = std::move(order);

@@ -56,6 +56,14 @@ struct ScreenCommands {
              [](ConverterScreen& screen) {
                  screen.copyToClipboard(ConverterScreen::CopySource::Output);
              }},
+            {{res::kCmdCopyResult},
+             [](ConverterScreen& screen) {
+                 screen.copyToClipboard(ConverterScreen::CopySource::Result);
+             }},
+            {{res::kCmdCopyResultWithUnit},
+             [](ConverterScreen& screen) {
+                 screen.copyToClipboard(ConverterScreen::CopySource::ResultWithUnit);
+             }},
             {{res::kCmdCopyAll},
              [](ConverterScreen& screen) {
                  screen.copyToClipboard(ConverterScreen::CopySource::Summary);

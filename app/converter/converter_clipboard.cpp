@@ -75,6 +75,12 @@ void ConverterScreen::copyToClipboard(CopySource source) {
         case CopySource::Summary:
             text = conversionSummary();
             break;
+        case CopySource::Result:
+            text = dialog_->text(res::kResult, kMaxCopiedChars);
+            break;
+        case CopySource::ResultWithUnit:
+            text = resultWithUnit();
+            break;
     }
     if (text) {
         platform_.setClipboardText(*text);
@@ -99,6 +105,19 @@ std::optional<std::wstring> ConverterScreen::conversionSummary() const {
         text += dialog_->text(res::kVatResult, kMaxCopiedChars);
     }
     text += L"\r\n";
+    return text;
+}
+
+std::wstring ConverterScreen::resultWithUnit() const {
+    std::wstring text = dialog_->text(res::kResult, kMaxCopiedChars);
+    // Custom shows its target unit as a label in place of the target picker.
+    const std::wstring unit = currentCategory_ == category::kCustom
+                                  ? dialog_->text(res::kCustomTarget)
+                                  : dialog_->text(res::kTargetPicker);
+    if (!text.empty() && !unit.empty()) {
+        text += L' ';
+        text += unit;
+    }
     return text;
 }
 

@@ -175,10 +175,13 @@ class ConverterScreen : public platform::DialogHandler {
     void editVatValues();
 
     // Clipboard: every command that opens it closes it again on every path.
-    enum class CopySource { Calculator, Output, Summary };
+    // Output: the result, with VAT in Currency; Result: the result itself, WithUnit followed
+    // by the unit it is in ("6.21371 Miles").
+    enum class CopySource { Calculator, Output, Summary, Result, ResultWithUnit };
     bool openClipboardWithRetry();
     void copyToClipboard(CopySource source);
     std::optional<std::wstring> conversionSummary() const;
+    std::wstring resultWithUnit() const;
     void pasteIntoCalculator();
     void pasteIntoValueBox();
 

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "resources/context_menus.h"
+
 namespace tallimer::app {
 
 namespace res = resources;
@@ -77,6 +79,10 @@ void describeScreenControls(platform::Dialog& dialog) {
     for (const Description& description : kToolTips) {
         dialog.setToolTip(description.id, description.name);
     }
+    // The figures copy with a right click, as on any desktop.
+    dialog.setContextMenu(res::kResult, res::resultContextMenu());
+    dialog.setContextMenu(res::kVatResult, res::vatResultContextMenu());
+    dialog.setContextMenu(res::kDisplay, res::displayContextMenu());
 }
 
 }  // namespace tallimer::app

@@ -14,6 +14,10 @@
 namespace tallimer::platform::qt {
 namespace {
 
+bool isSelectable(const Control& control) {
+    return (control.styles & resources::style::kSelectable) != 0;
+}
+
 Qt::Alignment horizontalAlignment(unsigned styles) {
     if ((styles & resources::style::kAlignRight) != 0) {
         return Qt::AlignRight;
@@ -24,22 +28,35 @@ Qt::Alignment horizontalAlignment(unsigned styles) {
     return Qt::AlignLeft;
 }
 
+// A label whose text the mouse selects: a double click takes the whole figure, where the
+// text's own word breaks would take "137" of "1.137".
+class SelectableLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        QLabel::mouseDoubleClickEvent(event);
+        setSelection(0, static_cast<int>(text().size()));
+    }
+};
+
 // A label: the device's static text wraps words, starts at the top and takes no clicks, except
-// a selectable one (a result), whose text the mouse selects and copies.
+// a selectable one (a result), whose text the mouse selects and copies, and one with a menu of
+// its own for a right click.
 // Texts may come from the user's files, so they are never read as markup.
 class StaticView : public ControlViewBase {
   public:
     StaticView(const Control& control, QWidget* parent, ControlActions& actions)
-        : ControlViewBase(new QLabel(parent), control.id, actions),
+        : ControlViewBase(isSelectable(control) ? new SelectableLabel(parent) : new QLabel(parent),
+                          control.id, actions),
           label_(static_cast<QLabel*>(widget())) {
         label_->setTextFormat(Qt::PlainText);
         label_->setWordWrap(true);
         label_->setAlignment(horizontalAlignment(control.styles) | Qt::AlignTop);
-        if ((control.styles & resources::style::kSelectable) != 0) {
+        if (isSelectable(control)) {
             label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
             label_->setCursor(Qt::IBeamCursor);
-        } else {
-            label_->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
         if ((control.styles & resources::style::kBorder) != 0) {
             label_->setFrameShape(QFrame::Box);
@@ -48,6 +65,10 @@ class StaticView : public ControlViewBase {
 
   protected:
     void syncState(const Control& control, const ViewContext& context) override {
+        const bool clickable = isSelectable(control) || !control.contextMenu.empty();
+        if (label_->testAttribute(Qt::WA_TransparentForMouseEvents) == clickable) {
+            label_->setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
+        }
         const QString text = fromDeviceLines(control.text);
         if (label_->text() != text) {
             label_->setText(text);
