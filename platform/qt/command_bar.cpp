@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 #include "platform/qt/control_view_base.h"
@@ -222,14 +225,17 @@ void CommandBar::openPopup(int command, QToolButton* button) {
         return;
     }
     // Opened from the keyboard, the first item is highlighted so the arrows and Enter go on
-    // from there.
+    // from there: by the Down key once the menu shows, as the user would. Highlighted from
+    // the program before it shows, a first item with a submenu would open that submenu
+    // behind the menu, and Right could then no longer move into it.
     if (keyboardOpened_ == button) {
-        for (QAction* action : menu->actions()) {
-            if (!action->isSeparator() && action->isEnabled()) {
-                menu->setActiveAction(action);
-                break;
+        QMenu* opening = menu.get();
+        QTimer::singleShot(0, opening, [opening] {
+            if (opening->isVisible() && opening->activeAction() == nullptr) {
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QCoreApplication::sendEvent(opening, &down);
             }
-        }
+        });
     }
     keyboardOpened_ = nullptr;
     // Drops up from the button, as the bar sits at the bottom of the window.
