@@ -293,7 +293,8 @@ void DialogPage::syncControl(std::size_t index) {
     if (widget->accessibleName() != name) {
         widget->setAccessibleName(name);
     }
-    const QString tip = toQString(control.toolTip);
+    // A text the widget shows cut short reads whole in the tool tip, unless the screen gave one.
+    const QString tip = control.toolTip.empty() ? view.shortenedText() : toQString(control.toolTip);
     if (widget->toolTip() != tip) {
         widget->setToolTip(tip);
     }

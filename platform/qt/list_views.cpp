@@ -8,10 +8,13 @@
 #include <QComboBox>
 #include <QListView>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 
 #include "platform/qt/control_view_base.h"
 #include "platform/qt/control_view_kinds.h"
+#include "platform/qt/program_style.h"
 #include "platform/qt/tab_bar.h"
 
 namespace tallimer::platform::qt {
@@ -104,6 +107,20 @@ class DropDownView : public ControlViewBase {
         syncListColours(context.colours);
     }
 
+    // Once placed, whether the chosen item shows whole in the box.
+    void fitText(const Control&) override {
+        QStyleOptionComboBox option;
+        option.initFrom(combo_);
+        option.subControls = QStyle::SC_All;
+        const QRect field = combo_->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxEditField, combo_);
+        const QString whole = combo_->currentText();
+        shortened_ =
+            dropDownLabel(whole, combo_->fontMetrics(), field.width()) != whole ? whole : QString();
+    }
+
+    QString shortenedText() const override { return shortened_; }
+
     QRect placeFor(const Control& control, const ViewContext& context) const override {
         Rect closed = control.rect;
         closed.h = std::min(closed.h, kDropDownHeight);
@@ -139,6 +156,7 @@ class DropDownView : public ControlViewBase {
 
     QComboBox* combo_;
     ItemListModel* model_;
+    QString shortened_;
     bool listColoursShown_ = false;
     std::optional<ControlColours> shownListColours_;
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,10 +11,15 @@
 
 #include "platform/qt/control_view_base.h"
 #include "platform/qt/control_view_kinds.h"
+#include "platform/qt/font_fit.h"
 #include "platform/qt/images.h"
+#include "platform/qt/text_elision.h"
 
 namespace tallimer::platform::qt {
 namespace {
+
+// Below this a figure is no longer worth making smaller.
+constexpr int kSmallestFigurePixels = 6;
 
 bool isSelectable(const Control& control) {
     return (control.styles & resources::style::kSelectable) != 0;
@@ -69,10 +76,6 @@ class StaticView : public ControlViewBase {
         if (label_->testAttribute(Qt::WA_TransparentForMouseEvents) == clickable) {
             label_->setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
         }
-        const QString text = fromDeviceLines(control.text);
-        if (label_->text() != text) {
-            label_->setText(text);
-        }
         // The device draws a static's text right inside its border; Qt's own indent of half
         // an "x" would cost a bordered two-line note its second line. One layout pixel of
         // room keeps the text off the border.
@@ -83,8 +86,67 @@ class StaticView : public ControlViewBase {
     }
     bool fillsBackground() const override { return true; }
 
+    // A figure the user selects and copies is never shortened: it is set smaller instead.
+    QFont fitFont(const QFont& font, const Control& control, QSize size) const override {
+        if (!isSelectable(control) || control.text.empty()) {
+            return font;
+        }
+        const int pixels =
+            fittingPixelSize(font, toQString(control.text), size.width(), kSmallestFigurePixels);
+        if (pixels == font.pixelSize()) {
+            return font;
+        }
+        QFont fitted = font;
+        fitted.setPixelSize(pixels);
+        return fitted;
+    }
+
+    // Any other text that would not fit its lines ends in "…" after the last word that does.
+    void fitText(const Control& control) override {
+        const QString whole = fromDeviceLines(control.text);
+        const QRect room = textRoom();
+        if (whole == fittedWhole_ && room.size() == fittedRoom_ && label_->font() == fittedFont_) {
+            return;
+        }
+        fittedWhole_ = whole;
+        fittedRoom_ = room.size();
+        fittedFont_ = label_->font();
+        const QString shown = isSelectable(control)
+                                  ? whole
+                                  : elidedLines(whole, label_->fontMetrics(), room.size(),
+                                                static_cast<int>(label_->alignment()));
+        shortened_ = shown != whole ? whole : QString();
+        if (label_->text() != shown) {
+            label_->setText(shown);
+        }
+    }
+
+    QString shortenedText() const override { return shortened_; }
+
   private:
+    // Where the label lays its text out: inside its frame, less the indent on the sides it is
+    // aligned to.
+    QRect textRoom() const {
+        QRect room = label_->contentsRect();
+        const int indent = std::max(0, label_->indent());
+        const Qt::Alignment align = label_->alignment();
+        if ((align & Qt::AlignLeft) != 0) {
+            room.setLeft(room.left() + indent);
+        }
+        if ((align & Qt::AlignRight) != 0) {
+            room.setRight(room.right() - indent);
+        }
+        if ((align & Qt::AlignTop) != 0) {
+            room.setTop(room.top() + indent);
+        }
+        return room;
+    }
+
     QLabel* label_;
+    QString shortened_;
+    QString fittedWhole_;
+    QSize fittedRoom_;
+    QFont fittedFont_;
 };
 
 // A static picture: its bitmap at the top left corner, at the bitmap's own size in layout
