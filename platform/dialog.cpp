@@ -266,6 +266,7 @@ void Dialog::setPressed(int id, bool pressed) {
 void Dialog::setFocus(int id) {
     if (has(id)) {
         focus_ = id;
+        ++focusRequests_;
         dialogChanged();
     }
 }

@@ -561,9 +561,10 @@ void DialogPage::setBlocked(bool blocked) {
 }
 
 void DialogPage::applyFocus(bool again) {
-    if (!again && dialog_.focus() == shownFocus_) {
+    if (!again && dialog_.focusRequests() == shownFocusRequest_) {
         return;
     }
+    shownFocusRequest_ = dialog_.focusRequests();
     shownFocus_ = dialog_.focus();
     if (QWidget* target = widgetOf(shownFocus_)) {
         target->setFocus(Qt::OtherFocusReason);

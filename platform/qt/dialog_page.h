@@ -46,8 +46,8 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
     // The handler has set the dialog up: from the next flush on, the controls it shows get
     // their widgets (before, only those asked for by widgetOf).
     void handlerStarted();
-    // Gives the keyboard focus to the control the model names, if any: when it changed, or
-    // always with `again` (the page has just come to the top).
+    // Gives the keyboard focus to the control the model names, if any: when the dialog asked
+    // for it anew, or always with `again` (the page has just come to the top).
     void applyFocus(bool again = false);
     // A dialog above this one is open: the page takes no input until it closes.
     void setBlocked(bool blocked);
@@ -143,6 +143,7 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
     std::vector<int> shownTabOrder_;
     bool tabOrderShown_ = false;
     int shownFocus_ = 0;
+    unsigned shownFocusRequest_ = 0;
     std::optional<Colour> shownBackground_;
     bool backgroundKnown_ = false;
     bool closing_ = false;
