@@ -1,5 +1,6 @@
 #include "platform/qt/text_elision.h"
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -41,6 +42,9 @@ QString elidedLine(const QString& text, const QFontMetrics& metrics, int room) {
 }
 
 QString elidedLines(const QString& text, const QFontMetrics& metrics, QSize room, int alignment) {
+    // A room lower than a line still shows the first one (a little cut below), never a bare
+    // "…".
+    room.setHeight(std::max(room.height(), metrics.height()));
     if (text.isEmpty() || linesFit(text, metrics, room, alignment)) {
         return text;
     }
