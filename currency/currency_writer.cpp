@@ -5,7 +5,7 @@
 #include <array>
 #include <ctime>
 
-#include "core/number_text.h"
+#include "core/stored_number.h"
 #include "storage/text_codec.h"
 
 namespace tallimer {
@@ -96,7 +96,7 @@ FileResult CurrencyFileWriter::writeBaselineRow(std::wstring_view baselineName) 
 }
 
 FileResult CurrencyFileWriter::writeCurrencyRow(const CurrencyRow& row) {
-    return writeLine(currencyNameForFile(row.name) + L", " + formatFixedWide(row.rate, 12) +
+    return writeLine(currencyNameForFile(row.name) + L", " + storedNumberTextWide(row.rate) +
                      L"\r\n");
 }
 

@@ -42,7 +42,8 @@ class CurrencyFileWriter {
     FileResult writeCurrencyHeader(const std::filesystem::path& path, const CalendarDate& date);
     // The baseline row, always with rate 1.0, and its comment lines.
     FileResult writeBaselineRow(std::wstring_view baselineName);
-    // One row: "name, rate" with the rate in fixed notation with 12 decimals.
+    // One row: "name, rate", the rate as storedNumberText writes it (12 decimals where they
+    // read back as the same rate), so every rate survives the next read.
     FileResult writeCurrencyRow(const CurrencyRow& row);
     // Two empty lines, then the file replaces the old one: success or the first error met.
     FileResult finishCurrencyFile();

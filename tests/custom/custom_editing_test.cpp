@@ -83,7 +83,11 @@ TEST(CustomTextCheck, RefusesWhatTheFileCannotReadBackAsTyped) {
          P::RecordTooLong},
         // Bytes count, not characters: 79 euro signs are 237 bytes.
         {std::wstring(79, L'\u20ac'), L"B", L"", 2, P::RecordTooLong},
-        {L"A", L"B", L"", 1e250, P::RecordTooLong},
+        // A huge factor is stored short ("1e+250"): it does not make the line too long.
+        {L"A", L"B", L"", 1e250, P::None},
+        {L"In\x01ch", L"B", L"", 2, P::ControlCharacter},
+        {L"A", L"Esc\x1b[31m", L"", 2, P::ControlCharacter},
+        {L"A", L"C1 \x85", L"", 2, P::ControlCharacter},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(checkCustomConversion(c.source, c.factor, c.destination, c.comment), c.problem)

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
+#include <random>
 
 #include "custom/custom_reader.h"
 #include "custom/custom_writer.h"
@@ -82,6 +85,14 @@ TEST(CustomReader, FactorsWithoutAFiniteConversionAndReverseAreSkipped) {
     }
     EXPECT_EQ(conversionsOf(tableOf("A,-2.5,B\nC,1e300,D\n")),
               (std::vector<Conversion>{{L"A", -2.5, L"B", L""}, {L"C", 1e300, L"D", L""}}));
+}
+
+TEST(CustomReader, AUnitWithAControlCharacterSkipsItsConversion) {
+    const CustomTable table = tableOf(
+        "Ctl\x01\x1b[31mRed,2,B\nA,2,Tab\tinside\nDel\x7f,2,B\nNel \xC2\x85,2,B\n"
+        "C,4,D,a note\twith a tab\n");
+    EXPECT_EQ(conversionsOf(table),
+              (std::vector<Conversion>{{L"C", 4, L"D", L"a note\twith a tab"}}));
 }
 
 TEST(CustomReader, OnlyTheFirst1023BytesOfALineCount) {
@@ -198,13 +209,56 @@ TEST(CustomWriter, WrittenFileReadsBackAsTheSameConversions) {
     CustomTable read;
     ASSERT_TRUE(loadCustomFile(folder.path(), read).ok());
     const std::vector<Conversion> conversions = conversionsOf(read);
-    // Factors below half of 10^-12 print as zero, and a zero factor is skipped on reading.
-    ASSERT_EQ(conversions.size(), 4u);
+    // A factor far below 10^-12 keeps its value.
+    ASSERT_EQ(conversions.size(), 5u);
     EXPECT_EQ(conversions[0], (Conversion{L"Centimeter", 100, L"Meter", L"cm, m"}));
     EXPECT_EQ(conversions[1], (Conversion{L"Caf\u00E9", 0.25, L"Cup", L""}));
+    EXPECT_EQ(conversions[2], (Conversion{L"Tiny", 1e-13, L"Huge", L""}));
     // What the format cannot hold becomes blanks instead of breaking the line.
-    EXPECT_EQ(conversions[2], (Conversion{L"a b c", 3, L"d e", L"x y z"}));
-    EXPECT_EQ(conversions[3], (Conversion{L" //odd", 7, L"unit", L""}));
+    EXPECT_EQ(conversions[3], (Conversion{L"a b c", 3, L"d e", L"x y z"}));
+    EXPECT_EQ(conversions[4], (Conversion{L" //odd", 7, L"unit", L""}));
+}
+
+TEST(CustomWriter, OrdinaryFactorsKeepTwelveDecimalsOthersTheirExactValue) {
+    TempFolder folder;
+    CustomTable table;
+    table.appendConversion(L"Inch", 2.54, L"Centimeter", L"x");
+    table.appendConversion(L"Angstrom", 1.057e-26, L"Lightyear", L"x");
+    table.appendConversion(L"Electronvolt", 1.602176634e-19, L"Joule", L"eV");
+    table.appendConversion(L"Third", 1.0 / 3.0, L"One", L"");
+    ASSERT_TRUE(writeCustomFile(folder / "tlm_cust.txt", table).ok());
+    EXPECT_EQ(readBytes(folder / "tlm_cust.txt").substr(CustomFileWriter::kHeaderBytes),
+              "Inch,2.540000000000,Centimeter,x\r\n"
+              "Angstrom,1.057e-26,Lightyear,x\r\n"
+              "Electronvolt,1.602176634e-19,Joule,eV\r\n"
+              "Third,0.3333333333333333,One\r\n"
+              "\r\n\r\n");
+}
+
+TEST(CustomWriter, EveryStorableFactorReadsBackAsTheSameDouble) {
+    std::vector<double> factors = {DBL_MIN, DBL_MAX, 1e-300, 1e300, 1e-13, 4.9e-13,
+                                   1.057e-26, 0.1, 1.0 / 3.0, 999999999999999.9, 1e15};
+    std::mt19937_64 random(11);  // seeded: a failure repeats
+    std::uniform_int_distribution<int> exponent(-300, 300);
+    while (factors.size() < 3000) {
+        const double bits = std::bit_cast<double>(random() & 0x7FFF'FFFF'FFFF'FFFFull);
+        if (std::isnormal(bits)) {
+            factors.push_back(bits);
+        }
+        factors.push_back(-std::ldexp(static_cast<double>(random() >> 11), exponent(random)));
+    }
+    CustomTable written;
+    for (std::size_t i = 0; i < factors.size(); ++i) {
+        ASSERT_TRUE(written.appendConversion(L"S" + std::to_wstring(i), factors[i], L"D", L""));
+    }
+    TempFolder folder;
+    ASSERT_TRUE(writeCustomFile(folder / "tlm_cust.txt", written).ok());
+    CustomTable read;
+    ASSERT_TRUE(loadCustomFile(folder.path(), read).ok());
+    ASSERT_EQ(read.count(), written.count());
+    for (int i = 0; i < read.count(); i += 2) {
+        ASSERT_EQ(read.entryAt(i)->factor, written.entryAt(i)->factor) << i;
+    }
 }
 
 TEST(CustomWriter, FailedSaveLeavesThePreviousFileByteForByte) {
