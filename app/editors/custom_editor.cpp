@@ -6,7 +6,6 @@
 #include "app/common/messages.h"
 #include "app/editors/editor_messages.h"
 #include "app/editors/picker_search.h"
-#include "core/number_text.h"
 #include "custom/custom_editor_save.h"
 #include "custom/custom_factor.h"
 #include "custom/custom_pairs.h"
@@ -198,7 +197,14 @@ void CustomEditor::apply(platform::Dialog& dialog) {
         refuse(platform_, dialog, kEnterBothText);
         return;
     }
-    const double factor = readNumber(dialog.text(res::kEditorValueBox, kBoxChars));
+    // A factor the file cannot hold would vanish at the next load: refused while it can be
+    // retyped.
+    const std::optional<double> value =
+        storableValueOrRefuse(platform_, dialog, dialog.text(res::kEditorValueBox, kBoxChars));
+    if (!value) {
+        return;
+    }
+    const double factor = *value;
     const std::wstring comment = dialog.text(res::kCustomNotes);
     // The file must read the conversion back as typed: refused before anything changes.
     if (const CustomTextProblem problem =

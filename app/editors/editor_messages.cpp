@@ -19,6 +19,31 @@ bool confirm(platform::Platform& platform, platform::Dialog& dialog, std::wstrin
                                platform::MessageIcon::None) == platform::MessageAnswer::Yes;
 }
 
+std::wstring_view storedValueProblemText(StoredValueProblem problem) {
+    switch (problem) {
+        case StoredValueProblem::NotANumber:
+            return L"Please enter a number.";
+        case StoredValueProblem::NotPositive:
+            return L"Please enter a number greater than 0.";
+        case StoredValueProblem::OutOfRange:
+            return L"This number is too large or too small to be stored.  Please enter a "
+                   L"different number.";
+        case StoredValueProblem::None:
+            break;
+    }
+    return {};
+}
+
+std::optional<double> storableValueOrRefuse(platform::Platform& platform, platform::Dialog& dialog,
+                                            std::wstring_view typed) {
+    const TypedValue value = readTypedValue(typed);
+    if (value.problem != StoredValueProblem::None) {
+        refuse(platform, dialog, storedValueProblemText(value.problem));
+        return std::nullopt;
+    }
+    return value.value;
+}
+
 std::wstring unableToWriteText(const std::filesystem::path& path) {
     return L"Tallimer was unable to write the file " + pathText(path);
 }
