@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/reading_order.h"
 #include "storage/atomic_file.h"
 #include "storage/text_codec.h"
 #include "storage/text_file_source.h"
@@ -373,7 +374,7 @@ void NameValueList::sortByName(bool ascending) {
         keyed.push_back({nameSortKey(nameText(entry)), entry});
     }
     std::stable_sort(keyed.begin(), keyed.end(), [ascending](const Keyed& a, const Keyed& b) {
-        return ascending ? a.key < b.key : b.key < a.key;
+        return ascending ? readsBefore(a.key, b.key) : readsBefore(b.key, a.key);
     });
     for (std::size_t i = 0; i < keyed.size(); ++i) {
         entries_[i] = keyed[i].entry;

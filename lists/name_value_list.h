@@ -75,7 +75,8 @@ class NameValueList {
     // Removes the entry; later ones move down, order kept. False when index is outside.
     bool removeAt(int index);
     // Stable sort by the name without its leading blanks, digits and punctuation
-    // ("10% Reduced" sorts under "Reduced"); a name made only of those is its own key.
+    // ("10% Reduced" sorts under "Reduced"); a name made only of those is its own key. Keys are
+    // compared as people read them (compareForReading): "écu" among the E's, then exactly.
     void sortByName(bool ascending = true);
 
   private:

@@ -166,23 +166,39 @@ TEST(NameValueList, SortsByNameWithoutLeadingDigitsBlanksAndPunctuation) {
     EXPECT_EQ(*list.nameAt(2), L"Zero");
     EXPECT_EQ(*list.valueAt(0), L"5");  // values travel with their names
 
-    // Stable both ways: equal keys keep their order; case counts; all-punctuation names are
-    // their own key.
+    // Stable both ways: equal keys keep their order; case only breaks a tie; all-punctuation
+    // names are their own key.
     NameValueList ties = listOf("b=1\n1 a=2\n2 a=3\nB=4\n!!=5\n-a=6\n");
     ties.sortByName(true);
     EXPECT_EQ(entriesOf(ties), (std::vector<Entry>{{L"!!", L"5"},
-                                                   {L"B", L"4"},
                                                    {L"1 a", L"2"},
                                                    {L"2 a", L"3"},
                                                    {L"-a", L"6"},
+                                                   {L"B", L"4"},
                                                    {L"b", L"1"}}));
     ties.sortByName(false);
     EXPECT_EQ(entriesOf(ties), (std::vector<Entry>{{L"b", L"1"},
+                                                   {L"B", L"4"},
                                                    {L"1 a", L"2"},
                                                    {L"2 a", L"3"},
                                                    {L"-a", L"6"},
-                                                   {L"B", L"4"},
                                                    {L"!!", L"5"}}));
+}
+
+TEST(NameValueList, SortsNamesAsPeopleReadThemAccentsAndCaseAside) {
+    NameValueList list = listOf(
+        "zero=0\nZwischen=1\n\xC3\xA9" "cu=2\nEuro=3\nR\xC3\xA9union=4\nRwanda=5\n"
+        "\xC3\x85land=6\nAlbania=7\n10% Erm\xC3\xA4\xC3\x9Figt=8\nerm\xC3\xA4\xC3\x9Figt=9\n");
+    list.sortByName();
+    std::vector<std::wstring> names;
+    for (const Entry& entry : entriesOf(list)) {
+        names.push_back(entry.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"\u00C5land", L"Albania", L"\u00E9cu",
+                                                L"10% Erm\u00E4\u00DFigt",
+                                                L"erm\u00E4\u00DFigt", L"Euro",
+                                                L"R\u00E9union", L"Rwanda", L"zero",
+                                                L"Zwischen"}));
 }
 
 TEST(NameValueList, SortsLargeListsQuickly) {
