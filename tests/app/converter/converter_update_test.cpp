@@ -9,6 +9,7 @@
 #include "loopback_http_server.h"
 #include "resources/ids.h"
 #include "tests/app/app_fixture.h"
+#include "tests/storage/scoped_environment.h"
 
 namespace tallimer::app::testing {
 namespace {
@@ -35,15 +36,16 @@ void waitForDownload(MemoryPlatform& platform, Dialog& progress) {
 class ConverterUpdateTest : public AppTest {
   protected:
     ConverterUpdateTest() {
-        unsetenv("http_proxy");
-        unsetenv("all_proxy");
-        setenv("no_proxy", "*", 1);
+        environment.unset("http_proxy");
+        environment.unset("all_proxy");
+        environment.set("no_proxy", "*");
         writeCurrencyFile();
         options.network = NetworkAnswer::Connected;
         server.serve("/tlm_curr.txt",
                      {CannedResponse::Kind::Normal, 200, std::string(kNewRates), ""});
         setText(L"URL", server.url("/tlm_curr.txt"));
     }
+    tallimer::testing::ScopedEnvironment environment;
     LoopbackHttpServer server;
 };
 
