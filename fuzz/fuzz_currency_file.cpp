@@ -28,8 +28,8 @@ const std::filesystem::path& scratchFolder() {
 // rate exactly as it was. (A table with a row line longer than the reader takes is left out.)
 void expectTheSameTableWrittenBack(const tallimer::CurrencyTable& table) {
     for (const tallimer::CurrencyRow& row : table.rows()) {
-        const std::size_t lineBytes = tallimer::encodeText(row.name).size() + 2 +
-                                      tallimer::storedNumberText(row.rate).size();
+        const std::size_t lineBytes =
+            tallimer::encodeText(row.name).size() + 2 + tallimer::storedNumberText(row.rate).size();
         if (lineBytes > 1023) {
             return;
         }

@@ -242,8 +242,8 @@ void CurrencyEditor::applyRate(platform::Dialog& dialog) {
     if (!value) {
         return;
     }
-    const std::optional<double> rate = appliedRate(direction_, table_.rowAt(topRow)->rate,
-                                                   table_.rowAt(bottomRow)->rate, *value);
+    const std::optional<double> rate =
+        appliedRate(direction_, table_.rowAt(topRow)->rate, table_.rowAt(bottomRow)->rate, *value);
     if (!rate) {
         refuse(platform_, dialog, kRateOutOfRangeText);
         return;

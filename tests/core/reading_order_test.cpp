@@ -15,19 +15,20 @@ namespace {
 using Names = std::vector<std::wstring>;
 
 Names sortedForReading(Names names) {
-    std::sort(names.begin(), names.end(), [](const std::wstring& a, const std::wstring& b) {
-        return readsBefore(a, b);
-    });
+    std::sort(names.begin(), names.end(),
+              [](const std::wstring& a, const std::wstring& b) { return readsBefore(a, b); });
     return names;
 }
 
 TEST(ReadingOrder, AccentedNamesSortAmongTheirBaseLetters) {
-    const Names expected = {L"Afghanistan", L"\u00C5land Islands", L"Albania",
-                            L"C\u00F4te d'Ivoire", L"Croatia", L"Czechia",
-                            L"\u00E9cu", L"Euro", L"R\u00E9union",
-                            L"Rwanda", L"\u0160ri Lanka", L"Sudan",
-                            L"T\u00FCrkiye", L"Tuvalu", L"\u017Dloty",
-                            L"Zloty Two"};
+    const Names expected = {L"Afghanistan",    L"\u00C5land Islands",
+                            L"Albania",        L"C\u00F4te d'Ivoire",
+                            L"Croatia",        L"Czechia",
+                            L"\u00E9cu",       L"Euro",
+                            L"R\u00E9union",   L"Rwanda",
+                            L"\u0160ri Lanka", L"Sudan",
+                            L"T\u00FCrkiye",   L"Tuvalu",
+                            L"\u017Dloty",     L"Zloty Two"};
     Names shuffled = expected;
     std::reverse(shuffled.begin(), shuffled.end());
     std::rotate(shuffled.begin(), shuffled.begin() + 5, shuffled.end());
@@ -39,9 +40,9 @@ TEST(ReadingOrder, NamesEqualButForCaseOrAccentsAreOrderedByTheirExactText) {
     const std::pair<std::wstring, std::wstring> before[] = {
         {L"Euro", L"euro"},
         {L"ecu", L"\u00E9cu"},
-        {L"Strasse", L"Stra\u00DFe"},    // "ß" reads as "ss"
-        {L"Aeble", L"\u00C6ble"},        // "Æ" reads as "ae"
-        {L"Oeuvre", L"\u0152uvre"},      // "Œ" reads as "oe"
+        {L"Strasse", L"Stra\u00DFe"},   // "ß" reads as "ss"
+        {L"Aeble", L"\u00C6ble"},       // "Æ" reads as "ae"
+        {L"Oeuvre", L"\u0152uvre"},     // "Œ" reads as "oe"
         {L"Stra\u00DFe", L"Strassen"},  // then the length decides
         {L"A", L"a"},
         {L"", L"a"},
@@ -98,8 +99,8 @@ TEST(ReadingOrder, EveryLatin1AndExtendedALetterReadsAsItsBaseLetters) {
         for (const wchar_t c : characters) {
             const ReadingLetters read = readingLetters(c);
             EXPECT_EQ(read.first, base[0]) << std::hex << static_cast<int>(c);
-            EXPECT_EQ(read.second, base.size() > 1 ? base[1] : 0) << std::hex
-                                                                 << static_cast<int>(c);
+            EXPECT_EQ(read.second, base.size() > 1 ? base[1] : 0)
+                << std::hex << static_cast<int>(c);
             if (c >= 0xC0 && c <= 0x17F) {
                 covered.insert(c);
             }

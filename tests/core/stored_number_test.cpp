@@ -40,8 +40,9 @@ TEST(StoredNumber, OrdinaryValuesKeepTwelveDecimalsOthersTheShortestExactText) {
 }
 
 TEST(StoredNumber, EveryFiniteDoubleReadsBackExactly) {
-    std::vector<double> values = {DBL_MIN, DBL_MAX, DBL_EPSILON, 1e-300, 1e300, 0.1, 0.7,
-                                  999999999999999.9, 1e15 - 1, 4.35e-13, 5e-13, 0.5e-12};
+    std::vector<double> values = {DBL_MIN,  DBL_MAX,  DBL_EPSILON, 1e-300,
+                                  1e300,    0.1,      0.7,         999999999999999.9,
+                                  1e15 - 1, 4.35e-13, 5e-13,       0.5e-12};
     std::mt19937_64 random(20240305);  // seeded: a failure repeats
     std::uniform_real_distribution<double> digits(0.0, 10.0);
     std::uniform_int_distribution<int> exponent(-300, 300);

@@ -93,8 +93,9 @@ TEST(CurrencyWriter, WrittenFileReadsBackAsTheSameRows) {
 }
 
 TEST(CurrencyWriter, EveryStorableRateReadsBackAsTheSameDouble) {
-    std::vector<double> rates = {DBL_MIN, DBL_MAX, 1e-300, 1e300, 1e-13, 4.9e-13, 5e-13,
-                                 1.057e-26, 0.1, 1.0 / 3.0, 999999999999999.9, 1e15};
+    std::vector<double> rates = {DBL_MIN,           DBL_MAX, 1e-300,    1e300, 1e-13,
+                                 4.9e-13,           5e-13,   1.057e-26, 0.1,   1.0 / 3.0,
+                                 999999999999999.9, 1e15};
     std::mt19937_64 random(7);  // seeded: a failure repeats
     std::uniform_int_distribution<int> exponent(-300, 300);
     while (rates.size() < 3000) {

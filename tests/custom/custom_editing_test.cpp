@@ -85,7 +85,7 @@ TEST(CustomTextCheck, RefusesWhatTheFileCannotReadBackAsTyped) {
         {std::wstring(79, L'\u20ac'), L"B", L"", 2, P::RecordTooLong},
         // A huge factor is stored short ("1e+250"): it does not make the line too long.
         {L"A", L"B", L"", 1e250, P::None},
-        {L"In\x01" L"ch", L"B", L"", 2, P::ControlCharacter},
+        {L"In\u0001ch", L"B", L"", 2, P::ControlCharacter},
         {L"A", L"Esc\x1b[31m", L"", 2, P::ControlCharacter},
         {L"A", L"C1 \x85", L"", 2, P::ControlCharacter},
     };

@@ -236,8 +236,9 @@ TEST(CustomWriter, OrdinaryFactorsKeepTwelveDecimalsOthersTheirExactValue) {
 }
 
 TEST(CustomWriter, EveryStorableFactorReadsBackAsTheSameDouble) {
-    std::vector<double> factors = {DBL_MIN, DBL_MAX, 1e-300, 1e300, 1e-13, 4.9e-13,
-                                   1.057e-26, 0.1, 1.0 / 3.0, 999999999999999.9, 1e15};
+    std::vector<double> factors = {DBL_MIN,   DBL_MAX,           1e-300,    1e300,
+                                   1e-13,     4.9e-13,           1.057e-26, 0.1,
+                                   1.0 / 3.0, 999999999999999.9, 1e15};
     std::mt19937_64 random(11);  // seeded: a failure repeats
     std::uniform_int_distribution<int> exponent(-300, 300);
     while (factors.size() < 3000) {

@@ -187,18 +187,18 @@ TEST(NameValueList, SortsByNameWithoutLeadingDigitsBlanksAndPunctuation) {
 
 TEST(NameValueList, SortsNamesAsPeopleReadThemAccentsAndCaseAside) {
     NameValueList list = listOf(
-        "zero=0\nZwischen=1\n\xC3\xA9" "cu=2\nEuro=3\nR\xC3\xA9union=4\nRwanda=5\n"
+        "zero=0\nZwischen=1\n\xC3\xA9"
+        "cu=2\nEuro=3\nR\xC3\xA9union=4\nRwanda=5\n"
         "\xC3\x85land=6\nAlbania=7\n10% Erm\xC3\xA4\xC3\x9Figt=8\nerm\xC3\xA4\xC3\x9Figt=9\n");
     list.sortByName();
     std::vector<std::wstring> names;
     for (const Entry& entry : entriesOf(list)) {
         names.push_back(entry.name);
     }
-    EXPECT_EQ(names, (std::vector<std::wstring>{L"\u00C5land", L"Albania", L"\u00E9cu",
-                                                L"10% Erm\u00E4\u00DFigt",
-                                                L"erm\u00E4\u00DFigt", L"Euro",
-                                                L"R\u00E9union", L"Rwanda", L"zero",
-                                                L"Zwischen"}));
+    EXPECT_EQ(names,
+              (std::vector<std::wstring>{L"\u00C5land", L"Albania", L"\u00E9cu",
+                                         L"10% Erm\u00E4\u00DFigt", L"erm\u00E4\u00DFigt", L"Euro",
+                                         L"R\u00E9union", L"Rwanda", L"zero", L"Zwischen"}));
 }
 
 TEST(NameValueList, SortsLargeListsQuickly) {

@@ -81,7 +81,7 @@ TEST_F(DialogModelTest, SortedListInsertsIgnoringCaseAndItemDataTravelsWithItsIt
     dialog.addItem(kSortedList, L"pear", 3);
     dialog.addItem(kSortedList, L"Apple", 1);
     dialog.addItem(kSortedList, L"banana", 2);
-    dialog.addItem(kSortedList, L"apple", 4);  // case only breaks the tie
+    dialog.addItem(kSortedList, L"apple", 4);                    // case only breaks the tie
     const int index = dialog.addItem(kSortedList, L"Apple", 5);  // equal texts: arrival order
 
     EXPECT_EQ(index, 1);
@@ -100,11 +100,20 @@ TEST_F(DialogModelTest, SortedListInsertsIgnoringCaseAndItemDataTravelsWithItsIt
 
 TEST_F(DialogModelTest, SortedListPutsAccentedNamesAmongTheirBaseLettersAndTypingStillFindsThem) {
     const std::vector<std::wstring_view> countries = {
-        L"Zambia", L"\u00C5land Islands", L"Czechia", L"C\u00F4te d'Ivoire", L"Croatia",
-        L"Rwanda", L"R\u00E9union", L"Tuvalu", L"T\u00FCrkiye", L"Albania", L"\u00E9cu"};
-    const std::vector<std::wstring> expected = {
-        L"\u00C5land Islands", L"Albania", L"C\u00F4te d'Ivoire", L"Croatia", L"Czechia",
-        L"\u00E9cu", L"R\u00E9union", L"Rwanda", L"T\u00FCrkiye", L"Tuvalu", L"Zambia"};
+        L"Zambia",  L"\u00C5land Islands", L"Czechia", L"C\u00F4te d'Ivoire", L"Croatia",
+        L"Rwanda",  L"R\u00E9union",       L"Tuvalu",  L"T\u00FCrkiye",       L"Albania",
+        L"\u00E9cu"};
+    const std::vector<std::wstring> expected = {L"\u00C5land Islands",
+                                                L"Albania",
+                                                L"C\u00F4te d'Ivoire",
+                                                L"Croatia",
+                                                L"Czechia",
+                                                L"\u00E9cu",
+                                                L"R\u00E9union",
+                                                L"Rwanda",
+                                                L"T\u00FCrkiye",
+                                                L"Tuvalu",
+                                                L"Zambia"};
     for (std::wstring_view country : countries) {
         dialog.addItem(kSortedList, country);
     }

@@ -42,8 +42,8 @@ class ScopedEnvironment {
     };
     void remember(const std::string& name) {
         const char* value = ::getenv(name.c_str());
-        saved_.push_back({name, value != nullptr ? std::optional<std::string>(value)
-                                                 : std::nullopt});
+        saved_.push_back(
+            {name, value != nullptr ? std::optional<std::string>(value) : std::nullopt});
     }
 
     std::vector<Saved> saved_;

@@ -165,7 +165,10 @@ TEST_F(CurrencyEditorTest, CurrencyEditorRefusesWhatItCannotDoAndChangesNothing)
             EXPECT_EQ(d.focus(), res::kEditorNameBox);
             EXPECT_EQ(d.text(res::kEditorValueBox), L"0.0");
             ASSERT_TRUE(d.userType(res::kEditorValueBox, L"2"));
-            const wchar_t* refused[] = {L"", L"euro", L"Dong, Viet Nam", L" Lira",
+            const wchar_t* refused[] = {L"",
+                                        L"euro",
+                                        L"Dong, Viet Nam",
+                                        L" Lira",
                                         (L"A name much longer than the currency file can hold in "
                                          L"one line of its rows"),
                                         L"Ctl\x01\x1b[31mRed"};

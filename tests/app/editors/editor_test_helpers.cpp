@@ -37,11 +37,11 @@ void expectEveryUnstorableValueRefused(platform::MemoryPlatform& platform,
     constexpr std::wstring_view kOutOfRange =
         L"This number is too large or too small to be stored.  Please enter a different number.";
     const std::pair<const wchar_t*, std::wstring_view> refusals[] = {
-        {L"abc", kNotANumber},    {L"", kNotANumber},         {L"nan", kNotANumber},
-        {L"inf", kNotANumber},    {L"0", kNotPositive},       {L"0.0", kNotPositive},
-        {L"-0", kNotPositive},    {L"-1", kNotPositive},      {L"-5", kNotPositive},
-        {L"0x10", kNotPositive},  {L"-1e999", kNotPositive},  {L"1e400", kOutOfRange},
-        {L"1e999", kOutOfRange},  {L"1e-320", kOutOfRange},
+        {L"abc", kNotANumber},   {L"", kNotANumber},        {L"nan", kNotANumber},
+        {L"inf", kNotANumber},   {L"0", kNotPositive},      {L"0.0", kNotPositive},
+        {L"-0", kNotPositive},   {L"-1", kNotPositive},     {L"-5", kNotPositive},
+        {L"0x10", kNotPositive}, {L"-1e999", kNotPositive}, {L"1e400", kOutOfRange},
+        {L"1e999", kOutOfRange}, {L"1e-320", kOutOfRange},
     };
     for (const auto& [typed, message] : refusals) {
         ASSERT_TRUE(dialog.userType(resources::kEditorValueBox, typed));
