@@ -1,7 +1,5 @@
 // The currency file reader: any bytes read without harm, the result code always agrees with
 // what the table holds, and the table written back reads back the same (every rate exact).
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -11,18 +9,10 @@
 #include "core/stored_number.h"
 #include "currency/currency_reader.h"
 #include "currency/currency_writer.h"
+#include "fuzz/scratch_folder.h"
 #include "storage/text_codec.h"
 
 namespace {
-
-// A folder of this run's own for the files written back.
-const std::filesystem::path& scratchFolder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = std::filesystem::temp_directory_path() / "fuzz-currency-XXXXXX";
-        return std::filesystem::path(::mkdtemp(pattern.data()) != nullptr ? pattern : "");
-    }();
-    return folder;
-}
 
 // Writes the table and reads it again: the same rows, the first as the baseline at 1.0, each
 // rate exactly as it was. (A table with a row line longer than the reader takes is left out.)
@@ -34,13 +24,13 @@ void expectTheSameTableWrittenBack(const tallimer::CurrencyTable& table) {
             return;
         }
     }
-    if (scratchFolder().empty() ||
-        !tallimer::writeCurrencyFile(scratchFolder() / tallimer::kCurrencyFileName, table,
-                                     {2024, 3, 5})) {
+    if (tallimer::fuzz::scratchFolder().empty() ||
+        !tallimer::writeCurrencyFile(tallimer::fuzz::scratchFolder() / tallimer::kCurrencyFileName,
+                                     table, {2024, 3, 5})) {
         return;
     }
     tallimer::CurrencyTable reread;
-    if (!tallimer::loadCurrencyFile(scratchFolder(), reread) ||
+    if (!tallimer::loadCurrencyFile(tallimer::fuzz::scratchFolder(), reread) ||
         reread.rowCount() != table.rowCount()) {
         __builtin_trap();
     }

@@ -1,7 +1,5 @@
 // The custom file reader: any bytes read without harm, every conversion comes with its exact
 // reverse, and the table written back reads back the same (every factor exact).
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -12,18 +10,10 @@
 #include "core/stored_number.h"
 #include "custom/custom_reader.h"
 #include "custom/custom_writer.h"
+#include "fuzz/scratch_folder.h"
 #include "storage/text_codec.h"
 
 namespace {
-
-// A folder of this run's own for the files written back.
-const std::filesystem::path& scratchFolder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = std::filesystem::temp_directory_path() / "fuzz-custom-XXXXXX";
-        return std::filesystem::path(::mkdtemp(pattern.data()) != nullptr ? pattern : "");
-    }();
-    return folder;
-}
 
 // The record the writer makes of a conversion, in bytes.
 std::size_t recordBytes(const tallimer::CustomEntry& entry) {
@@ -36,12 +26,13 @@ std::size_t recordBytes(const tallimer::CustomEntry& entry) {
 // Writes the table and reads it again: the same conversions with the same factors (a
 // conversion whose line outgrows what the reader takes is not compared).
 void expectTheSameTableWrittenBack(const tallimer::CustomTable& table) {
-    if (scratchFolder().empty() ||
-        !tallimer::writeCustomFile(scratchFolder() / tallimer::kCustomFileName, table)) {
+    if (tallimer::fuzz::scratchFolder().empty() ||
+        !tallimer::writeCustomFile(tallimer::fuzz::scratchFolder() / tallimer::kCustomFileName,
+                                   table)) {
         return;
     }
     tallimer::CustomTable reread;
-    if (!tallimer::loadCustomFile(scratchFolder(), reread)) {
+    if (!tallimer::loadCustomFile(tallimer::fuzz::scratchFolder(), reread)) {
         __builtin_trap();
     }
     int next = 0;  // the conversion of the file written back

@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
-#include <cstdint>
 #include <limits>
-#include <random>
 
 #include "core/number_text.h"
+#include "tests/core/sample_doubles.h"
 
 namespace tallimer {
 namespace {
@@ -40,20 +38,7 @@ TEST(StoredNumber, OrdinaryValuesKeepTwelveDecimalsOthersTheShortestExactText) {
 }
 
 TEST(StoredNumber, EveryFiniteDoubleReadsBackExactly) {
-    std::vector<double> values = {DBL_MIN,  DBL_MAX,  DBL_EPSILON, 1e-300,
-                                  1e300,    0.1,      0.7,         999999999999999.9,
-                                  1e15 - 1, 4.35e-13, 5e-13,       0.5e-12};
-    std::mt19937_64 random(20240305);  // seeded: a failure repeats
-    std::uniform_real_distribution<double> digits(0.0, 10.0);
-    std::uniform_int_distribution<int> exponent(-300, 300);
-    for (int i = 0; i < 20000; ++i) {
-        // Any bit pattern of a positive normal double, and decimals at every scale.
-        const double bits = std::bit_cast<double>(random() & 0x7FFF'FFFF'FFFF'FFFFull);
-        if (std::isnormal(bits)) {
-            values.push_back(bits);
-        }
-        values.push_back(digits(random) * std::pow(10.0, exponent(random)));
-    }
+    const std::vector<double> values = testing::sampleDoubles(20240305, 40000);
     for (const double value : values) {
         ASSERT_EQ(readNumber(std::string_view(storedNumberText(value))), value)
             << storedNumberText(value);

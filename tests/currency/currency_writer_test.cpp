@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cerrno>
-#include <cfloat>
 #include <clocale>
-#include <cmath>
-#include <random>
 
 #include "core/stored_number.h"
 #include "currency/currency_reader.h"
+#include "tests/core/sample_doubles.h"
 #include "tests/core/scoped_locale.h"
 #include "tests/currency/currency_tables.h"
 #include "tests/storage/test_files.h"
@@ -93,18 +90,7 @@ TEST(CurrencyWriter, WrittenFileReadsBackAsTheSameRows) {
 }
 
 TEST(CurrencyWriter, EveryStorableRateReadsBackAsTheSameDouble) {
-    std::vector<double> rates = {DBL_MIN,           DBL_MAX, 1e-300,    1e300, 1e-13,
-                                 4.9e-13,           5e-13,   1.057e-26, 0.1,   1.0 / 3.0,
-                                 999999999999999.9, 1e15};
-    std::mt19937_64 random(7);  // seeded: a failure repeats
-    std::uniform_int_distribution<int> exponent(-300, 300);
-    while (rates.size() < 3000) {
-        const double bits = std::bit_cast<double>(random() & 0x7FFF'FFFF'FFFF'FFFFull);
-        if (std::isnormal(bits)) {
-            rates.push_back(bits);
-        }
-        rates.push_back(std::ldexp(static_cast<double>(random() >> 11), exponent(random)));
-    }
+    const std::vector<double> rates = testing::sampleDoubles(7, 3000);
     CurrencyTable written = tableOf({{1.0, L"US Dollars"}});
     for (std::size_t i = 0; i < rates.size(); ++i) {
         ASSERT_TRUE(isStorableValue(rates[i])) << rates[i];

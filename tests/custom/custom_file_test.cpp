@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cerrno>
-#include <cfloat>
 #include <cmath>
-#include <random>
 
 #include "custom/custom_reader.h"
 #include "custom/custom_writer.h"
 #include "storage/atomic_file.h"
+#include "tests/core/sample_doubles.h"
 #include "tests/storage/test_files.h"
 
 namespace tallimer {
@@ -236,17 +234,10 @@ TEST(CustomWriter, OrdinaryFactorsKeepTwelveDecimalsOthersTheirExactValue) {
 }
 
 TEST(CustomWriter, EveryStorableFactorReadsBackAsTheSameDouble) {
-    std::vector<double> factors = {DBL_MIN,   DBL_MAX,           1e-300,    1e300,
-                                   1e-13,     4.9e-13,           1.057e-26, 0.1,
-                                   1.0 / 3.0, 999999999999999.9, 1e15};
-    std::mt19937_64 random(11);  // seeded: a failure repeats
-    std::uniform_int_distribution<int> exponent(-300, 300);
-    while (factors.size() < 3000) {
-        const double bits = std::bit_cast<double>(random() & 0x7FFF'FFFF'FFFF'FFFFull);
-        if (std::isnormal(bits)) {
-            factors.push_back(bits);
-        }
-        factors.push_back(-std::ldexp(static_cast<double>(random() >> 11), exponent(random)));
+    // Negative factors too: the custom file holds them.
+    std::vector<double> factors = tallimer::testing::sampleDoubles(11, 1500);
+    for (std::size_t i = 0, n = factors.size(); i < n; ++i) {
+        factors.push_back(-factors[i]);
     }
     CustomTable written;
     for (std::size_t i = 0; i < factors.size(); ++i) {

@@ -351,13 +351,14 @@ TEST_F(CurrencyEditorTest, CurrencyEditorIsRefusedWithoutCurrencyData) {
     });
 }
 
-TEST_F(CurrencyEditorTest, CurrencyEditorRefusesARatioTooSmallToShowInsteadOfApplyingZero) {
+TEST_F(CurrencyEditorTest, CurrencyEditorRefusesEveryValueTheFileCannotHoldAndKeepsTheEntry) {
     setNumber(L"Precision", 2);
-    writeData("tlm_curr.txt", "US Dollars, 1.0\r\nTiny, 0.0001\r\n");
+    writeData("tlm_curr.txt", "US Dollars, 1.0\r\nEuro, 1.25\r\nTiny, 0.0001\r\n");
     const std::string before = readBytes(data / "tlm_curr.txt");
     runSteps({
         openCurrencyEditor,
         [](MemoryPlatform& p, Dialog& d) {
+            // A ratio shown as "# too small" is no number to apply (it used to apply 0).
             pick(d, res::kEditorSourcePicker, L"Tiny");
             EXPECT_EQ(d.text(res::kEditorValueBox), L"# too small");
             ASSERT_TRUE(d.userClick(res::kEditorEdit));
@@ -365,22 +366,6 @@ TEST_F(CurrencyEditorTest, CurrencyEditorRefusesARatioTooSmallToShowInsteadOfApp
             EXPECT_EQ(newMessages(p), L"TLM|Please enter a number.\n");
             EXPECT_TRUE(d.isEnabled(res::kEditorApply));  // still editing
             ASSERT_TRUE(d.userClick(res::kEditorDiscard));
-            d.userCommand(res::kCmdOk);  // nothing changed: closes without a question
-        },
-        [](MemoryPlatform& p, Dialog& d) {
-            EXPECT_EQ(d.templateId(), res::kDlgConverter);
-            EXPECT_EQ(newMessages(p), L"");
-        },
-    });
-    EXPECT_EQ(readBytes(data / "tlm_curr.txt"), before);
-}
-
-TEST_F(CurrencyEditorTest, CurrencyEditorRefusesEveryValueTheFileCannotHoldAndKeepsTheEntry) {
-    writeCurrencyFile();  // US Dollars 1, Euro 1.25, Yen 0.01
-    const std::string before = readBytes(data / "tlm_curr.txt");
-    runSteps({
-        openCurrencyEditor,
-        [](MemoryPlatform& p, Dialog& d) {
             // Source->Base: Euro's rate in US Dollars.
             pick(d, res::kEditorSourcePicker, L"Euro");
             ASSERT_TRUE(d.userClick(res::kEditorEdit));
@@ -402,10 +387,7 @@ TEST_F(CurrencyEditorTest, CurrencyEditorRefusesEveryValueTheFileCannotHoldAndKe
             ASSERT_TRUE(d.userClick(res::kEditorDiscard));
             d.userCommand(res::kCmdOk);  // nothing changed: closes without a question
         },
-        [](MemoryPlatform& p, Dialog& d) {
-            EXPECT_EQ(d.templateId(), res::kDlgConverter);
-            EXPECT_EQ(newMessages(p), L"");
-        },
+        backOnTheConverterWithoutMessages,
     });
     EXPECT_EQ(readBytes(data / "tlm_curr.txt"), before);
 }

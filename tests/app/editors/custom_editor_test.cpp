@@ -203,10 +203,7 @@ TEST_F(AppTest, CustomEditorRefusesEveryFactorTheFileCannotHoldAndKeepsTheEntry)
             ASSERT_TRUE(d.userClick(res::kEditorDiscard));
             d.userCommand(res::kCmdOk);  // nothing changed: closes without a question
         },
-        [](MemoryPlatform& p, Dialog& d) {
-            EXPECT_EQ(d.templateId(), res::kDlgConverter);
-            EXPECT_EQ(newMessages(p), L"");
-        },
+        backOnTheConverterWithoutMessages,
     });
     EXPECT_EQ(readBytes(data / "tlm_cust.txt"), before);
 }

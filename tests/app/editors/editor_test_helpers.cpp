@@ -30,6 +30,12 @@ std::wstring newMessages(platform::MemoryPlatform& platform) {
     return lines;
 }
 
+void backOnTheConverterWithoutMessages(platform::MemoryPlatform& platform,
+                                       platform::Dialog& dialog) {
+    EXPECT_EQ(dialog.templateId(), resources::kDlgConverter);
+    EXPECT_EQ(newMessages(platform), L"");
+}
+
 void expectEveryUnstorableValueRefused(platform::MemoryPlatform& platform,
                                        platform::Dialog& dialog) {
     constexpr std::wstring_view kNotANumber = L"Please enter a number.";
