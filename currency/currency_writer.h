@@ -16,9 +16,6 @@ struct CalendarDate {
     int day = 1;
 };
 
-// Today in local time.
-CalendarDate localToday();
-
 // The abbreviated month name of the process's time locale (LC_TIME); English when the locale
 // has none. month outside 1..12 gives an empty text.
 std::wstring abbreviatedMonthName(int month);
