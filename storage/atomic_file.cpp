@@ -236,6 +236,9 @@ int AtomicFileWriter::commit(Replace replace) {
             error = errno;
         }
     }
+    if (error == 0) {
+        written_ = stampOpenFile(fd_);  // the rename below keeps it: the target's new version
+    }
     if (::close(fd_) != 0 && error == 0) {
         error = errno;
     }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "storage/file_stamp.h"
+
 namespace tallimer {
 
 // Rewrites a file safely: the bytes go to a temporary file in the same folder, which replaces
@@ -37,6 +39,8 @@ class AtomicFileWriter {
     void discard();
 
     const std::filesystem::path& target() const { return target_; }
+    // After a commit that succeeded: the version of the file now at the target.
+    const FileStamp& writtenStamp() const { return written_; }
     std::uint64_t bytesWritten() const { return bytesWritten_; }
 
   private:
@@ -45,6 +49,7 @@ class AtomicFileWriter {
     std::uint64_t bytesWritten_ = 0;
     std::filesystem::path target_;
     std::filesystem::path temporary_;
+    FileStamp written_;
 };
 
 // Removes the temporaries that rewrites of target left behind when their process was killed:
