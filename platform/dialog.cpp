@@ -699,4 +699,10 @@ void Dialog::sendScreenChange() {
     }
 }
 
+void Dialog::sendFilesChanged() {
+    if (handler_ != nullptr) {
+        handler_->onFilesChanged(*this);
+    }
+}
+
 }  // namespace tallimer::platform

@@ -46,10 +46,8 @@ void ConverterScreen::updateCurrencyFile() {
     }
     dialog_->setText(note, kUpdateSucceededNote);
     if (currentCategory_ == category::kCurrency && currencyLoaded_) {
-        fillUnitPickers();
         const auto slot = static_cast<std::size_t>(category::kCurrency);
-        dialog_->select(res::kSourcePicker, sourcePicks_[slot]);
-        dialog_->select(res::kTargetPicker, targetPicks_[slot]);
+        refillCurrencyPickers(sourcePicks_[slot], targetPicks_[slot]);
     }
 }
 

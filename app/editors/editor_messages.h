@@ -21,6 +21,12 @@ void refuse(platform::Platform& platform, platform::Dialog& dialog, std::wstring
 // A question with the "TLM" caption, Yes and No and no icon; true only for Yes.
 bool confirm(platform::Platform& platform, platform::Dialog& dialog, std::wstring_view text);
 
+// "<file> was changed by another program. Reload it and lose your changes, or keep your
+// changes and overwrite it?" with the "TLM" caption, Yes and No, the exclamation icon and a
+// second line saying what each answer does: true only for Yes, keep the changes.
+bool keepChangesOverOutsideChange(platform::Platform& platform, platform::Dialog& dialog,
+                                  std::wstring_view fileName);
+
 // "Tallimer was unable to write the file <path>": a save that stopped part way, the old file
 // kept.
 std::wstring unableToWriteText(const std::filesystem::path& path);
