@@ -12,8 +12,8 @@ namespace res = resources;
 
 void ConverterScreen::watchDataFiles() {
     const std::filesystem::path& folder = settings_.preferences.installFolder;
-    platform_.watchFiles(*dialog_, {folder / kCurrencyFileName, folder / kCustomFileName,
-                                    vatList_.path()});
+    platform_.watchFiles(*dialog_,
+                         {folder / kCurrencyFileName, folder / kCustomFileName, vatList_.path()});
 }
 
 void ConverterScreen::onFilesChanged(platform::Dialog&) {

@@ -28,10 +28,9 @@ bool keepChangesOverOutsideChange(platform::Platform& platform, platform::Dialog
     const std::wstring answers = L"Yes keeps your changes and overwrites " +
                                  std::wstring(fileName) +
                                  L". No reloads it, and your changes are lost.";
-    return platform.messageBoxWithDetail(&dialog, question, answers, kEditorCaption,
-                                         platform::MessageButtons::YesNo,
-                                         platform::MessageIcon::Exclamation) ==
-           platform::MessageAnswer::Yes;
+    return platform.messageBoxWithDetail(
+               &dialog, question, answers, kEditorCaption, platform::MessageButtons::YesNo,
+               platform::MessageIcon::Exclamation) == platform::MessageAnswer::Yes;
 }
 
 std::wstring unableToWriteText(const std::filesystem::path& path) {

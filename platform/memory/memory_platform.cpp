@@ -33,7 +33,7 @@ int MemoryPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandle
     stack_.push_back(&dialog);
     handler.onInit(dialog);
     while (!quit_.endsLoopOf(dialog)) {
-        letTopDialogLookAtItsFiles();
+        lookAtWatchedFiles();
         if (quit_.endsLoopOf(dialog)) {
             break;
         }
@@ -155,7 +155,7 @@ std::vector<std::filesystem::path> MemoryPlatform::watchedFiles(const Dialog& di
     return {};
 }
 
-void MemoryPlatform::letTopDialogLookAtItsFiles() {
+void MemoryPlatform::lookAtWatchedFiles() {
     Dialog* top = topDialog();
     const bool watching = std::any_of(fileWatches_.begin(), fileWatches_.end(),
                                       [&](const FileWatch& watch) { return watch.dialog == top; });

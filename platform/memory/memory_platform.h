@@ -116,6 +116,9 @@ class MemoryPlatform : public Platform {
     // Milliseconds slept so far on the virtual clock.
     long long virtualTimeMs() const { return clockMs_; }
     bool quitPosted() const { return quit_.posted(); }
+    // The top dialog, when it watches files, hears onFilesChanged now. The loops do this before
+    // every action; an event source that waited for its input calls it again before acting.
+    void lookAtWatchedFiles();
     // The files the dialog watches; empty when it watches none.
     std::vector<std::filesystem::path> watchedFiles(const Dialog& dialog) const;
 
@@ -166,7 +169,6 @@ class MemoryPlatform : public Platform {
 
     void removeTimersOf(const Dialog* dialog);
     void fitToScreen(Dialog& dialog);
-    void letTopDialogLookAtItsFiles();
 
     MemoryEventSource* source_ = nullptr;
     std::vector<Dialog*> stack_;

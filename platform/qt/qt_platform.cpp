@@ -234,6 +234,9 @@ int QtPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandler& h
     handler.onDestroy(dialog);
     removeTimersOf(&dialog);
     std::erase_if(fileWatches_, [&](const FileWatch& watch) { return watch.dialog == &dialog; });
+    if (fileWatches_.empty()) {
+        fileWatcher_.reset();
+    }
     dialog.setObserver(nullptr);
     // Out of the stack before its widgets go: their going can resize and re-arrange the window.
     const std::unique_ptr<OpenDialog> closed = std::move(stack_.back());
@@ -580,8 +583,10 @@ void QtPlatform::startWatchingFiles() {
         fileWatcher_ = std::make_unique<QFileSystemWatcher>();
         QObject::connect(fileWatcher_.get(), &QFileSystemWatcher::fileChanged, context_.get(),
                          [this] { filesMayHaveChanged(); });
-        QObject::connect(fileWatcher_.get(), &QFileSystemWatcher::directoryChanged,
-                         context_.get(), [this] { filesMayHaveChanged(); });
+        QObject::connect(fileWatcher_.get(), &QFileSystemWatcher::directoryChanged, context_.get(),
+                         [this] { filesMayHaveChanged(); });
+    }
+    if (fileSettleTimer_ == nullptr) {
         fileSettleTimer_ = new QTimer(context_.get());
         fileSettleTimer_->setSingleShot(true);
         QObject::connect(fileSettleTimer_, &QTimer::timeout, context_.get(),

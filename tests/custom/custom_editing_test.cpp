@@ -97,7 +97,8 @@ TEST(CustomEditorSave, WritesTheGivenConversionsInOrderByteForByte) {
     edited.appendConversion(L"Yard", 0.9144, L"Meter", L"");
     edited.appendConversion(L"Centimeter", 100, L"Meter", L"Centimeter/Meter Conversion");
     const std::vector<int> order = {2, 0};  // alphabetical by source unit
-    const EditedFileSave saved = saveEditedConversions(folder / "tlm_cust.txt", edited, order, IfChangedOutside::Overwrite);
+    const EditedFileSave saved =
+        saveEditedConversions(folder / "tlm_cust.txt", edited, order, IfChangedOutside::Overwrite);
     ASSERT_TRUE(saved.ok());
 
     CustomTable sorted;
@@ -132,13 +133,15 @@ TEST(CustomEditorSave, AFailedSaveKeepsTheOldFileAndSaysWhereItStopped) {
     const std::vector<int> order = {0};
     {
         ScopedWriteFault fault({WriteFaultStep::Create, 0, EACCES});
-        const EditedFileSave saved = saveEditedConversions(path, edited, order, IfChangedOutside::Overwrite);
+        const EditedFileSave saved =
+            saveEditedConversions(path, edited, order, IfChangedOutside::Overwrite);
         EXPECT_EQ(saved.result.code, EACCES);
         EXPECT_EQ(saved.failedStep, EditedFileSave::Step::Create);
     }
     {
         ScopedWriteFault fault({WriteFaultStep::Rename, 0, EACCES});
-        const EditedFileSave saved = saveEditedConversions(path, edited, order, IfChangedOutside::Overwrite);
+        const EditedFileSave saved =
+            saveEditedConversions(path, edited, order, IfChangedOutside::Overwrite);
         EXPECT_EQ(saved.failedStep, EditedFileSave::Step::Write);
     }
     EXPECT_EQ(readBytes(path), old);

@@ -40,7 +40,9 @@ class OutsideChangesTest : public AppTest {
 TEST_F(OutsideChangesTest, RatesAnotherProgramInstalledAreUsedAndTheChosenCurrenciesStay) {
     runSteps({
         convertEurosToYen,
-        [this](MemoryPlatform&, Dialog&) { replaceDataFromOutside("tlm_curr.txt", kInstalledRates); },
+        [this](MemoryPlatform&, Dialog&) {
+            replaceDataFromOutside("tlm_curr.txt", kInstalledRates);
+        },
         [](MemoryPlatform& p, Dialog& d) {
             EXPECT_EQ(itemsOf(d, res::kSourcePicker),
                       (Words{L"US Dollars", L"Pound", L"Euro", L"Yen"}));
@@ -65,7 +67,9 @@ TEST_F(OutsideChangesTest, AFileThatCannotBeReadLeavesTheRatesInHandUntilAGoodOn
             EXPECT_EQ(itemsOf(d, res::kSourcePicker), (Words{L"US Dollars", L"Euro", L"Yen"}));
             EXPECT_TRUE(p.takeNewMessages().empty());
         },
-        [this](MemoryPlatform&, Dialog&) { replaceDataFromOutside("tlm_curr.txt", kInstalledRates); },
+        [this](MemoryPlatform&, Dialog&) {
+            replaceDataFromOutside("tlm_curr.txt", kInstalledRates);
+        },
         [](MemoryPlatform&, Dialog& d) { EXPECT_EQ(d.text(res::kResult), L"300.00"); },
     });
 }
@@ -74,10 +78,13 @@ TEST_F(OutsideChangesTest, NothingIsReadUnderAnOpenEditorButRightAfterItCloses) 
     runSteps({
         convertEurosToYen,
         [](MemoryPlatform&, Dialog& d) { d.userCommand(res::kCmdEditCurrency); },
-        [this](MemoryPlatform&, Dialog&) { replaceDataFromOutside("tlm_curr.txt", kInstalledRates); },
+        [this](MemoryPlatform&, Dialog&) {
+            replaceDataFromOutside("tlm_curr.txt", kInstalledRates);
+        },
         [](MemoryPlatform&, Dialog& d) {
             ASSERT_EQ(d.templateId(), res::kDlgCurrencyEditor);
-            EXPECT_EQ(itemsOf(d, res::kEditorSourcePicker), (Words{L"Euro", L"US Dollars", L"Yen"}));
+            EXPECT_EQ(itemsOf(d, res::kEditorSourcePicker),
+                      (Words{L"Euro", L"US Dollars", L"Yen"}));
             d.userCommand(res::kCmdOk);  // nothing changed: closes without reading the file
         },
         [](MemoryPlatform&, Dialog& d) {

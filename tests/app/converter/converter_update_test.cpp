@@ -9,6 +9,7 @@
 #include "loopback_http_server.h"
 #include "resources/ids.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/editors/editor_test_helpers.h"
 
 namespace tallimer::app::testing {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 namespace res = resources;
 using platform::Dialog;
 using platform::MemoryPlatform;
+using platform::MessageAnswer;
 using tallimer::testing::CannedResponse;
 using tallimer::testing::LoopbackHttpServer;
 
@@ -67,6 +69,33 @@ TEST_F(ConverterUpdateTest, NewRatesFillThePickersAndTheNoteSaysSo) {
             EXPECT_EQ(d.text(res::kResult), L"15.00000");  // converts with the new rates
         },
     });
+}
+
+TEST_F(ConverterUpdateTest, TheWindowsOwnUpdateIsNoOutsideChangeToTheCurrencyEditor) {
+    runSteps({
+        [](MemoryPlatform&, Dialog& d) { d.userCommand(res::kCmdUpdateCurrency); },
+        waitForDownload,
+        [](MemoryPlatform&, Dialog& d) { d.userCommand(res::kCmdEditCurrency); },
+        [](MemoryPlatform& p, Dialog& d) {
+            pick(d, res::kEditorSourcePicker, L"Euro");
+            pick(d, res::kCurrencyBasePicker, L"US Dollars");
+            ASSERT_TRUE(d.userClick(res::kEditorEdit));
+            ASSERT_TRUE(d.userType(res::kEditorValueBox, L"1.6"));
+            ASSERT_TRUE(d.userClick(res::kEditorApply));
+            p.takeNewMessages();
+            p.queueAnswer(MessageAnswer::Yes);
+            d.userCommand(res::kCmdOk);
+        },
+        [](MemoryPlatform& p, Dialog& d) {
+            ASSERT_EQ(d.templateId(), res::kDlgConverter);
+            EXPECT_EQ(newMessages(p),
+                      L"TLM|Continuing will overwrite your currency file with your changes.  Are "
+                      L"you sure you want to continue?\n");
+        },
+    });
+    const std::string saved = readBytes(data / "tlm_curr.txt");
+    EXPECT_NE(saved.find("Pound, 2.000000000000"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Euro, 1.600000000000"), std::string::npos) << saved;
 }
 
 TEST_F(ConverterUpdateTest, RefusedFileIsReportedAndTheOldRatesStay) {

@@ -32,7 +32,8 @@ struct EditorCase {
 
 const std::vector<EditorCase>& editorCases() {
     static const std::vector<EditorCase> cases = {
-        {"tlm_curr.txt", res::kCmdEditCurrency,
+        {"tlm_curr.txt",
+         res::kCmdEditCurrency,
          [](MemoryPlatform&, Dialog& d) {
              pick(d, res::kEditorSourcePicker, L"Euro");
              pick(d, res::kCurrencyBasePicker, L"US Dollars");
@@ -41,9 +42,13 @@ const std::vector<EditorCase>& editorCases() {
              ASSERT_TRUE(d.userClick(res::kEditorApply));
          },
          "UPDATED=Feb 03 2021\r\nUS Dollars, 1.0\r\nPound, 2.0\r\nEuro, 1.5\r\n",
-         "Euro, 1.470000000000", true, kCurrencyTab, res::kSourcePicker,
+         "Euro, 1.470000000000",
+         true,
+         kCurrencyTab,
+         res::kSourcePicker,
          {L"US Dollars", L"Pound", L"Euro"}},
-        {"tlm_cust.txt", res::kCmdEditCustom,
+        {"tlm_cust.txt",
+         res::kCmdEditCustom,
          [](MemoryPlatform&, Dialog& d) {
              ASSERT_TRUE(d.userClick(res::kEditorNew));
              ASSERT_TRUE(d.userType(res::kEditorNameBox, L"Foot"));
@@ -51,16 +56,25 @@ const std::vector<EditorCase>& editorCases() {
              ASSERT_TRUE(d.userType(res::kCustomBaseUnitBox, L"Inch"));
              ASSERT_TRUE(d.userClick(res::kEditorApply));
          },
-         "Inch,2.54,Centimeter\r\n", "Foot,", true, kCustomTab, res::kSourcePicker,
+         "Inch,2.54,Centimeter\r\n",
+         "Foot,",
+         true,
+         kCustomTab,
+         res::kSourcePicker,
          {L"Inch", L"Centimeter"}},
-        {"vat.txt", res::kCmdEditVat,
+        {"vat.txt",
+         res::kCmdEditVat,
          [](MemoryPlatform&, Dialog& d) {
              ASSERT_TRUE(d.userClick(res::kVatNew));
              ASSERT_TRUE(d.userType(res::kVatNameBox, L"Zero"));
              ASSERT_TRUE(d.userType(res::kVatPercentBox, L"0"));
              ASSERT_TRUE(d.userClick(res::kVatApply));
          },
-         "Reduced=5\r\nStandard=20\r\n", "Zero=0", false, kCurrencyTab, res::kVatPicker,
+         "Reduced=5\r\nStandard=20\r\n",
+         "Zero=0",
+         false,
+         kCurrencyTab,
+         res::kVatPicker,
          {L"No VAT", L"Reduced", L"Standard"}},
     };
     return cases;
@@ -101,13 +115,15 @@ TEST_F(AppTest, EditorsAskBeforeWritingOverAFileAnotherProgramChangedAndDoAsAnsw
                     ASSERT_EQ(d.templateId(), res::kDlgConverter);
                     EXPECT_EQ(p.queuedAnswers(), 0u);
                     const std::vector<platform::MessageRecord> shown = p.takeNewMessages();
-                    ASSERT_EQ(shown.size(), (editor.asksBeforeSaving ? 1u : 0u) + (changed ? 1 : 0));
+                    ASSERT_EQ(shown.size(),
+                              (editor.asksBeforeSaving ? 1u : 0u) + (changed ? 1 : 0));
                     if (changed) {
                         const platform::MessageRecord& question = shown.back();
                         const std::wstring file(editor.file.begin(), editor.file.end());
                         EXPECT_EQ(question.text,
-                                  file + L" was changed by another program. Reload it and lose "
-                                         L"your changes, or keep your changes and overwrite it?");
+                                  file +
+                                      L" was changed by another program. Reload it and lose "
+                                      L"your changes, or keep your changes and overwrite it?");
                         EXPECT_EQ(question.caption, L"TLM");
                         EXPECT_EQ(question.buttons, platform::MessageButtons::YesNo);
                         EXPECT_EQ(question.icon, platform::MessageIcon::Exclamation);
