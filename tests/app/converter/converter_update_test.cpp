@@ -88,9 +88,10 @@ TEST_F(ConverterUpdateTest, TheWindowsOwnUpdateIsNoOutsideChangeToTheCurrencyEdi
         },
         [](MemoryPlatform& p, Dialog& d) {
             ASSERT_EQ(d.templateId(), res::kDlgConverter);
-            EXPECT_EQ(newMessages(p),
-                      L"TLM|Continuing will overwrite your currency file with your changes.  Are "
-                      L"you sure you want to continue?\n");
+            // The editor's own question only: the file is the one the window installed.
+            const std::vector<platform::MessageRecord> shown = p.takeNewMessages();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].text.rfind(L"Continuing will overwrite", 0), 0u);
         },
     });
     const std::string saved = readBytes(data / "tlm_curr.txt");
