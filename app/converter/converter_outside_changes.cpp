@@ -81,7 +81,6 @@ void ConverterScreen::takeNewCustomFile() {
     });
     customTable_ = std::move(fresh);
     sourcePicks_[static_cast<std::size_t>(category::kCustom)] = kept;
-    refreshDataViews();
     if (currentCategory_ == category::kCustom) {
         refillCustomPickers(kept);
     }
