@@ -177,7 +177,8 @@ int AtomicFileWriter::create(const std::filesystem::path& target) {
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary_ = folder / (base + uniqueSuffix() + ".tmp");
-        fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        fd = ::open(temporary_.c_str(),
+                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd < 0 && errno != EEXIST) {
             break;
         }
@@ -225,6 +226,10 @@ int AtomicFileWriter::write(std::string_view bytes) {
 }
 
 int AtomicFileWriter::commit(Replace replace) {
+    return commit(replace, Check());
+}
+
+int AtomicFileWriter::commit(Replace replace, const Check& check) {
     if (fd_ < 0) {
         return error_ != 0 ? error_ : EBADF;
     }
@@ -240,6 +245,9 @@ int AtomicFileWriter::commit(Replace replace) {
         error = errno;
     }
     fd_ = -1;
+    if (error == 0 && check) {
+        error = check(temporary_);
+    }
     if (error == 0) {
         if (faultAt(WriteFaultStep::Rename)) {
             error = faultState.fault.error;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace tallimer {
@@ -32,6 +33,13 @@ class AtomicFileWriter {
     // target is kept and EEXIST returned (for copies that must never overwrite).
     enum class Replace { Always, Never };
     int commit(Replace replace = Replace::Always);
+
+    // As commit, but the complete, flushed and closed temporary file is first handed to check
+    // by its name: when check answers other than 0, nothing is renamed, the temporary file is
+    // removed and check's answer returned. For files that must be read and accepted before
+    // they replace anything.
+    using Check = std::function<int(const std::filesystem::path& temporary)>;
+    int commit(Replace replace, const Check& check);
 
     // Drops the rewrite: removes the temporary file; the target is untouched.
     void discard();

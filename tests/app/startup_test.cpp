@@ -7,8 +7,8 @@
 
 #include "app/common/messages.h"
 #include "app/converter/converter_screen.h"
-#include "app/factory_files.h"
-#include "app/factory_folder.h"
+#include "storage/factory_files.h"
+#include "storage/factory_folder.h"
 #include "core/number_text.h"
 #include "resources/ids.h"
 #include "storage/atomic_file.h"
