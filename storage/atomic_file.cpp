@@ -138,22 +138,6 @@ int writeAll(int fd, const char* data, std::size_t size) {
     return 0;
 }
 
-// Moves from to to only where nothing stands yet. File systems without that kind of rename
-// get a hard link, which is refused just the same where a file exists.
-int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return 0;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return errno;
-    }
-    if (::link(from.c_str(), to.c_str()) != 0) {
-        return errno;
-    }
-    ::unlink(from.c_str());
-    return 0;
-}
-
 }  // namespace
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -325,6 +309,20 @@ int writeFileAtomically(const std::filesystem::path& path, std::string_view cont
         return error;
     }
     return writer.commit();
+}
+
+int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return errno;
+    }
+    ::unlink(from.c_str());
+    return 0;
 }
 
 ScopedWriteFault::ScopedWriteFault(WriteFault fault) {

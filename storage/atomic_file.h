@@ -70,6 +70,11 @@ int copyFileAtomically(const std::filesystem::path& source, const std::filesyste
                        AtomicFileWriter::Replace replace,
                        std::uint64_t maxBytes = 256ull * 1024 * 1024);
 
+// Moves from to to only where nothing stands yet: 0, or the system's error code (EEXIST when
+// something is there). File systems without that kind of rename get a hard link, which is
+// refused just the same where a file exists.
+int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Test seam: makes the next rewrites fail at a chosen step, as a full disk or a failing device
 // would. Active while a ScopedWriteFault lives (one at a time, on the thread that made it).
 enum class WriteFaultStep { None, Create, Write, Sync, Rename };

@@ -1,6 +1,5 @@
 #include "currency/update/currency_install.h"
 
-#include <fcntl.h>
 #include <stdio.h>
 
 #include <cerrno>
@@ -57,21 +56,6 @@ bool isMissing(const fs::path& file) {
 bool readsAsCurrencyFile(const fs::path& file, bool requireBaseline) {
     CurrencyTable table;
     return readAcceptedFile(file, table, requireBaseline) == 0;
-}
-
-// Puts from in place of to only while nothing stands at to.
-bool moveIntoEmptyPlace(const fs::path& from, const fs::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return true;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return false;
-    }
-    if (::link(from.c_str(), to.c_str()) != 0) {
-        return false;
-    }
-    ::unlink(from.c_str());
-    return true;
 }
 
 std::wstring writeFailureDetail(int error, const fs::path& file) {
@@ -139,9 +123,9 @@ void recoverInterruptedUpdate(const fs::path& folder) {
     if (isMissing(live)) {
         // Killed between the two renames: the old file is the only copy of the rates.
         if (oldIsOurs) {
-            moveIntoEmptyPlace(old, live);
+            (void)renameWithoutReplacing(old, live);
         } else if (readsAsCurrencyFile(temporary, true)) {
-            moveIntoEmptyPlace(temporary, live);
+            (void)renameWithoutReplacing(temporary, live);
         }
     } else if (oldIsOurs && !readsAsCurrencyFile(live, false) && readsAsCurrencyFile(old, false)) {
         // Killed before a refused new file was taken back.
