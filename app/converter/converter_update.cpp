@@ -36,8 +36,9 @@ void ConverterScreen::updateCurrencyFile() {
     if (!outcome.succeeded()) {
         const UpdateFailureMessage message =
             updateFailureMessage(outcome, settings_.preferences.rasConn);
-        platform_.messageBox(dialog_, message.text, message.caption, platform::MessageButtons::Ok,
-                             platform::MessageIcon::None);
+        // The second line says in words what the code means (the window has room for it).
+        platform_.messageBoxWithDetail(dialog_, message.text, message.detail, message.caption,
+                                       platform::MessageButtons::Ok, platform::MessageIcon::None);
         if (!message.unableToConnect) {
             dialog_->setText(res::kNote, kUpdateFailedNote);
         }

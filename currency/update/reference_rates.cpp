@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/number_text.h"
 #include "currency/currency_writer.h"
 #include "currency/update/currency_names.h"
 #include "storage/text_codec.h"
@@ -131,11 +132,31 @@ std::optional<CalendarDate> feedDate(std::string_view text) {
     return date;
 }
 
-std::string fixedTwelve(double value) {
-    char buffer[64];
-    const auto [end, error] =
+// Whether a rate's text reads back, as the currency reader reads it, as a finite rate above 0.
+bool readsBackAsRate(std::string_view text) {
+    const double value = readNumber(text);
+    return std::isfinite(value) && value > 0.0;
+}
+
+// The text a rate is written with: fixed with 12 decimals like the currency editor's rows,
+// or, where that would read back as 0 (a rate below 0.5e-12), the shortest text that reads
+// back as the same number. Nothing when no text would read back as a usable rate (a rate
+// that is not finite, or 1/rate for a rate too small to invert); such a row is left out.
+std::optional<std::string> storableRateText(double value) {
+    if (!std::isfinite(value) || !(value > 0.0)) {
+        return std::nullopt;
+    }
+    char buffer[400];
+    const std::to_chars_result fixed =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 12);
-    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+    if (fixed.ec == std::errc() && readsBackAsRate(std::string_view(buffer, fixed.ptr))) {
+        return std::string(buffer, fixed.ptr);
+    }
+    const std::to_chars_result shortest = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (shortest.ec == std::errc() && readsBackAsRate(std::string_view(buffer, shortest.ptr))) {
+        return std::string(buffer, shortest.ptr);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -207,10 +228,13 @@ std::string referenceRatesToCurrencyFile(const ReferenceRates& rates) {
         "\r\n;\r\n; Baseline value is always first conversion, always 1.0\r\n;\r\n"
         "Euro, 1.0\r\n;\r\n; And now the rest of the conversions\r\n;\r\n";
     for (const ReferenceRates::Rate& rate : rates.rates) {
+        const std::optional<std::string> worth = storableRateText(1.0 / rate.perEuro);
+        if (!worth) {
+            continue;
+        }
         const std::wstring_view known = currencyNameForCode(rate.code);
         const std::wstring name = known.empty() ? decodeText(rate.code) : std::wstring(known);
-        file +=
-            encodeText(currencyNameForFile(name)) + ", " + fixedTwelve(1.0 / rate.perEuro) + "\r\n";
+        file += encodeText(currencyNameForFile(name)) + ", " + *worth + "\r\n";
     }
     file += "\r\n\r\n";
     return file;

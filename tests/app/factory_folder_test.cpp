@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/factory_folder.h"
+#include "storage/factory_folder.h"
 
 namespace tallimer::app {
 namespace {

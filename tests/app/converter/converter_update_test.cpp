@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "currency/update/update_lock.h"
 #include "loopback_http_server.h"
 #include "resources/ids.h"
 #include "tests/app/app_fixture.h"
@@ -111,6 +112,7 @@ TEST_F(ConverterUpdateTest, RefusedFileIsReportedAndTheOldRatesStay) {
             EXPECT_EQ(messages[0].caption, L"Error");
             EXPECT_EQ(messages[0].text,
                       L"Error retrieving currency file.  Invalid currency file.  Error code 404.");
+            EXPECT_EQ(messages[0].detail, L"The server answered 404 Not Found.");
             EXPECT_EQ(d.text(res::kNote), L"Error retrieving currency settings.");
             EXPECT_EQ(d.text(res::kPortraitNote), L"Error retrieving currency settings.");
             EXPECT_EQ(itemsOf(d, res::kSourcePicker).size(), 3u);
@@ -142,10 +144,30 @@ TEST_F(ConverterUpdateTest, CancelStopsASlowDownloadAndSaysUnableToConnect) {
             const auto messages = p.takeNewMessages();
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_EQ(messages[0].caption, L"Unable to Connect");
+            EXPECT_EQ(messages[0].detail, L"Cancelled.");
             EXPECT_EQ(d.text(res::kPortraitNote), L"Error retrieving currency settings.");
         },
     });
     EXPECT_FALSE(fs::exists(data / "tlm_curr.old"));
+}
+
+TEST_F(ConverterUpdateTest, AnUpdateAlreadyRunningOnTheFolderIsSaidAtOnce) {
+    UpdateLock other;
+    ASSERT_EQ(other.tryLock(data), 0);  // e.g. tlm --update from cron
+    runSteps({
+        [](MemoryPlatform&, Dialog& d) { d.userCommand(res::kCmdUpdateCurrency); },
+        [&](MemoryPlatform& p, Dialog& d) {
+            const auto messages = p.takeNewMessages();
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].text,
+                      L"Error retrieving currency file while writing temporary file.  Error code " +
+                          std::to_wstring(EWOULDBLOCK) + L".");
+            EXPECT_EQ(messages[0].detail,
+                      L"Another currency update of " + data.wstring() + L" is running.");
+            EXPECT_EQ(d.text(res::kPortraitNote), L"Error retrieving currency settings.");
+        },
+    });
+    EXPECT_TRUE(server.requests().empty());
 }
 
 }  // namespace
