@@ -25,6 +25,24 @@ std::optional<int> readPrecision(std::string_view text) {
     return precision;
 }
 
+// A whole number of seconds from 1 to kMaxTimeoutSeconds and nothing else.
+std::optional<int> readTimeout(std::string_view text) {
+    if (text.empty() || text.size() > 5) {
+        return std::nullopt;
+    }
+    int seconds = 0;
+    for (const char c : text) {
+        if (!isDigit(c)) {
+            return std::nullopt;
+        }
+        seconds = seconds * 10 + (c - '0');
+    }
+    if (seconds < 1 || seconds > kMaxTimeoutSeconds) {
+        return std::nullopt;
+    }
+    return seconds;
+}
+
 class Parser {
   public:
     explicit Parser(std::span<const std::string_view> args) : args_(args) {}
@@ -45,6 +63,10 @@ class Parser {
         if (result_.options.showHelp) {
             result_.ok = true;
             return result_;
+        }
+        if (result_.options.updateTimeout && !result_.options.updateRequested) {
+            error_ = "--timeout is only for --update";
+            return failure();
         }
         if (result_.options.listRequested) {
             if (positionals.size() > 1) {
@@ -135,6 +157,19 @@ class Parser {
             options.precision = readPrecision(*value);
             if (!options.precision) {
                 error_ = "precision must be a whole number from 2 to 5, not " + quoted(*value);
+                return false;
+            }
+            return true;
+        }
+        if (name == "--timeout") {
+            const std::optional<std::string_view> value = optionValue(name, attached);
+            if (!value) {
+                return false;
+            }
+            options.updateTimeout = readTimeout(*value);
+            if (!options.updateTimeout) {
+                error_ = "timeout must be a whole number of seconds from 1 to " +
+                         std::to_string(kMaxTimeoutSeconds) + ", not " + quoted(*value);
                 return false;
             }
             return true;

@@ -138,7 +138,9 @@ FileResult readCurrencyFile(ByteSource& source, CurrencyTable& table) {
 FileResult loadCurrencyFile(const std::filesystem::path& folder, CurrencyTable& table) {
     const std::filesystem::path path = folder / kCurrencyFileName;
     FileByteSource file;
-    if (const int error = file.open(path); error != 0) {
+    const int error = file.open(path);
+    table.setFileStamp(file.stamp());
+    if (error != 0) {
         return FileResult::failure(error, path);
     }
     FileResult result{CurrencyFileReader::read(file, table), path};

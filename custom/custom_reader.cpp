@@ -101,7 +101,9 @@ FileResult loadCustomFile(const std::filesystem::path& folder, CustomTable& tabl
     table.clear();
     const std::filesystem::path path = folder / kCustomFileName;
     TextFileSource file;  // UTF-16 files read as their text
-    if (const int error = file.open(path); error != 0) {
+    const int error = file.open(path);
+    table.setFileStamp(file.stamp());
+    if (error != 0) {
         return FileResult::failure(error, path);
     }
     FileResult result{readCustomFile(file, table).code, path};

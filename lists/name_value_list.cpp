@@ -71,7 +71,9 @@ FileResult NameValueList::load(const std::filesystem::path& path) {
     path_ = path;
     clear();
     TextFileSource file;  // UTF-16 files read as their text
-    if (const int error = file.open(path); error != 0) {
+    const int error = file.open(path);
+    fileStamp_ = file.stamp();
+    if (error != 0) {
         return FileResult::failure(error, path);
     }
     FileResult result{loadFrom(file).code, path};
@@ -273,9 +275,12 @@ bool NameValueList::makeRoomForOne() {
     return true;
 }
 
-FileResult NameValueList::save() const {
+FileResult NameValueList::save(IfChangedOutside ifChanged) {
     if (path_.empty()) {
         return FileResult::failure(kResultRefused, {});
+    }
+    if (refusedAsChangedOutside(ifChanged, path_, fileStamp_)) {
+        return FileResult::failure(kResultChangedOutside, path_);
     }
     AtomicFileWriter writer;
     if (const int error = writer.create(path_); error != 0) {
@@ -287,7 +292,11 @@ FileResult NameValueList::save() const {
             return FileResult::failure(error, path_);  // the writer drops its temporary file
         }
     }
-    return FileResult{writer.commit(), path_};
+    const FileResult committed{writer.commit(), path_};
+    if (committed) {
+        fileStamp_ = writer.writtenStamp();  // the list is now what the file holds
+    }
+    return committed;
 }
 
 std::optional<std::wstring_view> NameValueList::nameAt(int index) const {

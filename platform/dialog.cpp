@@ -687,4 +687,10 @@ void Dialog::sendScreenChange() {
     }
 }
 
+void Dialog::sendFilesChanged() {
+    if (handler_ != nullptr) {
+        handler_->onFilesChanged(*this);
+    }
+}
+
 }  // namespace tallimer::platform

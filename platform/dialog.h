@@ -154,6 +154,7 @@ class Dialog {
     void sendNotify(int id, Notification what);
     void sendTimer(int timerId);
     void sendScreenChange();
+    void sendFilesChanged();
 
     void setObserver(DialogObserver* observer) { observer_ = observer; }
 

@@ -291,17 +291,19 @@ void CurrencyEditor::applyNewCurrency(platform::Dialog& dialog) {
     enterMode(dialog, Mode::Browsing);
 }
 
-void CurrencyEditor::save(platform::Dialog& dialog) {
+FileResult CurrencyEditor::save(platform::Dialog& dialog, IfChangedOutside ifChanged) {
     // The rows after the baseline go in the pickers' alphabetical order.
     const std::vector<int> order = itemDataInOrder(dialog, res::kEditorSourcePicker);
     const std::filesystem::path path = installFolder_ / kCurrencyFileName;
     const EditedFileSave saved =
-        saveEditedCurrencies(path, table_, baselineName_, order, dateOf(platform_.localNow()));
+        saveEditedCurrencies(path, table_, baselineName_, order, dateOf(platform_.localNow()),
+                             ifChanged);
     if (saved.failedStep == EditedFileSave::Step::Create) {
         refuse(platform_, dialog, kCannotOpenText);
-    } else if (!saved.ok()) {
+    } else if (!saved.ok() && saved.failedStep != EditedFileSave::Step::ChangedOutside) {
         refuse(platform_, dialog, unableToWriteText(path));
     }
+    return saved.result;
 }
 
 }  // namespace tallimer::app

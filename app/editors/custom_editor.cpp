@@ -236,24 +236,26 @@ void CustomEditor::apply(platform::Dialog& dialog) {
     browseFromTheTop(dialog);
 }
 
-void CustomEditor::save(platform::Dialog& dialog) {
+FileResult CustomEditor::save(platform::Dialog& dialog, IfChangedOutside ifChanged) {
     // One record per picker item, so the file is sorted by source unit.
     const std::vector<int> order = itemDataInOrder(dialog, res::kEditorSourcePicker);
     const std::filesystem::path path = installFolder_ / kCustomFileName;
-    const EditedFileSave saved = saveEditedConversions(path, table_, order);
+    const EditedFileSave saved = saveEditedConversions(path, table_, order, ifChanged);
     switch (saved.failedStep) {
         case EditedFileSave::Step::None:
-            return;
+        case EditedFileSave::Step::ChangedOutside:  // the caller asks the user
+            break;
         case EditedFileSave::Step::Create:
             refuse(platform_, dialog, kCannotOpenCustomText);
-            return;
+            break;
         case EditedFileSave::Step::Write:
             refuse(platform_, dialog, unableToWriteText(path));
-            return;
+            break;
         case EditedFileSave::Step::Remove:
             refuse(platform_, dialog, L"Tallimer was unable to delete the file " + pathText(path));
-            return;
+            break;
     }
+    return saved.result;
 }
 
 }  // namespace tallimer::app

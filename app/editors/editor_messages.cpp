@@ -44,6 +44,20 @@ std::optional<double> storableValueOrRefuse(platform::Platform& platform, platfo
     return value.value;
 }
 
+bool keepChangesOverOutsideChange(platform::Platform& platform, platform::Dialog& dialog,
+                                  std::wstring_view fileName) {
+    const std::wstring question =
+        std::wstring(fileName) +
+        L" was changed by another program. Reload it and lose your changes, or keep your "
+        L"changes and overwrite it?";
+    const std::wstring answers = L"Yes keeps your changes and overwrites " +
+                                 std::wstring(fileName) +
+                                 L". No reloads it, and your changes are lost.";
+    return platform.messageBoxWithDetail(
+               &dialog, question, answers, kEditorCaption, platform::MessageButtons::YesNo,
+               platform::MessageIcon::Exclamation) == platform::MessageAnswer::Yes;
+}
+
 std::wstring unableToWriteText(const std::filesystem::path& path) {
     return L"Tallimer was unable to write the file " + pathText(path);
 }

@@ -31,6 +31,12 @@ std::wstring_view storedValueProblemText(StoredValueProblem problem);
 std::optional<double> storableValueOrRefuse(platform::Platform& platform, platform::Dialog& dialog,
                                             std::wstring_view typed);
 
+// "<file> was changed by another program. Reload it and lose your changes, or keep your
+// changes and overwrite it?" with the "TLM" caption, Yes and No, the exclamation icon and a
+// second line saying what each answer does: true only for Yes, keep the changes.
+bool keepChangesOverOutsideChange(platform::Platform& platform, platform::Dialog& dialog,
+                                  std::wstring_view fileName);
+
 // "Tallimer was unable to write the file <path>": a save that stopped part way, the old file
 // kept.
 std::wstring unableToWriteText(const std::filesystem::path& path);

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/factory_folder.h"
+#include "storage/factory_folder.h"
 #include "tests/storage/scoped_environment.h"
 #include "tests/storage/test_files.h"
 

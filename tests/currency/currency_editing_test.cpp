@@ -123,8 +123,8 @@ TEST(CurrencyEditorSave, WritesTheBaselineThenTheRowsInTheGivenOrderWithoutBasel
                                           {1.6, L"Euro"}});
     // Alphabetical: Euro, Euro, US Dollars (the baseline), US Dollars (a duplicate), Yen.
     const std::vector<int> order = {2, 4, 0, 3, 1};
-    const EditedFileSave saved =
-        saveEditedCurrencies(folder / "tlm_curr.txt", edited, L"US Dollars", order, kDate);
+    const EditedFileSave saved = saveEditedCurrencies(
+        folder / "tlm_curr.txt", edited, L"US Dollars", order, kDate, IfChangedOutside::Overwrite);
     ASSERT_TRUE(saved.ok());
     EXPECT_EQ(saved.failedStep, EditedFileSave::Step::None);
 
@@ -150,20 +150,49 @@ TEST(CurrencyEditorSave, AFailedSaveKeepsTheOldFileAndSaysWhereItStopped) {
     const std::vector<int> order = {1, 0};
     {
         ScopedWriteFault fault({WriteFaultStep::Create, 0, EACCES});
-        const EditedFileSave saved =
-            saveEditedCurrencies(path, edited, L"US Dollars", order, kDate);
+        const EditedFileSave saved = saveEditedCurrencies(path, edited, L"US Dollars", order, kDate,
+                                                          IfChangedOutside::Overwrite);
         EXPECT_EQ(saved.result.code, EACCES);
         EXPECT_EQ(saved.failedStep, EditedFileSave::Step::Create);
     }
     {
         ScopedWriteFault fault({WriteFaultStep::Write, 300, ENOSPC});  // past the header
-        const EditedFileSave saved =
-            saveEditedCurrencies(path, edited, L"US Dollars", order, kDate);
+        const EditedFileSave saved = saveEditedCurrencies(path, edited, L"US Dollars", order, kDate,
+                                                          IfChangedOutside::Overwrite);
         EXPECT_EQ(saved.result.code, ENOSPC);
         EXPECT_EQ(saved.failedStep, EditedFileSave::Step::Write);
     }
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(folder.entries().size(), 1u);
+}
+
+TEST(CurrencyEditorSave, NeverWritesOverRatesAnotherProgramSavedUnlessTold) {
+    TempFolder folder;
+    const auto path = folder / "tlm_curr.txt";
+    writeBytes(path, "US Dollars, 1.0\r\nEuro, 1.2\r\n");
+    CurrencyTable edited;
+    ASSERT_EQ(loadCurrencyFile(folder.path(), edited).code, 0);
+    edited.setRate(1, 1.47);
+    const std::vector<int> order = {1, 0};
+    // Nothing changed outside: the check lets the save through.
+    ASSERT_TRUE(
+        saveEditedCurrencies(path, edited, L"US Dollars", order, kDate, IfChangedOutside::Refuse)
+            .ok());
+    ASSERT_EQ(loadCurrencyFile(folder.path(), edited).code, 0);
+
+    const std::string theirs = "US Dollars, 1.0\r\nEuro, 1.5\r\nPound, 2.0\r\n";
+    writeBytes(path, theirs);  // tlm --update elsewhere
+    const EditedFileSave refused =
+        saveEditedCurrencies(path, edited, L"US Dollars", order, kDate, IfChangedOutside::Refuse);
+    EXPECT_EQ(refused.failedStep, EditedFileSave::Step::ChangedOutside);
+    EXPECT_EQ(refused.result.code, kResultChangedOutside);
+    EXPECT_EQ(refused.result.path, path);
+    EXPECT_EQ(readBytes(path), theirs);
+
+    ASSERT_TRUE(
+        saveEditedCurrencies(path, edited, L"US Dollars", order, kDate, IfChangedOutside::Overwrite)
+            .ok());
+    EXPECT_NE(readBytes(path).find("Euro, 1.470000000000"), std::string::npos);
 }
 
 }  // namespace

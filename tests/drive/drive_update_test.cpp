@@ -81,9 +81,8 @@ TEST_F(DriveUpdateTest, ReferenceRatesBecomeTheCurrencyUnits) {
 }
 
 TEST_F(DriveUpdateTest, UnreachableServerShowsUnableToConnect) {
-    settings(
-        L"http://127.0.0.1:" + std::to_wstring(tallimer::testing::unusedLoopbackPort()) + L"/x.txt",
-        "Internet Connection");
+    const tallimer::testing::ClosedLoopbackPort closed;
+    settings(closed.url("/x.txt"), "Internet Connection");
     options.network = app::NetworkAnswer::Connected;
     const std::string answers = drive("command 32795\nmessages\nget 1036\n");
     EXPECT_NE(answers.find("\"caption\": \"Unable to Connect\""), std::string::npos) << answers;
