@@ -98,13 +98,27 @@ std::vector<AliasName> allAliasNames() {
     return names;
 }
 
-std::string_view unitSymbol(CategoryId category, int index) {
+namespace {
+
+const UnitAliasRow* rowOf(CategoryId category, int index) {
     for (const UnitAliasRow& row : unitAliasRows()) {
         if (row.category == category && row.index == index) {
-            return row.symbol;
+            return &row;
         }
     }
-    return {};
+    return nullptr;
+}
+
+}  // namespace
+
+std::string_view unitSymbol(CategoryId category, int index) {
+    const UnitAliasRow* row = rowOf(category, index);
+    return row != nullptr ? row->symbol : std::string_view();
+}
+
+UnitVariant unitVariant(CategoryId category, int index) {
+    const UnitAliasRow* row = rowOf(category, index);
+    return row != nullptr ? row->variant : UnitVariant::neutral;
 }
 
 int listedDefault(std::string_view alias, CategoryId category) {

@@ -25,6 +25,9 @@ void findAliases(std::string_view typed, std::vector<AliasReading>& out);
 // The symbol mixed results name a unit by ("ft"), or empty when it has none.
 std::string_view unitSymbol(CategoryId category, int index);
 
+// Whether a built-in unit is the US or the British one of a pair (neutral for any other).
+UnitVariant unitVariant(CategoryId category, int index);
+
 // The unit the listed ambiguities give a name in a category, -1 for none (the answer lists
 // the candidates), or -2 when the name is not listed.
 int listedDefault(std::string_view alias, CategoryId category);

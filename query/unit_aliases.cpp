@@ -104,7 +104,7 @@ constexpr std::array<UnitAliasRow, 254> kAliasRows = {{
                               "barrel (uk)"},  // Barrels (British)
     {kFluids, 2, neutral, "", "barrel|barrels|spirits barrel|barrel (spirits)"},  // Barrels (Spirits)
     {kFluids, 3, us, "", "barrel|barrels|us barrel|barrel (us)|us liquid barrel"},  // Barrels (US)
-    {kFluids, 4, neutral, "bbl", "bbl|barrel|barrels|oil barrel|oil barrels|barrel of oil|barrels of oil|"
+    {kFluids, 4, us, "bbl", "bbl|barrel|barrels|oil barrel|oil barrels|barrel of oil|barrels of oil|"
                                  "barrel (oil)"},  // Barrels (US, Oil)
     {kFluids, 5, british, "", "bucket|buckets"},  // Buckets (British)
     {kFluids, 6, british, "", "butt|butts"},  // Butts (British)

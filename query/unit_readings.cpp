@@ -45,7 +45,7 @@ void offerNames(std::vector<CategoryReading>& readings, const DirectoryCategory&
     const int score =
         match.kind == NameMatch::Kind::exact ? kExactNameScore : kPrefixScore;
     for (const int index : match.indices) {
-        offer(readings, category.id, score, {index, UnitVariant::neutral});
+        offer(readings, category.id, score, {index, unitVariant(category.id, index)});
     }
 }
 

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "query/alias_index.h"
+#include "query/currency_codes.h"
 #include "query/display_text.h"
 
 namespace tallimer {
@@ -17,10 +18,7 @@ std::size_t allowedEdits(std::size_t length) {
     if (length <= 2) {
         return 0;
     }
-    if (length <= 4) {
-        return 1;
-    }
-    return length <= 8 ? 2 : 3;
+    return length <= 7 ? 1 : 2;
 }
 
 // Edits (insert, delete, change, swap two neighbours) from a to b, or limit + 1 when more.
@@ -133,6 +131,12 @@ std::vector<UnitCandidate> suggestUnits(std::string_view typed, const UnitDirect
     }
     for (const AliasName& alias : allAliasNames()) {
         nearest.consider(alias.name, alias.reading.category, alias.reading.index);
+    }
+    const std::vector<std::string>& currencies =
+        directory.category(category::kCurrency)->unitNames;
+    for (std::size_t i = 0; i < currencies.size(); ++i) {
+        nearest.consider(currencyCodeOfName(currencies[i]), category::kCurrency,
+                         static_cast<int>(i));
     }
     for (const Near& near : nearest.best(preferred)) {
         const DirectoryCategory& category = *directory.category(near.category);

@@ -11,7 +11,7 @@ namespace tallimer {
 
 // The units whose names (catalogue names, aliases, currency and custom names) come nearest a
 // typed name that names none: a letter missing, added, changed or two swapped, a plural
-// missing. Only close names count (one edit for short names, up to three for long ones); the
+// missing. Only close names count (one edit, two from eight letters on); the
 // nearest win, at most three. Units of the preferred categories (where the rest of the query
 // reads) go first when there are any. onlyCategory limits the search (kNoCategory: all).
 std::vector<UnitCandidate> suggestUnits(std::string_view typed, const UnitDirectory& directory,
