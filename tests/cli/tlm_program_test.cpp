@@ -12,17 +12,8 @@
 namespace tallimer {
 namespace {
 
+using testing::runTlmWith;
 using testing::TlmRun;
-
-// Runs tlm in-process on temporary files standing in for the standard streams.
-TlmRun runTlmWith(std::initializer_list<std::string_view> args, const std::string& input = {},
-                  const TlmEnvironment& environment = {}) {
-    const std::vector<std::string_view> list(args);
-    return testing::runOnTemporaryStreams(
-        input, [&](std::FILE* in, std::FILE* out, std::FILE* err) {
-            return runTlmCommandLine(list, environment, in, out, err);
-        });
-}
 
 TEST(TlmProgram, PrintsTheResultAsTheConverterShowsIt) {
     struct Case {
