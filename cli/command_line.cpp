@@ -70,6 +70,20 @@ class Parser {
             result_.ok = true;
             return result_;
         }
+        if (result_.options.namesRequested) {
+            if (positionals.size() > 2) {
+                error_ = "--names takes at most a category and a unit";
+                return failure();
+            }
+            if (!positionals.empty()) {
+                result_.options.listCategory = std::string(positionals[0]);
+            }
+            if (positionals.size() == 2) {
+                result_.options.namesFrom = std::string(positionals[1]);
+            }
+            result_.ok = true;
+            return result_;
+        }
         if (result_.options.updateRequested) {
             if (positionals.size() > 1 || (result_.options.updateUrl && !positionals.empty())) {
                 error_ = "--update takes at most one URL";
@@ -228,6 +242,8 @@ class Parser {
             options.showHelp = true;
         } else if (name == "--list") {
             options.listRequested = true;
+        } else if (name == "--names") {
+            options.namesRequested = true;
         } else if (name == "--commas") {
             options.useCommas = true;
         } else if (name == "--no-commas") {

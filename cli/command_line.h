@@ -13,7 +13,9 @@ namespace tallimer {
 struct TlmOptions {
     bool showHelp = false;
     bool listRequested = false;
-    std::optional<std::string> listCategory;  // --list CATEGORY
+    std::optional<std::string> listCategory;  // --list CATEGORY, --names CATEGORY
+    bool namesRequested = false;              // --names [CATEGORY [FROM]]: for completion
+    std::optional<std::string> namesFrom;     // --names Custom FROM
     std::optional<std::string> category;      // -c / --category, name or short label
     std::optional<int> precision;             // -p / --precision, 2..5
     std::optional<bool> useCommas;            // --commas / --no-commas, the last one wins

@@ -11,6 +11,7 @@
 #include "cli/json_lines.h"
 #include "cli/query_lines.h"
 #include "cli/usage_text.h"
+#include "query/accepted_names.h"
 #include "query/display_text.h"
 #include "query/query_engine.h"
 
@@ -67,6 +68,27 @@ int listNames(const TlmOptions& options, const TlmEnvironment& environment, std:
             }
             text += "\n";
         }
+    }
+    return finish(out, err, writeText(out, text));
+}
+
+// tlm --names: what completion offers, one a line.
+int listAcceptedNames(const TlmOptions& options, const TlmEnvironment& environment,
+                      std::FILE* out, std::FILE* err) {
+    const DirectoryCategory* category = nullptr;
+    if (options.listCategory) {
+        category = findCategory(environment.directory, *options.listCategory);
+        if (category == nullptr) {
+            return unknownCategory(environment.directory, *options.listCategory, err);
+        }
+    }
+    const std::vector<std::string> names =
+        options.namesFrom && category != nullptr
+            ? customTargetsOf(*category, *options.namesFrom)
+            : acceptedNames(environment.directory, category != nullptr ? category->id : kNoCategory);
+    std::string text;
+    for (const std::string& name : names) {
+        text += name + "\n";
     }
     return finish(out, err, writeText(out, text));
 }
@@ -155,6 +177,9 @@ int runTlm(const TlmOptions& options, const TlmEnvironment& environment, std::FI
     }
     if (options.listRequested) {
         return listNames(options, environment, out, err);
+    }
+    if (options.namesRequested) {
+        return listAcceptedNames(options, environment, out, err);
     }
     const DirectoryCategory* onlyCategory = nullptr;
     if (options.category) {

@@ -146,6 +146,7 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
         {{"-vx", "1", "a", "b"}, "unknown option \"-vx\""},
         {{"--verbose=yes", "1", "a", "b"}, "option --verbose takes no value"},
         {{"--list", "Length", "Area"}, "--list takes at most one category"},
+        {{"--names", "Custom", "Inch", "x"}, "--names takes at most a category and a unit"},
         {{"--all", "1", "a", "b"}, "--all expects VALUE FROM, got 3 arguments"},
         {{"--all", "1"}, "--all expects VALUE FROM, got 1 argument"},
         {{"--all", "-", "a"}, "--all takes one VALUE, not \"-\""},
