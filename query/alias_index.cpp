@@ -1,6 +1,7 @@
 #include "query/alias_index.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace tallimer {
@@ -77,9 +78,8 @@ std::string foldCase(std::string_view text) {
     return folded;
 }
 
-void findAliases(std::string_view typed, std::vector<AliasReading>& out) {
+void findAliases(std::string_view typed, std::string_view folded, std::vector<AliasReading>& out) {
     const AliasIndex& index = aliasIndex();
-    const std::string folded = foldCase(typed);
     const bool symbolFound = appendMatches(index.exactCase, typed, out);
     if (!symbolFound || folded == typed) {
         appendMatches(index.anyCase, folded, out);
@@ -100,13 +100,25 @@ std::vector<AliasName> allAliasNames() {
 
 namespace {
 
+// The rows are in catalogue order: a category's rows start where the one before ends.
 const UnitAliasRow* rowOf(CategoryId category, int index) {
-    for (const UnitAliasRow& row : unitAliasRows()) {
-        if (row.category == category && row.index == index) {
-            return &row;
+    static const std::array<std::size_t, kBuiltInCategoryCount + 1> firstRows = [] {
+        std::array<std::size_t, kBuiltInCategoryCount + 1> first{};
+        const auto rows = unitAliasRows();
+        for (std::size_t i = rows.size(); i-- > 0;) {
+            first[static_cast<std::size_t>(rows[i].category)] = i;
         }
+        first[kBuiltInCategoryCount] = rows.size();
+        return first;
+    }();
+    if (!isBuiltInCategory(category) || index < 0) {
+        return nullptr;
     }
-    return nullptr;
+    const std::size_t at = firstRows[static_cast<std::size_t>(category)] + static_cast<std::size_t>(index);
+    const auto rows = unitAliasRows();
+    return at < firstRows[static_cast<std::size_t>(category) + 1] && rows[at].index == index
+               ? &rows[at]
+               : nullptr;
 }
 
 }  // namespace

@@ -17,10 +17,11 @@ struct AliasReading {
     bool secondary = false;  // a second reading ("l" in Volume), below the plain one
 };
 
-// Appends the units the alias table gives for a typed name (blanks already collapsed to one).
-// A symbol whose case matters matches only as written, and when one does, names that match
-// only by ignoring case are not taken as well: "kN" is kilonewtons, never knots.
-void findAliases(std::string_view typed, std::vector<AliasReading>& out);
+// Appends the units the alias table gives for a typed name (blanks already collapsed to one);
+// folded is foldCase(typed). A symbol whose case matters matches only as written, and when one
+// does, names that match only by ignoring case are not taken as well: "kN" is kilonewtons,
+// never knots.
+void findAliases(std::string_view typed, std::string_view folded, std::vector<AliasReading>& out);
 
 // The symbol mixed results name a unit by ("ft"), or empty when it has none.
 std::string_view unitSymbol(CategoryId category, int index);

@@ -157,6 +157,10 @@ std::string_view currencyCodeOfName(std::string_view name) {
 }
 
 TypedCurrency typedCurrencyCodes(std::string_view typed) {
+    return typedCurrencyCodes(typed, normalizeCurrencyName(typed));
+}
+
+TypedCurrency typedCurrencyCodes(std::string_view typed, std::string_view reduced) {
     TypedCurrency result;
     for (const CurrencySymbol& symbol : kSymbols) {
         if (symbol.symbol == typed) {
@@ -175,15 +179,17 @@ TypedCurrency typedCurrencyCodes(std::string_view typed) {
         for (char& c : code) {
             c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
         }
-        for (const CurrencyCodeName& entry : currencyCodeNames()) {
-            if (entry.code == code) {
-                result.codes.push_back(entry.code);
-                result.defaultFirst = true;
-                return result;
-            }
+        const auto names = currencyCodeNames();
+        const auto found = std::lower_bound(
+            names.begin(), names.end(), code,
+            [](const CurrencyCodeName& entry, const std::string& key) { return entry.code < key; });
+        if (found != names.end() && found->code == code) {
+            result.codes.push_back(found->code);
+            result.defaultFirst = true;
+            return result;
         }
     }
-    const std::string_view code = currencyCodeOfName(typed);
+    const std::string_view code = codeOfReducedName(reduced);
     if (!code.empty()) {
         result.codes.push_back(code);
         result.defaultFirst = true;
@@ -212,7 +218,10 @@ std::vector<int> CurrencyRowIndex::rowsWithCodes(std::span<const std::string_vie
 }
 
 int CurrencyRowIndex::rowWithName(std::string_view typed) const {
-    const std::string reduced = normalizeCurrencyName(typed);
+    return rowWithReducedName(normalizeCurrencyName(typed));
+}
+
+int CurrencyRowIndex::rowWithReducedName(std::string_view reduced) const {
     if (reduced.empty()) {
         return -1;
     }

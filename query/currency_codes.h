@@ -26,6 +26,8 @@ struct TypedCurrency {
 };
 
 TypedCurrency typedCurrencyCodes(std::string_view typed);
+// The same with the typed text already reduced (normalizeCurrencyName).
+TypedCurrency typedCurrencyCodes(std::string_view typed, std::string_view reduced);
 
 // The rows of a rates table by code and by reduced name, worked out once for the table.
 class CurrencyRowIndex {
@@ -36,6 +38,7 @@ class CurrencyRowIndex {
     std::vector<int> rowsWithCodes(std::span<const std::string_view> codes) const;
     // The first row whose reduced name is the typed name reduced, or -1.
     int rowWithName(std::string_view typed) const;
+    int rowWithReducedName(std::string_view reduced) const;
 
   private:
     std::vector<std::string> names_;  // reduced, one per row

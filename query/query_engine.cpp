@@ -1,6 +1,7 @@
 #include "query/query_engine.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "core/conversion_engine.h"
@@ -90,9 +91,12 @@ QueryAnswer QueryEngine::answerEveryUnit(std::string_view value, std::string_vie
 
 QueryAnswer QueryEngine::answerQuery(std::span<const std::string_view> words, bool arguments,
                                      bool everyUnit, const QuerySettings& settings) const {
-    const UnitReader reader(directory_, settings.onlyCategory);
+    const UnitReader reader(directory_, settings.onlyCategory, currencyIndex_);
     auto isKnown = [&reader](std::string_view phrase) { return reader.isKnown(phrase); };
-    QueryTokens tokens = tokenizeQuery(words, settings.useCommas, isKnown);
+    // Only separate command-line words can hold a name with blanks that must stay whole.
+    QueryTokens tokens = tokenizeQuery(words, settings.useCommas,
+                                       arguments ? std::function<bool(std::string_view)>(isKnown)
+                                                 : std::function<bool(std::string_view)>());
     if (!tokens.error.empty()) {
         return refused(RefusalKind::noQuery, tokens.error);
     }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "core/conversion_data.h"
+#include "query/currency_codes.h"
 #include "query/query_answer.h"
 #include "query/unit_directory.h"
 
@@ -41,6 +43,7 @@ class QueryEngine {
 
     const UnitDirectory& directory_;
     const ConversionData& data_;
+    mutable std::optional<CurrencyRowIndex> currencyIndex_;  // made on first use
 };
 
 }  // namespace tallimer

@@ -60,10 +60,17 @@ class Chooser {
 
     UnitsChosen run() {
         std::vector<Outcome> outcomes;
+        outcomes.reserve(directory_.categories.size());
         for (const DirectoryCategory& category : directory_.categories) {
-            if (reader_.inScope(category.id)) {
-                outcomes.push_back(pairsUnits(category) ? evaluateCustom(category)
-                                                        : evaluate(category.id));
+            if (!reader_.inScope(category.id)) {
+                continue;
+            }
+            if (pairsUnits(category)) {
+                outcomes.push_back(evaluateCustom(category));
+            } else if (std::all_of(segments_.begin(), segments_.end(), [&](const Segment& s) {
+                           return s.in(category.id) != nullptr;
+                       })) {
+                outcomes.push_back(evaluate(category.id));
             }
         }
         std::vector<const Outcome*> best;

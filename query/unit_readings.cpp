@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "query/alias_index.h"
+#include "query/builtin_names.h"
 #include "query/name_match.h"
 
 namespace tallimer {
@@ -51,30 +52,43 @@ void offerNames(std::vector<CategoryReading>& readings, const DirectoryCategory&
 
 }  // namespace
 
-UnitReader::UnitReader(const UnitDirectory& directory, CategoryId onlyCategory)
-    : directory_(directory), onlyCategory_(onlyCategory) {}
+UnitReader::UnitReader(const UnitDirectory& directory, CategoryId onlyCategory,
+                       std::optional<CurrencyRowIndex>& currencyIndex)
+    : directory_(directory), onlyCategory_(onlyCategory), currencyIndex_(currencyIndex) {}
 
-std::vector<CategoryReading> UnitReader::read(std::string_view phrase) const {
+const std::vector<CategoryReading>& UnitReader::read(std::string_view phrase) const {
+    for (const ReadPhrase& known : read_) {
+        if (known.phrase == phrase) {
+            return known.readings;
+        }
+    }
+    read_.push_back({std::string(phrase), readAfresh(phrase)});
+    return read_.back().readings;
+}
+
+std::vector<CategoryReading> UnitReader::readAfresh(std::string_view phrase) const {
     std::vector<CategoryReading> readings;
+    const std::string folded = foldCase(phrase);
     std::vector<AliasReading> aliases;
-    findAliases(phrase, aliases);
+    findAliases(phrase, folded, aliases);
     for (const AliasReading& alias : aliases) {
         if (inScope(alias.category)) {
             offer(readings, alias.category, alias.secondary ? kSecondaryScore : kAliasScore,
                   {alias.index, alias.variant});
         }
     }
-    for (const DirectoryCategory& category : directory_.categories) {
-        if (!inScope(category.id) || !isBuiltInCategory(category.id)) {
-            continue;
+    std::vector<BuiltInMatch> names;
+    matchBuiltInNames(folded, names);
+    for (const BuiltInMatch& name : names) {
+        if (inScope(name.category)) {
+            offer(readings, name.category, name.exact ? kExactNameScore : kPrefixScore,
+                  {name.index, unitVariant(name.category, name.index)});
         }
-        offerNames(readings, category, phrase);
     }
     if (inScope(category::kCurrency)) {
         readCurrency(phrase, readings);
     }
     // A name the alias table gives several units of one category on purpose.
-    const std::string folded = foldCase(phrase);
     for (CategoryReading& reading : readings) {
         if (reading.units.size() > 1 && reading.score != kPrefixScore) {
             reading.defaultIndex = std::max(-1, listedDefault(folded, reading.category));
@@ -94,9 +108,10 @@ void UnitReader::readCurrency(std::string_view phrase, std::vector<CategoryReadi
         return;
     }
     // A code, a symbol or the name a currency goes by.
-    const TypedCurrency typed = typedCurrencyCodes(phrase);
+    const std::string reduced = normalizeCurrencyName(phrase);
+    const TypedCurrency typed = typedCurrencyCodes(phrase, reduced);
     std::vector<int> rows = currencyIndex().rowsWithCodes(typed.codes);
-    const int named = currencyIndex().rowWithName(phrase);
+    const int named = currencyIndex().rowWithReducedName(reduced);
     if (named >= 0 && std::find(rows.begin(), rows.end(), named) == rows.end()) {
         rows.insert(rows.begin(), named);
     }

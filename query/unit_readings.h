@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,9 +35,13 @@ struct CategoryReading {
 // matched by the conversions, see paired_units.h), in every category or in one.
 class UnitReader {
   public:
-    UnitReader(const UnitDirectory& directory, CategoryId onlyCategory);
+    // currencyIndex is where the rates' codes are worked out on first use, kept by the caller
+    // across readers (the rates change less often than queries come).
+    UnitReader(const UnitDirectory& directory, CategoryId onlyCategory,
+               std::optional<CurrencyRowIndex>& currencyIndex);
 
-    std::vector<CategoryReading> read(std::string_view phrase) const;
+    // Every category the phrase reads in (the readings are kept for the reader's life).
+    const std::vector<CategoryReading>& read(std::string_view phrase) const;
     // Whether the phrase names anything in scope, Custom's source and destination units included.
     bool isKnown(std::string_view phrase) const;
 
@@ -46,12 +52,19 @@ class UnitReader {
     }
 
   private:
+    std::vector<CategoryReading> readAfresh(std::string_view phrase) const;
     void readCurrency(std::string_view phrase, std::vector<CategoryReading>& out) const;
     const CurrencyRowIndex& currencyIndex() const;
 
     const UnitDirectory& directory_;
     CategoryId onlyCategory_;
-    mutable std::optional<CurrencyRowIndex> currencyIndex_;  // made on first use
+    std::optional<CurrencyRowIndex>& currencyIndex_;
+    // Phrases read so far: a query asks about the same few phrases several times.
+    struct ReadPhrase {
+        std::string phrase;
+        std::vector<CategoryReading> readings;
+    };
+    mutable std::deque<ReadPhrase> read_;
 };
 
 }  // namespace tallimer

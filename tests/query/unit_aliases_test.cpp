@@ -131,7 +131,8 @@ TEST(UnitAliases, NoNameSilentlyMeansTwoUnitsOfACategory) {
 // of another unit or other entry hides it.
 TEST(UnitAliases, EveryNameReadsAsItsUnit) {
     const UnitDirectory directory = builtInUnitDirectory();
-    const UnitReader reader(directory, kNoCategory);
+    std::optional<CurrencyRowIndex> noRates;
+    const UnitReader reader(directory, kNoCategory, noRates);
     for (const TableName& entry : tableNames()) {
         const std::vector<CategoryReading> readings = reader.read(entry.name);
         const auto reading = std::find_if(readings.begin(), readings.end(), [&](const auto& r) {
