@@ -7,8 +7,9 @@ namespace tallimer {
 namespace {
 
 void appendJson(std::string& out, const QueryAnswer& answer, const QueryTarget& target) {
+    const std::string note = target.note();
     JsonResult line{answer.categoryName, answer.value, answer.sourceName, target.unitName,
-                    std::nullopt, std::nullopt, target.note};
+                    std::nullopt, std::nullopt, note};
     if (target.hasResult) {
         line.result = target.resultText;
     }
@@ -25,7 +26,7 @@ void appendResultFields(std::string& out, const QueryTarget& target, const Outpu
         out += "\t" + *target.withVatText;
     }
     if (style.verbose) {
-        out += "\t" + escapeControls(target.note);
+        out += "\t" + escapeControls(target.note());
     }
 }
 
@@ -42,7 +43,7 @@ void appendSingleResult(std::string& out, const QueryAnswer& answer, const Outpu
         out += *target.withVatText + "\n";
     }
     if (style.verbose) {
-        out += escapeControls(target.note) + "\n";
+        out += escapeControls(target.note()) + "\n";
     }
 }
 

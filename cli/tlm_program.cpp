@@ -131,14 +131,14 @@ int runBatch(const TlmOptions& options, const QueryAnswer& units, const QuerySet
     job.categoryName = units.categoryName;
     job.fromName = units.sourceName;
     job.toName = target.unitName;
-    job.note = target.note;
+    job.note = target.note();
     const BatchOutcome outcome = convertBatch(job, in, out);
     if (!outcome.ok) {
         writeText(err, "tlm: reading the values or writing the results failed\n");
         return kExitOutputFailed;
     }
     if (options.verbose && !options.json &&
-        finish(out, err, writeText(out, escapeControls(target.note) + "\n")) != kExitOk) {
+        finish(out, err, writeText(out, escapeControls(target.note()) + "\n")) != kExitOk) {
         return kExitOutputFailed;
     }
     if (outcome.refusedLines > 0) {

@@ -2,68 +2,127 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
+#include <tuple>
+
+#include "query/unit_alias_table.h"
 
 namespace tallimer {
 namespace {
 
-struct AliasEntry {
-    std::string key;
-    AliasReading reading;
-};
+using alias_table::kAliasText;
+using alias_table::kListedAmbiguities;
+using alias_table::kPackedAliasRows;
+using alias_table::kUnitAliasRows;
 
-bool keyLess(const AliasEntry& a, const AliasEntry& b) {
-    return a.key < b.key;
+// Calls visit(name, row, offset, reading, exactCase) for every name of the table, its marks
+// taken off; offset is where the name starts in the row's aliases. While compiling only.
+template <typename Visit>
+constexpr void forEachTableName(Visit visit) {
+    for (std::size_t row = 0; row < kUnitAliasRows.size(); ++row) {
+        const UnitAliasRow& entry = kUnitAliasRows[row];
+        std::size_t start = 0;
+        while (start < entry.aliases.size()) {
+            std::size_t end = entry.aliases.find('|', start);
+            end = end == std::string_view::npos ? entry.aliases.size() : end;
+            std::string_view name = entry.aliases.substr(start, end - start);
+            std::size_t offset = start;
+            AliasReading reading{entry.category, entry.index, entry.variant, false};
+            if (name.starts_with('~')) {
+                reading.secondary = true;
+                name.remove_prefix(1);
+                ++offset;
+            }
+            const bool exactCase = name.starts_with('=');
+            if (exactCase) {
+                name.remove_prefix(1);
+                ++offset;
+            }
+            visit(name, row, offset, reading, exactCase);
+            start = end + 1;
+        }
+    }
 }
 
-// The table's names split out and sorted once, on first use: one sorted list of symbols
-// whose case matters and one of names that ignore it (keys in lower case).
-struct AliasIndex {
-    std::vector<AliasEntry> exactCase;
-    std::vector<AliasEntry> anyCase;
+// A name of the table by where it stands in the packed text rather than by a pointer, so the
+// sorted lists below are plain numbers the loader need not relocate at every start.
+struct AliasKey {
+    std::uint16_t at = 0;
+    std::uint16_t length = 0;
+    AliasReading reading;
 
-    AliasIndex() {
-        for (const UnitAliasRow& row : unitAliasRows()) {
-            std::string_view rest = row.aliases;
-            while (!rest.empty()) {
-                const std::size_t bar = rest.find('|');
-                std::string_view name = rest.substr(0, bar);
-                rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
-                AliasReading reading{row.category, row.index, row.variant, false};
-                if (name.starts_with('~')) {
-                    reading.secondary = true;
-                    name.remove_prefix(1);
-                }
-                if (name.starts_with('=')) {
-                    name.remove_prefix(1);
-                    exactCase.push_back({std::string(name), reading});
-                } else {
-                    anyCase.push_back({std::string(name), reading});
-                }
-            }
-        }
-        std::stable_sort(exactCase.begin(), exactCase.end(), keyLess);
-        std::stable_sort(anyCase.begin(), anyCase.end(), keyLess);
+    constexpr std::string_view key() const {
+        return std::string_view(kAliasText.data(), kAliasText.size()).substr(at, length);
     }
 };
 
-const AliasIndex& aliasIndex() {
-    static const AliasIndex index;
-    return index;
+template <bool ExactCase>
+constexpr std::size_t keyCount() {
+    std::size_t count = 0;
+    forEachTableName([&count](std::string_view, std::size_t, std::size_t, AliasReading,
+                              bool exactCase) { count += exactCase == ExactCase ? 1 : 0; });
+    return count;
 }
 
-// Appends every entry whose key is key; true when there was one.
-bool appendMatches(const std::vector<AliasEntry>& entries, std::string_view key,
+// The names sorted while compiling, so a lookup at run time costs a binary search and the
+// first one nothing more. Symbols whose case matters in one list, the others (written in
+// lower case) in the other; a name's units keep catalogue order.
+template <bool ExactCase>
+constexpr auto sortedKeys() {
+    std::array<AliasKey, keyCount<ExactCase>()> keys{};
+    std::size_t next = 0;
+    forEachTableName([&](std::string_view name, std::size_t row, std::size_t offset,
+                         AliasReading reading, bool exactCase) {
+        if (exactCase == ExactCase) {
+            const std::size_t at = kPackedAliasRows[row].aliasesAt + offset;
+            keys[next++] = {static_cast<std::uint16_t>(at), static_cast<std::uint16_t>(name.size()),
+                            reading};
+        }
+    });
+    std::sort(keys.begin(), keys.end(), [](const AliasKey& a, const AliasKey& b) {
+        return std::tuple(a.key(), a.reading.category, a.reading.index) <
+               std::tuple(b.key(), b.reading.category, b.reading.index);
+    });
+    return keys;
+}
+
+constexpr auto kExactCaseKeys = sortedKeys<true>();
+constexpr auto kAnyCaseKeys = sortedKeys<false>();
+
+// Appends every reading whose key is key; true when there was one.
+template <std::size_t Size>
+bool appendMatches(const std::array<AliasKey, Size>& keys, std::string_view key,
                    std::vector<AliasReading>& out) {
-    auto it = std::lower_bound(
-        entries.begin(), entries.end(), key,
-        [](const AliasEntry& entry, std::string_view wanted) { return entry.key < wanted; });
+    auto it = std::lower_bound(keys.begin(), keys.end(), key,
+                               [](const AliasKey& entry, std::string_view wanted) {
+                                   return entry.key() < wanted;
+                               });
     bool found = false;
-    for (; it != entries.end() && it->key == key; ++it) {
+    for (; it != keys.end() && it->key() == key; ++it) {
         out.push_back(it->reading);
         found = true;
     }
     return found;
+}
+
+// Where each category's rows start: the rows are in catalogue order.
+constexpr auto kFirstRows = [] {
+    std::array<std::size_t, kBuiltInCategoryCount + 1> first{};
+    for (std::size_t i = kPackedAliasRows.size(); i-- > 0;) {
+        first[static_cast<std::size_t>(kPackedAliasRows[i].category)] = i;
+    }
+    first[kBuiltInCategoryCount] = kPackedAliasRows.size();
+    return first;
+}();
+
+const alias_table::PackedAliasRow* rowOf(CategoryId category, int index) {
+    if (!isBuiltInCategory(category) || index < 0) {
+        return nullptr;
+    }
+    const auto slot = static_cast<std::size_t>(category);
+    const std::size_t at = kFirstRows[slot] + static_cast<std::size_t>(index);
+    return at < kFirstRows[slot + 1] ? &kPackedAliasRows[at] : nullptr;
 }
 
 }  // namespace
@@ -78,63 +137,39 @@ std::string foldCase(std::string_view text) {
     return folded;
 }
 
-void findAliases(std::string_view typed, std::string_view folded, std::vector<AliasReading>& out) {
-    const AliasIndex& index = aliasIndex();
-    const bool symbolFound = appendMatches(index.exactCase, typed, out);
+void findAliases(std::string_view typed, std::string_view folded,
+                 std::vector<AliasReading>& out) {
+    const bool symbolFound = appendMatches(kExactCaseKeys, typed, out);
     if (!symbolFound || folded == typed) {
-        appendMatches(index.anyCase, folded, out);
+        appendMatches(kAnyCaseKeys, folded, out);
     }
 }
 
 std::vector<AliasName> allAliasNames() {
-    const AliasIndex& index = aliasIndex();
     std::vector<AliasName> names;
-    names.reserve(index.exactCase.size() + index.anyCase.size());
-    for (const auto* list : {&index.exactCase, &index.anyCase}) {
-        for (const AliasEntry& entry : *list) {
-            names.push_back({entry.key, entry.reading});
-        }
+    names.reserve(kExactCaseKeys.size() + kAnyCaseKeys.size());
+    for (const AliasKey& key : kExactCaseKeys) {
+        names.push_back({key.key(), key.reading});
+    }
+    for (const AliasKey& key : kAnyCaseKeys) {
+        names.push_back({key.key(), key.reading});
     }
     return names;
 }
 
-namespace {
-
-// The rows are in catalogue order: a category's rows start where the one before ends.
-const UnitAliasRow* rowOf(CategoryId category, int index) {
-    static const std::array<std::size_t, kBuiltInCategoryCount + 1> firstRows = [] {
-        std::array<std::size_t, kBuiltInCategoryCount + 1> first{};
-        const auto rows = unitAliasRows();
-        for (std::size_t i = rows.size(); i-- > 0;) {
-            first[static_cast<std::size_t>(rows[i].category)] = i;
-        }
-        first[kBuiltInCategoryCount] = rows.size();
-        return first;
-    }();
-    if (!isBuiltInCategory(category) || index < 0) {
-        return nullptr;
-    }
-    const std::size_t at = firstRows[static_cast<std::size_t>(category)] + static_cast<std::size_t>(index);
-    const auto rows = unitAliasRows();
-    return at < firstRows[static_cast<std::size_t>(category) + 1] && rows[at].index == index
-               ? &rows[at]
-               : nullptr;
-}
-
-}  // namespace
-
 std::string_view unitSymbol(CategoryId category, int index) {
-    const UnitAliasRow* row = rowOf(category, index);
-    return row != nullptr ? row->symbol : std::string_view();
+    const alias_table::PackedAliasRow* row = rowOf(category, index);
+    return row != nullptr ? alias_table::packedText(row->symbolAt, row->symbolLength)
+                          : std::string_view();
 }
 
 UnitVariant unitVariant(CategoryId category, int index) {
-    const UnitAliasRow* row = rowOf(category, index);
+    const alias_table::PackedAliasRow* row = rowOf(category, index);
     return row != nullptr ? row->variant : UnitVariant::neutral;
 }
 
 int listedDefault(std::string_view alias, CategoryId category) {
-    for (const ListedAmbiguity& listed : listedAmbiguities()) {
+    for (const ListedAmbiguity& listed : kListedAmbiguities) {
         if (listed.alias == alias && listed.category == category) {
             return listed.defaultIndex;
         }

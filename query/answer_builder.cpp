@@ -7,7 +7,6 @@
 #include "query/all_units.h"
 #include "query/display_text.h"
 #include "query/mixed_units.h"
-#include "storage/text_codec.h"
 
 namespace tallimer {
 namespace {
@@ -47,8 +46,7 @@ QueryAnswer AnswerBuilder::build(CategoryId category, std::span<const ValuePart>
     for (const ValuePart& part : parts) {
         units.push_back(part.unit);
         values.push_back(part.value);
-        answer.sourceText += (answer.sourceText.empty() ? "" : " ") + shortestText(part.value) +
-                             " " + nameAt(entry.unitNames, part.unit);
+        answer.sourceParts.push_back({part.value, nameAt(entry.unitNames, part.unit)});
     }
     answer.mixedSource = parts.size() > 1;
     answer.sourceIndex = units.front();
@@ -76,7 +74,7 @@ QueryAnswer AnswerBuilder::build(CategoryId category, std::span<const ValuePart>
                         settings_.precision, settings_.useCommas, settings_.digits);
                 }
             }
-            target.note = noteOf(answer, row.result.note);
+            target.wideNote = noteOf(answer, row.result.note);
         }
         return answer;
     }
@@ -130,7 +128,7 @@ void AnswerBuilder::addSingle(QueryAnswer& answer, int unit, std::string name) c
                 settings_.precision, settings_.useCommas, settings_.digits);
         }
     }
-    target.note = noteOf(answer, output.note);
+    target.wideNote = noteOf(answer, output.note);
 }
 
 bool AnswerBuilder::addMixed(QueryAnswer& answer, std::vector<int> units) const {
@@ -157,15 +155,15 @@ bool AnswerBuilder::addMixed(QueryAnswer& answer, std::vector<int> units) const 
     target.hasResult = true;
     target.value = inLast.value;
     target.resultText = text;
-    target.note = noteOf(answer, inLast.note);
+    target.wideNote = noteOf(answer, inLast.note);
     return true;
 }
 
-std::string AnswerBuilder::noteOf(const QueryAnswer& answer, const std::wstring& note) const {
+std::wstring AnswerBuilder::noteOf(const QueryAnswer& answer, const std::wstring& note) const {
     if (answer.category == category::kCurrency) {
-        return encodeText(ConversionEngine::currencyNote(data_.currency.updatedText));
+        return ConversionEngine::currencyNote(data_.currency.updatedText);
     }
-    return encodeText(note);
+    return note;
 }
 
 }  // namespace tallimer

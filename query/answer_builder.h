@@ -37,7 +37,7 @@ class AnswerBuilder {
     bool addTarget(QueryAnswer& answer, const TargetRequest& target) const;
     void addSingle(QueryAnswer& answer, int unit, std::string name) const;
     bool addMixed(QueryAnswer& answer, std::vector<int> units) const;
-    std::string noteOf(const QueryAnswer& answer, const std::wstring& note) const;
+    std::wstring noteOf(const QueryAnswer& answer, const std::wstring& note) const;
 
     const UnitDirectory& directory_;
     const ConversionData& data_;

@@ -1,6 +1,7 @@
 #include "query/builtin_names.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <tuple>
 
@@ -16,6 +17,46 @@ struct IndexedName {
     CategoryId category;
     int index;
 };
+
+// After this many look-ups the sorted index pays for itself (a search service, a batch); a
+// single tlm call looks up a few names and is quicker without building it.
+constexpr int kLookupsBeforeIndex = 64;
+
+wchar_t lowerAscii(wchar_t c) {
+    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+}
+
+// Whether the catalogue name starts with folded, ignoring ASCII case (catalogue names are
+// ASCII; a byte above 0x7f never matches one).
+bool nameStartsWith(std::wstring_view name, std::string_view folded) {
+    if (folded.size() > name.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        if (lowerAscii(name[i]) != static_cast<wchar_t>(static_cast<unsigned char>(folded[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The same matches by walking the catalogue.
+void matchByScan(std::string_view folded, std::vector<BuiltInMatch>& out) {
+    for (CategoryId category = 0; category < kBuiltInCategoryCount; ++category) {
+        const auto units = UnitCatalogue::units(category);
+        const std::size_t first = out.size();
+        bool exact = false;
+        for (std::size_t i = 0; i < units.size() && !exact; ++i) {
+            if (nameStartsWith(units[i].name, folded)) {
+                exact = units[i].name.size() == folded.size();
+                if (exact) {
+                    out.resize(first);  // the exact name alone
+                }
+                out.push_back({category, static_cast<int>(i), exact});
+            }
+        }
+    }
+}
 
 const std::vector<IndexedName>& indexedNames() {
     static const std::vector<IndexedName> names = [] {
@@ -40,6 +81,11 @@ const std::vector<IndexedName>& indexedNames() {
 void matchBuiltInNames(std::string_view folded, std::vector<BuiltInMatch>& out) {
     if (folded.empty()) {
         return;  // an empty name would be the start of every unit
+    }
+    static std::atomic<int> lookups{0};
+    if (lookups.fetch_add(1, std::memory_order_relaxed) < kLookupsBeforeIndex) {
+        matchByScan(folded, out);
+        return;
     }
     const std::vector<IndexedName>& names = indexedNames();
     auto it = std::lower_bound(

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "query/alias_index.h"
-#include "query/builtin_names.h"
 #include "query/name_match.h"
 #include "query/paired_units.h"
 
@@ -25,44 +23,12 @@ bool inScope(const DirectoryCategory& category, const DirectoryCategory* onlyCat
     return onlyCategory == nullptr || category.id == onlyCategory->id;
 }
 
-// matchUnitName in every category at once: the built-in names from their index, the user's
-// (Custom, Currency) one by one.
-class NameMatches {
-  public:
-    explicit NameMatches(std::string_view typed) : typed_(typed) {
-        matchBuiltInNames(foldCase(typed), builtIn_);
-    }
-
-    NameMatch in(const DirectoryCategory& category) const {
-        if (!isBuiltInCategory(category.id)) {
-            return matchUnitName(category.unitNames, typed_);
-        }
-        NameMatch match;
-        for (const BuiltInMatch& found : builtIn_) {
-            if (found.category == category.id) {
-                match.indices.push_back(found.index);
-                match.kind = found.exact ? NameMatch::Kind::exact : NameMatch::Kind::prefix;
-            }
-        }
-        if (match.indices.size() > 1) {
-            match.kind = NameMatch::Kind::ambiguous;
-        }
-        return match;
-    }
-
-  private:
-    std::string_view typed_;
-    std::vector<BuiltInMatch> builtIn_;
-};
-
 }  // namespace
 
 ClassicUnits resolveClassicUnits(const UnitDirectory& directory,
                                  const DirectoryCategory* onlyCategory, std::string_view from,
                                  std::string_view to) {
     std::vector<CategoryMatch> matches;
-    const NameMatches fromMatches(from);
-    const NameMatches toMatches(to);
     for (const DirectoryCategory& category : directory.categories) {
         if (!inScope(category, onlyCategory)) {
             continue;
@@ -75,7 +41,8 @@ ClassicUnits resolveClassicUnits(const UnitDirectory& directory,
             }
             continue;
         }
-        matches.push_back({&category, fromMatches.in(category), toMatches.in(category)});
+        matches.push_back({&category, matchUnitName(category.unitNames, from),
+                           matchUnitName(category.unitNames, to)});
     }
 
     int bestExact = -1;
@@ -110,12 +77,11 @@ ClassicSource resolveClassicSource(const UnitDirectory& directory,
     };
     std::vector<Candidate> exact;
     std::vector<Candidate> partial;
-    const NameMatches matches(from);
     for (const DirectoryCategory& category : directory.categories) {
         if (!inScope(category, onlyCategory)) {
             continue;
         }
-        NameMatch match = matches.in(category);
+        NameMatch match = matchUnitName(category.unitNames, from);
         if (match.kind == NameMatch::Kind::exact) {
             exact.push_back({&category, std::move(match)});
         } else if (!match.indices.empty()) {

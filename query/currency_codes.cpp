@@ -9,9 +9,11 @@
 namespace tallimer {
 namespace {
 
+// The tables below hold their texts in place, not by pointer: tlm links them, and the
+// loader then has nothing to relocate in them at its start.
 struct CurrencyWord {
-    std::string_view plural;
-    std::string_view singular;
+    char plural[8];
+    char singular[8];
 };
 
 // Plurals that dropping an "s" does not undo.
@@ -28,7 +30,7 @@ constexpr std::array<CurrencyWord, 7> kIrregularPlurals = {{
 std::string singular(std::string word) {
     for (const CurrencyWord& irregular : kIrregularPlurals) {
         if (word == irregular.plural) {
-            return std::string(irregular.singular);
+            return irregular.singular;
         }
     }
     // "dollars", "francs", "pesos"; not "swiss".
@@ -40,8 +42,8 @@ std::string singular(std::string word) {
 
 // The English names files use beside the ISO ones.
 struct CodeNames {
-    std::string_view code;
-    std::string_view names;  // '|' between them
+    char code[4];
+    char names[80];  // '|' between them
 };
 
 constexpr std::array<CodeNames, 21> kCommonNames = {{
@@ -71,8 +73,8 @@ constexpr std::array<CodeNames, 21> kCommonNames = {{
 // Symbols, written as typed (their case matters): the first code is the plain reading where
 // defaultFirst, else every code is a candidate.
 struct CurrencySymbol {
-    std::string_view symbol;
-    std::string_view codes;  // '|' between them
+    char symbol[8];
+    char codes[16];  // '|' between them
     bool defaultFirst;
 };
 
@@ -163,7 +165,7 @@ TypedCurrency typedCurrencyCodes(std::string_view typed) {
 TypedCurrency typedCurrencyCodes(std::string_view typed, std::string_view reduced) {
     TypedCurrency result;
     for (const CurrencySymbol& symbol : kSymbols) {
-        if (symbol.symbol == typed) {
+        if (std::string_view(symbol.symbol) == typed) {
             std::string_view rest = symbol.codes;
             while (!rest.empty()) {
                 const std::size_t bar = rest.find('|');

@@ -30,7 +30,10 @@ struct QueryTarget {
     double value = 0.0;          // the result; a mixed result: the whole of it in its last unit
     std::string resultText;      // "6.21371"; a mixed result, units included: "5 ft 10.87 in"
     std::optional<std::string> withVatText;
-    std::string note;  // the unit's note, the conversion's comment or the rates' date line
+    // The unit's note, the conversion's comment or the rates' date line, as UTF-8 by note().
+    std::wstring wideNote;
+
+    std::string note() const;
 
     bool mixed() const { return units.size() > 1; }
 };
@@ -44,12 +47,19 @@ struct QueryAnswer {
     double value = 0.0;  // in the source unit; a mixed value in its first unit (5 ft 3 in: 5.25)
     int sourceIndex = -1;
     std::string sourceName;
-    std::string sourceText;  // "10 Kilometers"; a mixed value: "5 Feet 3 Inches"
+    // The value as asked, part by part (5 ft 3 in: 5 Feet and 3 Inches).
+    struct SourcePart {
+        double value = 0.0;
+        std::string unit;
+    };
+    std::vector<SourcePart> sourceParts;
     bool mixedSource = false;
     bool everyUnit = false;  // no target was asked: the targets are every unit of the category
     std::vector<QueryTarget> targets;
 
     bool ok() const { return refusal.kind == RefusalKind::none; }
+    // "10 Kilometers"; a mixed value: "5 Feet 3 Inches"
+    std::string sourceText() const;
     // "6.21371 Miles"; a mixed result names its units already: "5 ft 10.87 in".
     std::string resultWithUnit(const QueryTarget& target) const;
     // "10 Kilometers = 6.21371 Miles (Length)"
