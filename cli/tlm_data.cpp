@@ -1,11 +1,11 @@
-#include "cli/stream_text.h"
 #include "cli/tlm_data.h"
 
+#include "cli/stream_text.h"
 #include "cli/utf8_text.h"
 #include "core/number_text.h"
-#include "query/display_text.h"
 #include "currency/currency_reader.h"
 #include "custom/custom_reader.h"
+#include "query/display_text.h"
 #include "settings/settings_paths.h"
 #include "settings/settings_store.h"
 #include "storage/text_codec.h"
@@ -86,7 +86,8 @@ bool TlmData::chooseVat(const std::string& name, const std::filesystem::path& fo
         }
     }
     if (index < 0) {
-        error = "tlm: no VAT rate named " + quotedName(name) + " in " + escapeControls(path.string());
+        error =
+            "tlm: no VAT rate named " + quotedName(name) + " in " + escapeControls(path.string());
         if (vatList_.count() == 0) {
             error += " (the list is empty or missing)\n";
         } else {

@@ -112,10 +112,9 @@ constexpr auto kAnyCaseKeys = sortedKeys<false>();
 template <std::size_t Size>
 bool appendMatches(const std::array<AliasKey, Size>& keys, std::string_view key,
                    std::vector<AliasReading>& out) {
-    auto it = std::lower_bound(keys.begin(), keys.end(), key,
-                               [](const AliasKey& entry, std::string_view wanted) {
-                                   return entry.key() < wanted;
-                               });
+    auto it = std::lower_bound(
+        keys.begin(), keys.end(), key,
+        [](const AliasKey& entry, std::string_view wanted) { return entry.key() < wanted; });
     bool found = false;
     for (; it != keys.end() && it->key() == key; ++it) {
         out.push_back(it->reading);
@@ -155,8 +154,7 @@ std::string foldCase(std::string_view text) {
     return folded;
 }
 
-void findAliases(std::string_view typed, std::string_view folded,
-                 std::vector<AliasReading>& out) {
+void findAliases(std::string_view typed, std::string_view folded, std::vector<AliasReading>& out) {
     const bool symbolFound = appendMatches(kExactCaseKeys, typed, out);
     if (!symbolFound || folded == typed) {
         appendMatches(kAnyCaseKeys, folded, out);

@@ -180,7 +180,8 @@ class Chooser {
                 outcome.failedTarget = to;
                 return outcome;
             }
-            outcome.score += (pair.fromExact ? 0 : kPrefixScore) + (pair.toExact ? 0 : kPrefixScore);
+            outcome.score +=
+                (pair.fromExact ? 0 : kPrefixScore) + (pair.toExact ? 0 : kPrefixScore);
             outcome.units.push_back(pair.entries.front());
         }
         outcome.units.insert(outcome.units.begin(), outcome.units.front());
@@ -337,8 +338,8 @@ class Chooser {
             // of every name for each of its words.
             std::vector<UnitCandidate> suggestions;
             if (++unknown <= kMaxSuggestedNames) {
-                suggestions = suggestUnits(segment.phrase->text, directory_,
-                                           reader_.onlyCategory(), categoriesOfOthers(i));
+                suggestions = suggestUnits(segment.phrase->text, directory_, reader_.onlyCategory(),
+                                           categoriesOfOthers(i));
             }
             refusal.kind = RefusalKind::unknownUnit;
             refusal.say(unknownUnitMessage(segment.phrase->text, scope(), suggestions));
@@ -370,7 +371,8 @@ class Chooser {
                     }
                     if (!said) {
                         refusal.kind = RefusalKind::ambiguousUnit;
-                        refusal.say("ambiguous unit " + quotedName(text) + scope() + "; it could be:");
+                        refusal.say("ambiguous unit " + quotedName(text) + scope() +
+                                    "; it could be:");
                         listed.push_back(foldCase(text));
                         said = true;
                     }
