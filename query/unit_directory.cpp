@@ -1,4 +1,4 @@
-#include "cli/unit_directory.h"
+#include "query/unit_directory.h"
 
 #include "core/number_text.h"
 #include "core/unit_catalogue.h"

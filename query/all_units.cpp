@@ -1,4 +1,4 @@
-#include "cli/all_units.h"
+#include "query/all_units.h"
 
 namespace tallimer {
 
@@ -8,9 +8,10 @@ std::vector<AllUnitsRow> convertToAllUnits(const DirectoryCategory& category, in
     const std::size_t units = category.unitNames.size();
     if (category.targetNames.empty()) {
         for (std::size_t target = 0; target < units; ++target) {
-            rows.push_back({category.unitNames[target],
-                            ConversionEngine::convertValue(category.id, sourceIndex,
-                                                           static_cast<int>(target), value, data)});
+            const int index = static_cast<int>(target);
+            rows.push_back(
+                {category.unitNames[target], index,
+                 ConversionEngine::convertValue(category.id, sourceIndex, index, value, data)});
         }
         return rows;
     }
@@ -20,7 +21,7 @@ std::vector<AllUnitsRow> convertToAllUnits(const DirectoryCategory& category, in
         if (equalsIgnoringCase(category.unitNames[entry], source)) {
             const int index = static_cast<int>(entry);
             rows.push_back(
-                {category.targetNames[entry],
+                {category.targetNames[entry], index,
                  ConversionEngine::convertValue(category.id, index, index, value, data)});
         }
     }

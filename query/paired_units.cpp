@@ -1,6 +1,6 @@
-#include "cli/paired_units.h"
+#include "query/paired_units.h"
 
-#include "cli/quoted_name.h"
+#include "query/display_text.h"
 
 namespace tallimer {
 namespace {
@@ -16,13 +16,15 @@ int matchScore(std::string_view name, std::string_view typed) {
     return startsWithIgnoringCase(name, typed) ? 1 : 0;
 }
 
-std::string entryLines(const DirectoryCategory& category, const std::vector<int>& entries) {
-    std::string lines;
+void listEntries(const DirectoryCategory& category, const std::vector<int>& entries,
+                 QueryRefusal& refusal) {
     for (int index : entries) {
         const auto i = static_cast<std::size_t>(index);
-        lines += "  " + category.unitNames[i] + " -> " + category.targetNames[i] + "\n";
+        refusal.list("  " + escapeControls(category.unitNames[i]) + " -> " +
+                     escapeControls(category.targetNames[i]));
+        refusal.candidates.push_back(
+            {category.unitNames[i], category.name, category.targetNames[i]});
     }
-    return lines;
 }
 
 }  // namespace
@@ -70,21 +72,26 @@ PairedMatch matchPairedUnits(const DirectoryCategory& category, std::string_view
     return match;
 }
 
-std::string describePairedFailure(const DirectoryCategory& category, const PairedMatch& match,
-                                  std::string_view from, std::string_view to) {
+void describePairedFailure(const DirectoryCategory& category, const PairedMatch& match,
+                           std::string_view from, std::string_view to, QueryRefusal& refusal) {
     const std::string scope = " in " + category.name;
     if (category.unitNames.empty()) {
-        return "tlm: there are no " + category.name + " conversions\n";
+        refusal.kind = RefusalKind::unknownUnit;
+        refusal.say("there are no " + category.name + " conversions");
+    } else if (match.fromEntries.empty()) {
+        refusal.kind = RefusalKind::unknownUnit;
+        refusal.say("unknown unit " + quotedName(from) + scope);
+    } else if (match.entries.empty()) {
+        refusal.kind = RefusalKind::noConversion;
+        refusal.say(quotedName(from) + " does not convert to " + quotedName(to) + scope +
+                    "; its conversions are:");
+        listEntries(category, match.fromEntries, refusal);
+    } else {
+        refusal.kind = RefusalKind::ambiguousUnit;
+        refusal.say(quotedName(from) + " to " + quotedName(to) + " fits more than one conversion" +
+                    scope + ":");
+        listEntries(category, match.entries, refusal);
     }
-    if (match.fromEntries.empty()) {
-        return "tlm: unknown unit " + quoted(from) + scope + "\n";
-    }
-    if (match.entries.empty()) {
-        return "tlm: " + quoted(from) + " does not convert to " + quoted(to) + scope +
-               "; its conversions are:\n" + entryLines(category, match.fromEntries);
-    }
-    return "tlm: " + quoted(from) + " to " + quoted(to) + " fits more than one conversion" + scope +
-           ":\n" + entryLines(category, match.entries);
 }
 
 }  // namespace tallimer

@@ -3,15 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "cli/unit_directory.h"
 #include "core/conversion_data.h"
 #include "core/conversion_engine.h"
+#include "query/unit_directory.h"
 
 namespace tallimer {
 
 // One line of tlm --all: a unit and the value converted into it.
 struct AllUnitsRow {
     std::string unit;
+    int index = -1;  // the unit's index; Custom: the conversion's entry
     ConversionOutput result;
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "cli/unit_directory.h"
-#include "cli/unit_resolver.h"
+#include "query/name_match.h"
+#include "query/query_refusal.h"
+#include "query/unit_directory.h"
 
 namespace tallimer {
 
@@ -26,8 +26,8 @@ struct PairedMatch {
 PairedMatch matchPairedUnits(const DirectoryCategory& category, std::string_view from,
                              std::string_view to);
 
-// Lines for standard error when no single entry fits.
-std::string describePairedFailure(const DirectoryCategory& category, const PairedMatch& match,
-                                  std::string_view from, std::string_view to);
+// Says why no single entry fits.
+void describePairedFailure(const DirectoryCategory& category, const PairedMatch& match,
+                           std::string_view from, std::string_view to, QueryRefusal& refusal);
 
 }  // namespace tallimer

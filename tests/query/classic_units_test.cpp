@@ -1,6 +1,8 @@
-#include "cli/unit_resolver.h"
+#include "query/classic_units.h"
 
 #include <gtest/gtest.h>
+
+#include "query/name_match.h"
 
 namespace tallimer {
 namespace {
@@ -29,16 +31,16 @@ TEST(MatchUnitName, ExactNameFirstThenAUniquePrefix) {
     }
 }
 
-class ResolveUnits : public ::testing::Test {
+class ClassicUnits : public ::testing::Test {
   protected:
-    UnitResolution resolve(const char* from, const char* to, const char* only = nullptr) {
+    tallimer::ClassicUnits resolve(const char* from, const char* to, const char* only = nullptr) {
         const DirectoryCategory* category = only ? findCategory(directory, only) : nullptr;
-        return resolveUnits(directory, category, from, to);
+        return resolveClassicUnits(directory, category, from, to);
     }
     UnitDirectory directory = builtInUnitDirectory();
 };
 
-TEST_F(ResolveUnits, FindsTheOneCategoryBothNamesShare) {
+TEST_F(ClassicUnits, FindsTheOneCategoryBothNamesShare) {
     struct Case {
         const char* from;
         const char* to;
@@ -59,59 +61,56 @@ TEST_F(ResolveUnits, FindsTheOneCategoryBothNamesShare) {
         {"Drops", "Liters", "Vol", category::kVolume, 15, 19},
         {"Drops", "Liters", "fld", category::kFluids, 9, 24},
         {"Newton-meters", "Joules", nullptr, category::kEnergy, 9, 5},
+        // The start of exactly one name keeps its reading, symbols or not: "t" is Tons here.
+        {"t", "Kilogram", nullptr, category::kWeight, 17, 6},
     };
     for (const Case& c : cases) {
-        const UnitResolution r = resolve(c.from, c.to, c.only);
-        ASSERT_TRUE(r.ok) << c.from << " -> " << c.to << "\n" << r.error;
+        const tallimer::ClassicUnits r = resolve(c.from, c.to, c.only);
+        ASSERT_TRUE(r.ok) << c.from << " -> " << c.to;
         EXPECT_EQ(r.category, c.category) << c.from;
         EXPECT_EQ(r.sourceIndex, c.source) << c.from;
         EXPECT_EQ(r.targetIndex, c.target) << c.to;
     }
 }
 
-TEST_F(ResolveUnits, SeveralFittingCategoriesAskForACategory) {
-    const UnitResolution r = resolve("Liters", "Milliliters");
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error,
-              "tlm: \"Liters\" and \"Milliliters\" fit more than one category; choose one "
-              "with -c:\n"
-              "  Liters -> Milliliters (Fluids)\n"
-              "  Liters -> Milliliters (Volume)\n");
-}
-
-TEST_F(ResolveUnits, AmbiguousNameListsItsCandidates) {
-    EXPECT_EQ(resolve("Mi", "Kilometers").error,
-              "tlm: ambiguous unit \"Mi\"; it could be:\n"
-              "  Microinches (Length)\n"
-              "  Micrometers (Length)\n"
-              "  Miles (Length)\n"
-              "  Millimeters (Length)\n"
-              "  Mils (Length)\n");
-    EXPECT_EQ(resolve("Liters", "Barrels (US", "Fluids").error,
-              "tlm: ambiguous unit \"Barrels (US\" in Fluids; it could be:\n"
-              "  Barrels (US) (Fluids)\n"
-              "  Barrels (US, Oil) (Fluids)\n");
-}
-
-TEST_F(ResolveUnits, UnknownAndCrossCategoryNames) {
-    EXPECT_EQ(resolve("Furlongs", "Smoots").error, "tlm: unknown unit \"Smoots\"\n");
-    EXPECT_EQ(resolve("Acres", "Miles", "Length").error, "tlm: unknown unit \"Acres\" in Length\n");
-    EXPECT_EQ(resolve("Knots", "Acres").error,
-              "tlm: \"Knots\" and \"Acres\" are not units of one category\n"
-              "candidates for \"Knots\":\n"
-              "  Knots (Speed)\n"
-              "candidates for \"Acres\":\n"
-              "  Acres (Area)\n");
+TEST_F(ClassicUnits, GivesNoAnswerWhereTheNamesDoNotSettleOnOneCategory) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Liters", "Milliliters"},  // both categories alike
+        {"Mi", "Kilometers"},       // the start of five names
+        {"Knots", "Acres"},         // no category holds both
+        {"km", "mi"},               // symbols are the query's, not the classic rules'
+    };
+    for (const auto& [from, to] : cases) {
+        EXPECT_FALSE(resolve(from, to).ok) << from << " -> " << to;
+    }
     EXPECT_FALSE(resolve("Miles", "Kilometers", "Custom").ok);
 }
 
-TEST_F(ResolveUnits, UsesNamesLoadedIntoCustomAndCurrency) {
+TEST_F(ClassicUnits, UsesNamesLoadedIntoCustomAndCurrency) {
     directory.category(category::kCurrency)->unitNames = {"US Dollars", "Euros", "Yen"};
-    const UnitResolution r = resolve("euro", "us");
-    ASSERT_TRUE(r.ok) << r.error;
+    const tallimer::ClassicUnits r = resolve("euro", "us");
+    ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.category, category::kCurrency);
     EXPECT_EQ(r.sourceIndex, 1);
     EXPECT_EQ(r.targetIndex, 0);
+
+    DirectoryCategory& custom = *directory.category(category::kCustom);
+    custom.unitNames = {"Pairs", "Singles", "Pairs"};
+    custom.targetNames = {"Singles", "Pairs", "Dozens"};
+    const tallimer::ClassicUnits pair = resolve("pairs", "doz");
+    ASSERT_TRUE(pair.ok);
+    EXPECT_EQ(pair.category, category::kCustom);
+    EXPECT_EQ(pair.targetIndex, 2);
+}
+
+TEST_F(ClassicUnits, SourceAloneMustSettleOnOneUnit) {
+    const ClassicSource miles = resolveClassicSource(directory, nullptr, "miles");
+    ASSERT_TRUE(miles.ok);
+    EXPECT_EQ(miles.category->id, category::kLength);
+    EXPECT_EQ(miles.index, 19);
+    EXPECT_FALSE(resolveClassicSource(directory, nullptr, "Liters").ok);
+    EXPECT_TRUE(resolveClassicSource(directory, findCategory(directory, "Vol"), "Liters").ok);
+    EXPECT_FALSE(resolveClassicSource(directory, nullptr, "Mil").ok);
 }
 
 TEST(UnitDirectory, FindsCategoriesByNameOrShortLabelInAnyCase) {
