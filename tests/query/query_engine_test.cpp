@@ -363,6 +363,13 @@ TEST_F(QueryEngineTest, QueriesThatCannotBeAnswered) {
         EXPECT_EQ(answer.refusal.summary(), c.message) << c.query;
         EXPECT_TRUE(answer.targets.empty()) << c.query;
     }
+    std::string pasted = "1 m to";
+    for (int i = 0; i < 62; ++i) {
+        pasted += " ft";
+    }
+    EXPECT_EQ(ask(pasted).refusal.summary(),
+              "the query is too long: at most 64 numbers, names and separators");
+    EXPECT_TRUE(ask(pasted.substr(0, pasted.size() - 3)).ok());
 }
 
 TEST_F(QueryEngineTest, CommandLineWordsKeepTheirClassicReadingFirst) {
