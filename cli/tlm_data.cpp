@@ -6,6 +6,7 @@
 #include "currency/currency_reader.h"
 #include "custom/custom_reader.h"
 #include "query/display_text.h"
+#include "query/user_units.h"
 #include "settings/settings_paths.h"
 #include "settings/settings_store.h"
 #include "storage/text_codec.h"
@@ -35,24 +36,15 @@ bool TlmData::load(const TlmOptions& options, std::string& error) {
 
     (void)loadCustomFile(folder, customTable_);  // a missing file leaves it empty
     environment_.data.custom = &customTable_;
-    DirectoryCategory& custom = *environment_.directory.category(category::kCustom);
-    custom.unitNames.clear();
-    custom.targetNames.clear();
-    for (int entry = 0; entry < customTable_.count(); ++entry) {
-        custom.unitNames.push_back(toUtf8(customTable_.sourceUnitOf(entry).str()));
-        custom.targetNames.push_back(toUtf8(customTable_.destinationUnitOf(entry).str()));
-    }
+    setCustomUnits(environment_.directory, customTable_);
 
     const int currencyResult = loadCurrencyFile(folder, currencyTable_).code;
-    DirectoryCategory& currency = *environment_.directory.category(category::kCurrency);
-    currency.unitNames.clear();
     if (currencyResult == 0) {
         currencySource_.refresh(currencyTable_);
         environment_.data.currency = currencySource_.view(true);
-        for (const CurrencyRow& row : currencyTable_.rows()) {
-            currency.unitNames.push_back(toUtf8(row.name));
-        }
+        setCurrencyUnits(environment_.directory, &currencyTable_);
     } else {
+        setCurrencyUnits(environment_.directory, nullptr);
         currencyTable_.clear();
         environment_.data.currency = {};
         currencyProblem_ = "tlm: error opening currency file " +
