@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/common/settings_save_notice.h"
+#include "app/converter/converter_state.h"
 #include "app/converter/layout_colours.h"
 #include "app/converter/orientation.h"
 #include "app/converter/screen_layout.h"
@@ -28,14 +29,6 @@
 #include "storage/file_stamp.h"
 
 namespace tallimer::app {
-
-// The settings-backed state of the converter screen, which the settings dialogs edit by
-// reference: the stored preferences and the tab order in force. The screen applies the
-// follow-ups (see the operations below) after a dialog ends with OK.
-struct ScreenSettings {
-    Settings preferences;
-    CategoryList tabOrder = builtInTabOrder();
-};
 
 // The main screen (dialog 154): category tabs, the two unit pickers with the value box and the
 // result, the note, the Currency VAT line, and the calculator beside them. It owns every table
