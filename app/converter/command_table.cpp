@@ -64,7 +64,8 @@ struct ScreenCommands {
             {{res::kCmdGeneralSettings},
              [](ConverterScreen& screen) {
                  GeneralSettingsDialog dialog(screen.platform_, screen.store_,
-                                              screen.settings_.preferences, screen.tabsShown());
+                                              screen.state_.settings().preferences,
+                                              screen.tabsShown());
                  if (dialog.run(screen.dialog_) == platform::kResultOk) {
                      screen.reportSettingsSave(dialog.oldToolbarSave());
                      screen.applyGeneralSettings();
@@ -72,7 +73,7 @@ struct ScreenCommands {
              }},
             {{res::kCmdTabOrder},
              [](ConverterScreen& screen) {
-                 TabOrderDialog dialog(screen.platform_, screen.settings_.tabOrder,
+                 TabOrderDialog dialog(screen.platform_, screen.state_.settings().tabOrder,
                                        screen.tabsShown());
                  if (dialog.run(screen.dialog_) == platform::kResultOk) {
                      screen.applyTabOrder();
@@ -85,7 +86,7 @@ struct ScreenCommands {
                  if (screen.phonebook_) {
                      phonebook = screen.phonebook_->entryNames();
                  }
-                 UpdateSettingsDialog(screen.platform_, screen.settings_.preferences,
+                 UpdateSettingsDialog(screen.platform_, screen.state_.settings().preferences,
                                       std::move(phonebook))
                      .run(screen.dialog_);
              }},
@@ -108,7 +109,7 @@ struct ScreenCommands {
             {{res::kClothingImage, res::kCmdClothing}, openClothing},
             {{res::kTipsButton, res::kTipsImage, res::kCmdTips},
              [](ConverterScreen& screen) {
-                 std::wstring& lastTipPercent = screen.settings_.preferences.lastTipPercent;
+                 std::wstring& lastTipPercent = screen.state_.settings().preferences.lastTipPercent;
                  TipCalculatorDialog tips(screen.platform_, lastTipPercent);
                  tips.run(screen.dialog_);
                  lastTipPercent = tips.lastTipPercent();
@@ -123,7 +124,8 @@ struct ScreenCommands {
              }},
             {{res::kAreaCodesButton, res::kAreaCodesImage, res::kCmdAreaCodes},
              [](ConverterScreen& screen) {
-                 AreaCodesDialog(screen.platform_, screen.settings_.preferences.installFolder)
+                 AreaCodesDialog(screen.platform_,
+                                 screen.state_.settings().preferences.installFolder)
                      .run(screen.dialog_);
                  screen.returnFocusToDisplay(res::kAreaCodesButton);
              }},
@@ -153,7 +155,8 @@ struct ScreenCommands {
         if (screen.pressCalculatorKey(id)) {
             return;
         }
-        if (id >= res::kCmdFirstConversion && id < res::kCmdFirstConversion + screen.tabCount_) {
+        if (id >= res::kCmdFirstConversion &&
+            id < res::kCmdFirstConversion + screen.state_.offeredCount()) {
             screen.selectTabPosition(id - res::kCmdFirstConversion);
             return;
         }

@@ -22,7 +22,8 @@ void ConverterScreen::showNote() {
 
 void ConverterScreen::launchHelp() {
     // The help page of the installation folder in the user's browser.
-    const std::wstring url = fileUrl(settings_.preferences.installFolder / "help" / "help.htm");
+    const std::wstring url =
+        fileUrl(state_.settings().preferences.installFolder / "help" / "help.htm");
     if (!platform_.openUrl(url)) {
         platform_.messageBox(dialog_, kHelpFailedText, kAppName, platform::MessageButtons::Ok,
                              platform::MessageIcon::None);

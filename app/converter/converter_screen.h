@@ -14,8 +14,6 @@
 #include "app/dialogs/tabs_shown.h"
 #include "calculator/calculator_engine.h"
 #include "core/category_id.h"
-#include "core/conversion_data.h"
-#include "currency/currency_rates_view.h"
 #include "currency/currency_table.h"
 #include "currency/update/connection_request.h"
 #include "currency/update/phonebook.h"
@@ -66,21 +64,28 @@ class ConverterScreen : public platform::DialogHandler {
     // until the screen has closed).
     const FileResult& finalSave() const { return finalSave_; }
 
+    // The converter the screen shows: its category, units, value and data.
+    const ConverterState& state() const { return state_; }
+    // The category, units and value of `choice` at once, shown as if the user had picked them
+    // (ConverterState::setConversion); false, with nothing changed, for a choice the user could
+    // not make.
+    [[nodiscard]] bool setConversion(const ConversionChoice& choice);
+
     // --- What the dialogs and editors edit in place ---
-    ScreenSettings& settings() { return settings_; }
-    const ScreenSettings& settings() const { return settings_; }
-    CustomTable& customTable() { return customTable_; }
-    CurrencyTable& currencyTable() { return currencyTable_; }
-    const CurrencyTable& currencyTable() const { return currencyTable_; }
-    NameValueList& vatList() { return vatList_; }
-    const NameValueList& vatList() const { return vatList_; }
+    ScreenSettings& settings() { return state_.settings(); }
+    const ScreenSettings& settings() const { return state_.settings(); }
+    CustomTable& customTable() { return state_.customTable(); }
+    CurrencyTable& currencyTable() { return state_.currencyTable(); }
+    const CurrencyTable& currencyTable() const { return state_.currencyTable(); }
+    NameValueList& vatList() { return state_.vatList(); }
+    const NameValueList& vatList() const { return state_.vatList(); }
 
     // --- The screen's state, read-only ---
-    bool currencyLoaded() const { return currencyLoaded_; }
-    CategoryId currentCategory() const { return currentCategory_; }
-    int tabCount() const { return tabCount_; }
-    const CategoryList& sourcePicks() const { return sourcePicks_; }
-    const CategoryList& targetPicks() const { return targetPicks_; }
+    bool currencyLoaded() const { return state_.currencyLoaded(); }
+    CategoryId currentCategory() const { return state_.category(); }
+    int tabCount() const { return state_.offeredCount(); }
+    const CategoryList& sourcePicks() const { return state_.sourcePicks(); }
+    const CategoryList& targetPicks() const { return state_.targetPicks(); }
     Orientation layoutOrientation() const { return layoutOrientation_; }
     bool calculatorHidden() const { return calculatorHidden_; }
     bool memoryIndicatorShown() const { return memoryIndicatorShown_; }
@@ -91,9 +96,9 @@ class ConverterScreen : public platform::DialogHandler {
     // Fills the tabs and the category drop-down in tab order (Currency last and left out while
     // no currency data is loaded). With selectFirst the first tab becomes current.
     void buildTabs(bool selectFirst);
-    // The category at the selected tab becomes current, its units are listed and the value
-    // box is reset to "0".
-    void changeCategory();
+    // The category at tab position `position` becomes current, its units are listed and the
+    // value box is reset to "0".
+    void changeCategory(int position);
     // Converts the value box text and shows the result, the VAT line and the note.
     void refreshConversion();
     void fillUnitPickers();
@@ -132,7 +137,9 @@ class ConverterScreen : public platform::DialogHandler {
     // After Tab Order ends with OK: the tabs rebuilt in the new order, the first one current.
     void applyTabOrder();
     // What the settings dialogs are told of the tabs: how many show, and whether Currency does.
-    TabsShown tabsShown() const { return TabsShown{tabCount_, currencyLoaded_}; }
+    TabsShown tabsShown() const {
+        return TabsShown{state_.offeredCount(), state_.currencyLoaded()};
+    }
     // Reads the custom and currency files again (with the wait cursor and the currency
     // message), as at start-up.
     void loadCustomTable();
@@ -156,18 +163,20 @@ class ConverterScreen : public platform::DialogHandler {
 
     // Start-up steps.
     void createScreenMenuBar();
-    void applyStoredLists();
     void chooseStartingConversion();
     void fillVatPicker();
-    void showStartingConversion(int sourceIndex, int targetIndex);
 
-    // Events.
+    // Events: the user's choice copied into the converter, and the screen shown from it.
     void selectTabPosition(int position);
-    void onSourceChanged();
-    void onTargetChanged();
-    void onVatChanged();
-    void onValueChanged();
+    void onSourcePicked(int index);
+    void onTargetPicked(int index);
+    void onVatPicked(int index);
+    void onValueTyped();
     void swapUnits();
+    // The value box shows `text`; the box reports the change, which converts it.
+    void showValueText(std::wstring_view text);
+    // The unit pickers' choices as the converter has them, and Custom's target name.
+    void showChosenUnits();
 
     // Commands (code 0) of the menus, toolbar, buttons and keypad.
     void runCommand(int id);
@@ -199,12 +208,8 @@ class ConverterScreen : public platform::DialogHandler {
     layout::ScreenLayoutState layoutState() const;
     // The keypad is folded away: only ever on a square screen.
     bool keypadFolded() const;
-    int tabPositionOf(CategoryId category) const;
-    int unitCount(CategoryId category) const;
-    bool customTableEmpty() const { return customTable_.count() == 0; }
+    bool customTableEmpty() const { return state_.customTable().count() == 0; }
     int noteControl() const;
-    ConversionData conversionData() const;
-    void refreshDataViews();
 
     // Data files changed by other programs: read again while the screen is on top, keeping the
     // user's units where they are still there. A file that cannot be read (half written, gone)
@@ -213,39 +218,23 @@ class ConverterScreen : public platform::DialogHandler {
     void takeNewCurrencyFile();
     void takeNewCustomFile();
     void takeNewVatFile();
-    // The picker's selection while `category` shows, else the category's remembered pick.
-    int currentPick(CategoryId category, int pickerId, const CategoryList& picks) const;
 
     platform::Platform& platform_;
     SettingsStore& store_;
-    ScreenSettings settings_;
+    ConverterState state_;
     SettingsSaveNotice saveNotice_;
     FileResult finalSave_ = FileResult::success();
     platform::Dialog* dialog_ = nullptr;
 
     // --- Set up at start ---
-    LastConversion lastConversion_;  // where the screen starts, from the stored lists
-    std::wstring lastValueText_ = L"0";
     int osMajorVersion_ = 0;
-    int osMinorVersion_ = 0;
     bool colourDisplay_ = true;
     platform::FontSpec calculatorFont_;
-    NameValueList vatList_;
-    CustomTable customTable_;
-    CurrencyTable currencyTable_;
-    bool currencyLoaded_ = false;
     std::shared_ptr<ConnectivityProbe> connectivityProbe_;
     std::shared_ptr<Phonebook> phonebook_;
     std::unique_ptr<ConnectionRequest> connectionRequest_;  // made at the first update
     platform::MenuBar* menuBar_ = nullptr;                  // owned by the dialog
     platform::Menu* conversionsMenu_ = nullptr;             // only with menu bar 169
-    CategoryId currentCategory_ = kNoCategory;
-    double vatRate_ = 1.0;
-
-    // --- Categories and picks ---
-    int tabCount_ = 0;
-    CategoryList sourcePicks_{};
-    CategoryList targetPicks_{};
     int checkedMenuPosition_ = -1;
     Orientation layoutOrientation_ = Orientation::NotLaidOut;
 
@@ -254,7 +243,6 @@ class ConverterScreen : public platform::DialogHandler {
     bool calculatorHidden_ = true;
     bool memoryIndicatorShown_ = false;
     layout::LayoutColours layoutColours_ = layout::layoutColoursFor(true);
-    CurrencyRatesSource currencySource_;
 
     // --- Versions of the data files seen changing ---
     FileChangeWatch currencyFileWatch_;
