@@ -76,11 +76,6 @@ void ConverterScreen::fillVatPicker() {
     dialog_->select(res::kVatPicker, state_.vatChoice());
 }
 
-void ConverterScreen::refillVatPicker() {
-    state_.offerVatChoicesAfresh();
-    fillVatPicker();
-}
-
 void ConverterScreen::rebuildConversionsMenu() {
     if (conversionsMenu_ == nullptr) {
         return;

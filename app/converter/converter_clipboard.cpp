@@ -56,30 +56,31 @@ bool ConverterScreen::openClipboardWithRetry() {
     return false;
 }
 
-void ConverterScreen::copyToClipboard(CopySource source) {
+void ConverterScreen::copyToClipboard(const std::optional<std::wstring>& text) {
     if (!openClipboardWithRetry()) {
         return;
     }
     const ClipboardLease lease(platform_);
+    // Emptied even when there is nothing to copy.
     platform_.emptyClipboard();
-    std::optional<std::wstring> text;
-    switch (source) {
-        case CopySource::Calculator:
-            text = dialog_->text(res::kDisplay);
-            break;
-        case CopySource::Output:
-            // Currency copies the result with VAT.
-            text = dialog_->text(
-                state_.category() == category::kCurrency ? res::kVatResult : res::kResult,
-                kMaxCopiedChars);
-            break;
-        case CopySource::Summary:
-            text = conversionSummary();
-            break;
-    }
     if (text) {
         platform_.setClipboardText(*text);
     }
+}
+
+void ConverterScreen::copyCalculatorDisplay() {
+    copyToClipboard(dialog_->text(res::kDisplay));
+}
+
+void ConverterScreen::copyResult() {
+    // Currency copies the result with VAT.
+    copyToClipboard(
+        dialog_->text(state_.category() == category::kCurrency ? res::kVatResult : res::kResult,
+                      kMaxCopiedChars));
+}
+
+void ConverterScreen::copyConversionSummary() {
+    copyToClipboard(conversionSummary());
 }
 
 std::optional<std::wstring> ConverterScreen::conversionSummary() const {

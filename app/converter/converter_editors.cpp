@@ -60,7 +60,8 @@ void ConverterScreen::editVatValues() {
         return;
     }
     // "No VAT" and the names in the list's new order; the VAT line must not keep the old rate.
-    refillVatPicker();
+    state_.offerVatChoicesAfresh();
+    fillVatPicker();
     refreshConversion();
 }
 

@@ -114,7 +114,7 @@ bool ConverterScreen::pressCalculatorKey(int id) {
         return false;
     }
     if (takesFocusToDisplay(key.action)) {
-        returnFocusToDisplay(id);
+        returnFocusToDisplay();
     }
     switch (key.action) {
         case KeyAction::Digit:
@@ -184,7 +184,7 @@ bool ConverterScreen::pressCalculatorKey(int id) {
     return true;
 }
 
-void ConverterScreen::returnFocusToDisplay(int /*keyId*/) {
+void ConverterScreen::returnFocusToDisplay() {
     // On the device the key also lost its default-button frame; here the frame follows the
     // focus, so moving the focus is all it takes.
     if (dialog_ != nullptr) {

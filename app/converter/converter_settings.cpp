@@ -33,8 +33,4 @@ void ConverterScreen::applyGeneralSettings() {
     layoutScreen();
 }
 
-void ConverterScreen::applyTabOrder() {
-    buildTabs(true);
-}
-
 }  // namespace tallimer::app
