@@ -48,6 +48,12 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
     QGuiApplication application(argc, argv);
+    // Offscreen and minimal platforms keep a clipboard no other program can read.
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QStringLiteral("xcb") && !platform.startsWith(QStringLiteral("wayland"))) {
+        std::fputs("tallimer-clipboard: no desktop clipboard on this display\n", stderr);
+        return 1;
+    }
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(text, QClipboard::Clipboard);
     if (!clipboard->ownsClipboard()) {
