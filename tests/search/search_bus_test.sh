@@ -143,12 +143,15 @@ clipboard() {
     gdbus call --session --dest org.kde.klipper --object-path /klipper \
         --method org.kde.klipper.klipper.getClipboardContents
 }
+holds() {  # whether the clipboard holds $1 now
+    [ "$(clipboard)" = "('$1',)" ]
+}
 call $gnome.ActivateResult '0:10 km to mi' "['10','km','to','mi']" 0 >/dev/null
-wait_for test "$(clipboard)" = "('6.21371',)" || fail "ActivateResult copied $(clipboard)"
+wait_for holds 6.21371 || fail "ActivateResult copied $(clipboard)"
 call $krunner.Run '1:1 mi to km, ft' 'copy' >/dev/null
-wait_for test "$(clipboard)" = "('5280.00000',)" || fail "Run copy copied $(clipboard)"
+wait_for holds 5280.00000 || fail "Run copy copied $(clipboard)"
 call $krunner.Run '0:100 USD to EUR' '' >/dev/null  # Enter: the default action copies too
-wait_for test "$(clipboard)" = "('91.40768',)" || fail "Run copied $(clipboard)"
+wait_for holds 91.40768 || fail "Run copied $(clipboard)"
 kill "$klipper"
 
 # Opening: the window starts with the query after the files and "--".
@@ -166,8 +169,10 @@ has_owner() {
     gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
         --method org.freedesktop.DBus.NameHasOwner "$name"
 }
-wait_for test "$(has_owner)" = "(false,)" || sleep 3
-expect "after the idle time" "(false,)" "$(has_owner)"
+released() {
+    [ "$(has_owner)" = "(false,)" ]
+}
+wait_for released || fail "the service still holds its name after the idle time"
 expect "started again" "(['0:10 km to mi'],)" \
     "$(call $gnome.GetInitialResultSet "['10','km','to','mi']")"
 exit $((failures > 0))
