@@ -57,6 +57,10 @@ int main(int argc, char* argv[]) {
     if (!bus.registerService(kBusName)) {
         return 0;
     }
+    // The session ends (a logout, a test's private bus): nobody is left to answer.
+    bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"),
+                &application, SLOT(quit()));
     QObject::connect(&service, &tallimer::search::SearchService::idle, &application, [&bus] {
         // The name goes first, so the bus starts a new service for the next search instead of
         // handing it to this one as it ends.
