@@ -18,8 +18,8 @@
 namespace {
 
 struct Work {
-    const char* query;     // as a user types it
-    const char* value;     // the same conversion by catalogue names
+    const char* query;  // as a user types it
+    const char* value;  // the same conversion by catalogue names
     const char* from;
     const char* to;
 };

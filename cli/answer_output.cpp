@@ -8,8 +8,9 @@ namespace {
 
 void appendJson(std::string& out, const QueryAnswer& answer, const QueryTarget& target) {
     const std::string note = target.note();
-    JsonResult line{answer.categoryName, answer.value, answer.sourceName, target.unitName,
-                    std::nullopt, std::nullopt, note};
+    JsonResult line{
+        answer.categoryName, answer.value, answer.sourceName, target.unitName, std::nullopt,
+        std::nullopt,        note};
     if (target.hasResult) {
         line.result = target.resultText;
     }

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "cli/json_lines.h"
-#include "cli/stream_text.h"
 #include "cli/line_reader.h"
+#include "cli/stream_text.h"
 #include "core/conversion_engine.h"
 
 namespace tallimer {
@@ -28,9 +28,9 @@ class BatchConverter {
         static const ConversionData kNoData;
         ConversionOutput result;
         if (std::isfinite(value)) {
-            result = ConversionEngine::convertValue(job_.category, job_.sourceIndex,
-                                                    job_.targetIndex, value,
-                                                    job_.data != nullptr ? *job_.data : kNoData);
+            result =
+                ConversionEngine::convertValue(job_.category, job_.sourceIndex, job_.targetIndex,
+                                               value, job_.data != nullptr ? *job_.data : kNoData);
         } else if (outcome_.refusedLines++ == 0) {
             outcome_.firstRefusedLine = lineNumber_;
         }
@@ -53,8 +53,7 @@ class BatchConverter {
     }
 
     bool flush() {
-        if (!pending_.empty() &&
-            !writeText(out_, pending_)) {
+        if (!pending_.empty() && !writeText(out_, pending_)) {
             failed_ = true;
         }
         pending_.clear();

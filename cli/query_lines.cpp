@@ -3,8 +3,8 @@
 #include <string>
 
 #include "cli/json_lines.h"
-#include "cli/stream_text.h"
 #include "cli/line_reader.h"
+#include "cli/stream_text.h"
 #include "query/display_text.h"
 
 namespace tallimer {

@@ -8,7 +8,7 @@
 namespace tallimer {
 
 struct QueryLinesOutcome {
-    bool ok = false;        // reading and writing went through
+    bool ok = false;         // reading and writing went through
     bool anyFailed = false;  // some query was refused
 };
 

@@ -1,6 +1,6 @@
 #include "cli/tlm_data.h"
-#include "cli/stream_text.h"
 
+#include "cli/stream_text.h"
 #include "cli/utf8_text.h"
 #include "core/number_text.h"
 #include "query/display_text.h"

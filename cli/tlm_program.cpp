@@ -1,4 +1,3 @@
-#include "cli/stream_text.h"
 #include "cli/tlm_program.h"
 
 #include <cerrno>
@@ -10,6 +9,7 @@
 #include "cli/batch_conversion.h"
 #include "cli/json_lines.h"
 #include "cli/query_lines.h"
+#include "cli/stream_text.h"
 #include "cli/usage_text.h"
 #include "query/accepted_names.h"
 #include "query/display_text.h"
@@ -73,8 +73,8 @@ int listNames(const TlmOptions& options, const TlmEnvironment& environment, std:
 }
 
 // tlm --names: what completion offers, one a line.
-int listAcceptedNames(const TlmOptions& options, const TlmEnvironment& environment,
-                      std::FILE* out, std::FILE* err) {
+int listAcceptedNames(const TlmOptions& options, const TlmEnvironment& environment, std::FILE* out,
+                      std::FILE* err) {
     const DirectoryCategory* category = nullptr;
     if (options.listCategory) {
         category = findCategory(environment.directory, *options.listCategory);
@@ -85,7 +85,8 @@ int listAcceptedNames(const TlmOptions& options, const TlmEnvironment& environme
     const std::vector<std::string> names =
         options.namesFrom && category != nullptr
             ? customTargetsOf(*category, *options.namesFrom)
-            : acceptedNames(environment.directory, category != nullptr ? category->id : kNoCategory);
+            : acceptedNames(environment.directory,
+                            category != nullptr ? category->id : kNoCategory);
     std::string text;
     for (const std::string& name : names) {
         text += name + "\n";
@@ -142,7 +143,8 @@ int runBatch(const TlmOptions& options, const QueryAnswer& units, const QuerySet
         return kExitOutputFailed;
     }
     if (outcome.refusedLines > 0) {
-        writeText(err, "tlm: line " + std::to_string(outcome.firstRefusedLine) + " is not a finite number" +
+        writeText(err, "tlm: line " + std::to_string(outcome.firstRefusedLine) +
+                           " is not a finite number" +
                            (outcome.refusedLines > 1
                                 ? " (nor are " + std::to_string(outcome.refusedLines - 1) + " more)"
                                 : std::string()) +
@@ -201,9 +203,9 @@ int runTlm(const TlmOptions& options, const TlmEnvironment& environment, std::FI
         return outcome.anyFailed ? kExitUsage : kExitOk;
     }
     std::vector<std::string_view> words(options.words.begin(), options.words.end());
-    const QueryAnswer answer = options.allUnits
-                                   ? engine.answerEveryUnit(options.value, options.fromUnit, settings)
-                                   : engine.answerArguments(words, settings);
+    const QueryAnswer answer =
+        options.allUnits ? engine.answerEveryUnit(options.value, options.fromUnit, settings)
+                         : engine.answerArguments(words, settings);
     if (!answer.ok()) {
         return refuse(answer.refusal, options.json, out, err);
     }

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <tuple>
 
 #include "query/unit_alias_table.h"
 
@@ -51,11 +50,33 @@ struct AliasKey {
     std::uint16_t at = 0;
     std::uint16_t length = 0;
     AliasReading reading;
+    // The first eight bytes as one number, for sorting in few steps while compiling.
+    std::uint64_t head = 0;
 
     constexpr std::string_view key() const {
         return std::string_view(kAliasText.data(), kAliasText.size()).substr(at, length);
     }
 };
+
+constexpr std::uint64_t headOf(std::string_view name) {
+    std::uint64_t head = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        head = (head << 8) | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+    }
+    return head;
+}
+
+// By name (bytes compared unsigned, as string_view compares), then in catalogue order.
+constexpr bool keyLess(const AliasKey& a, const AliasKey& b) {
+    if (a.head != b.head) {
+        return a.head < b.head;
+    }
+    if (a.key() != b.key()) {
+        return a.key() < b.key();
+    }
+    return a.reading.category != b.reading.category ? a.reading.category < b.reading.category
+                                                    : a.reading.index < b.reading.index;
+}
 
 template <bool ExactCase>
 constexpr std::size_t keyCount() {
@@ -77,13 +98,10 @@ constexpr auto sortedKeys() {
         if (exactCase == ExactCase) {
             const std::size_t at = kPackedAliasRows[row].aliasesAt + offset;
             keys[next++] = {static_cast<std::uint16_t>(at), static_cast<std::uint16_t>(name.size()),
-                            reading};
+                            reading, headOf(name)};
         }
     });
-    std::sort(keys.begin(), keys.end(), [](const AliasKey& a, const AliasKey& b) {
-        return std::tuple(a.key(), a.reading.category, a.reading.index) <
-               std::tuple(b.key(), b.reading.category, b.reading.index);
-    });
+    std::sort(keys.begin(), keys.end(), keyLess);
     return keys;
 }
 
@@ -94,10 +112,9 @@ constexpr auto kAnyCaseKeys = sortedKeys<false>();
 template <std::size_t Size>
 bool appendMatches(const std::array<AliasKey, Size>& keys, std::string_view key,
                    std::vector<AliasReading>& out) {
-    auto it = std::lower_bound(keys.begin(), keys.end(), key,
-                               [](const AliasKey& entry, std::string_view wanted) {
-                                   return entry.key() < wanted;
-                               });
+    auto it = std::lower_bound(
+        keys.begin(), keys.end(), key,
+        [](const AliasKey& entry, std::string_view wanted) { return entry.key() < wanted; });
     bool found = false;
     for (; it != keys.end() && it->key() == key; ++it) {
         out.push_back(it->reading);
@@ -137,8 +154,7 @@ std::string foldCase(std::string_view text) {
     return folded;
 }
 
-void findAliases(std::string_view typed, std::string_view folded,
-                 std::vector<AliasReading>& out) {
+void findAliases(std::string_view typed, std::string_view folded, std::vector<AliasReading>& out) {
     const bool symbolFound = appendMatches(kExactCaseKeys, typed, out);
     if (!symbolFound || folded == typed) {
         appendMatches(kAnyCaseKeys, folded, out);

@@ -9,9 +9,9 @@ std::vector<AllUnitsRow> convertToAllUnits(const DirectoryCategory& category, in
     if (category.targetNames.empty()) {
         for (std::size_t target = 0; target < units; ++target) {
             const int index = static_cast<int>(target);
-            rows.push_back({category.unitNames[target], index,
-                            ConversionEngine::convertValue(category.id, sourceIndex, index, value,
-                                                           data)});
+            rows.push_back(
+                {category.unitNames[target], index,
+                 ConversionEngine::convertValue(category.id, sourceIndex, index, value, data)});
         }
         return rows;
     }

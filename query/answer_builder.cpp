@@ -92,9 +92,9 @@ bool AnswerBuilder::addTarget(QueryAnswer& answer, const TargetRequest& target) 
     const std::vector<std::string>& names =
         entry.targetNames.empty() ? entry.unitNames : entry.targetNames;
     std::vector<int> units = target.units;
-    const bool mixes = target.mix == TargetRequest::Mix::joined ||
-                       (target.mix == TargetRequest::Mix::ifTheyGoTogether &&
-                        goTogether(answer.category, units));
+    const bool mixes =
+        target.mix == TargetRequest::Mix::joined ||
+        (target.mix == TargetRequest::Mix::ifTheyGoTogether && goTogether(answer.category, units));
     if (!mixes || units.size() == 1) {
         for (const int unit : units) {
             addSingle(answer, unit, nameAt(names, unit));

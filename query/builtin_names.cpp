@@ -64,13 +64,12 @@ const std::vector<IndexedName>& indexedNames() {
         for (CategoryId category = 0; category < kBuiltInCategoryCount; ++category) {
             const auto units = UnitCatalogue::units(category);
             for (std::size_t i = 0; i < units.size(); ++i) {
-                all.push_back({foldCase(narrowAscii(units[i].name)), category,
-                               static_cast<int>(i)});
+                all.push_back(
+                    {foldCase(narrowAscii(units[i].name)), category, static_cast<int>(i)});
             }
         }
-        std::sort(all.begin(), all.end(), [](const IndexedName& a, const IndexedName& b) {
-            return a.folded < b.folded;
-        });
+        std::sort(all.begin(), all.end(),
+                  [](const IndexedName& a, const IndexedName& b) { return a.folded < b.folded; });
         return all;
     }();
     return names;

@@ -79,13 +79,14 @@ struct CurrencySymbol {
 };
 
 constexpr std::array<CurrencySymbol, 24> kSymbols = {{
-    {"$", "USD", true},    {"US$", "USD", true},  {"€", "EUR", true},   {"£", "GBP", true},
-    {"¥", "JPY", true},    {"C$", "CAD", true},   {"CA$", "CAD", true}, {"A$", "AUD", true},
-    {"AU$", "AUD", true},  {"NZ$", "NZD", true},  {"HK$", "HKD", true}, {"S$", "SGD", true},
-    {"R$", "BRL", true},   {"CN¥", "CNY", true},  {"元", "CNY", true},  {"₹", "INR", true},
-    {"₩", "KRW", true},    {"₽", "RUB", true},    {"₺", "TRY", true},   {"₪", "ILS", true},
-    {"₱", "PHP", true},    {"zł", "PLN", true},   {"₫", "VND", true},
-    {"kr", "SEK|NOK|DKK|ISK", false},
+    {"$", "USD", true},   {"US$", "USD", true}, {"€", "EUR", true},
+    {"£", "GBP", true},   {"¥", "JPY", true},   {"C$", "CAD", true},
+    {"CA$", "CAD", true}, {"A$", "AUD", true},  {"AU$", "AUD", true},
+    {"NZ$", "NZD", true}, {"HK$", "HKD", true}, {"S$", "SGD", true},
+    {"R$", "BRL", true},  {"CN¥", "CNY", true}, {"元", "CNY", true},
+    {"₹", "INR", true},   {"₩", "KRW", true},   {"₽", "RUB", true},
+    {"₺", "TRY", true},   {"₪", "ILS", true},   {"₱", "PHP", true},
+    {"zł", "PLN", true},  {"₫", "VND", true},   {"kr", "SEK|NOK|DKK|ISK", false},
 }};
 
 struct NamedCode {
@@ -111,9 +112,8 @@ const std::vector<NamedCode>& namedCodes() {
         for (const CodeNames& entry : kCommonNames) {
             addNames(all, entry.names, entry.code);
         }
-        std::stable_sort(all.begin(), all.end(), [](const NamedCode& a, const NamedCode& b) {
-            return a.name < b.name;
-        });
+        std::stable_sort(all.begin(), all.end(),
+                         [](const NamedCode& a, const NamedCode& b) { return a.name < b.name; });
         return all;
     }();
     return names;

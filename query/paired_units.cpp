@@ -88,8 +88,8 @@ void describePairedFailure(const DirectoryCategory& category, const PairedMatch&
         listEntries(category, match.fromEntries, refusal);
     } else {
         refusal.kind = RefusalKind::ambiguousUnit;
-        refusal.say(quotedName(from) + " to " + quotedName(to) + " fits more than one conversion" + scope +
-                    ":");
+        refusal.say(quotedName(from) + " to " + quotedName(to) + " fits more than one conversion" +
+                    scope + ":");
         listEntries(category, match.entries, refusal);
     }
 }

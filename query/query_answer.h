@@ -27,8 +27,8 @@ struct QueryTarget {
     std::vector<int> units;
     std::string unitName;  // "Miles"; a mixed result: "Feet;Inches"
     bool hasResult = false;
-    double value = 0.0;          // the result; a mixed result: the whole of it in its last unit
-    std::string resultText;      // "6.21371"; a mixed result, units included: "5 ft 10.87 in"
+    double value = 0.0;      // the result; a mixed result: the whole of it in its last unit
+    std::string resultText;  // "6.21371"; a mixed result, units included: "5 ft 10.87 in"
     std::optional<std::string> withVatText;
     // The unit's note, the conversion's comment or the rates' date line, as UTF-8 by note().
     std::wstring wideNote;

@@ -83,7 +83,8 @@ QueryAnswer QueryEngine::answerEveryUnit(std::string_view value, std::string_vie
             return notFinite(value);
         }
         const ValuePart part{number, classic.index};
-        return AnswerBuilder(directory_, data_, settings).build(classic.category->id, {&part, 1}, {});
+        return AnswerBuilder(directory_, data_, settings)
+            .build(classic.category->id, {&part, 1}, {});
     }
     const std::string_view words[] = {value, from};
     return answerQuery(words, true, true, settings);
@@ -119,8 +120,8 @@ QueryAnswer QueryEngine::answerQuery(std::span<const std::string_view> words, bo
         }
     }
     if (everyUnit && !shape.targets.empty()) {
-        return refused(RefusalKind::noQuery,
-                       "--all shows every unit: no target after " + quotedName(shape.source.back().unit.text));
+        return refused(RefusalKind::noQuery, "--all shows every unit: no target after " +
+                                                 quotedName(shape.source.back().unit.text));
     }
     const UnitsChosen chosen = chooseUnits(shape, reader, settings.british);
     if (!chosen.ok) {

@@ -38,8 +38,8 @@ class QueryEngine {
                                 const QuerySettings& settings) const;
 
   private:
-    QueryAnswer answerQuery(std::span<const std::string_view> words, bool arguments,
-                            bool everyUnit, const QuerySettings& settings) const;
+    QueryAnswer answerQuery(std::span<const std::string_view> words, bool arguments, bool everyUnit,
+                            const QuerySettings& settings) const;
 
     const UnitDirectory& directory_;
     const ConversionData& data_;

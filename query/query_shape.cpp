@@ -13,7 +13,8 @@ bool isWord(const QueryToken& token) {
 }
 
 bool isIn(const QueryToken& token) {
-    return isWord(token) && token.text.size() == 2 && (token.text[0] == 'i' || token.text[0] == 'I') &&
+    return isWord(token) && token.text.size() == 2 &&
+           (token.text[0] == 'i' || token.text[0] == 'I') &&
            (token.text[1] == 'n' || token.text[1] == 'N');
 }
 
@@ -36,15 +37,16 @@ class ShapeParser {
             }
         }
         if (parse_.shape.source.empty()) {
-            error_ = tokens_.empty() ? "nothing to convert"
-                                     : "no number to convert before " + quotedName(tokens_[at_].text);
+            error_ = tokens_.empty()
+                         ? "nothing to convert"
+                         : "no number to convert before " + quotedName(tokens_[at_].text);
             return failure();
         }
         bool separated = false;
         if (!leftover_ && at_ < tokens_.size()) {
             const QueryToken& next = tokens_[at_];
-            const bool inBeforeMore = isIn(next) && at_ + 1 < tokens_.size() &&
-                                      isWord(tokens_[at_ + 1]);
+            const bool inBeforeMore =
+                isIn(next) && at_ + 1 < tokens_.size() && isWord(tokens_[at_ + 1]);
             if (next.kind == QueryTokenKind::separator || inBeforeMore) {
                 separated = true;
                 ++at_;
@@ -128,7 +130,8 @@ class ShapeParser {
             QueryPhrase phrase = nextPhrase();
             if (joinNext) {
                 group.mix = TargetGroup::Mix::joined;
-            } else if (!group.units.empty() && (!separated || group.mix == TargetGroup::Mix::joined)) {
+            } else if (!group.units.empty() &&
+                       (!separated || group.mix == TargetGroup::Mix::joined)) {
                 close();  // 1 mi km ft: one target each
             } else if (!group.units.empty()) {
                 group.mix = TargetGroup::Mix::blank;

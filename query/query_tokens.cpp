@@ -7,9 +7,9 @@
 namespace tallimer {
 namespace {
 
-constexpr std::string_view kMinusSign = "\u2212";  // −, as typed by some keyboards
-constexpr std::string_view kArrow = "\u2192";      // →
-constexpr std::string_view kPrime = "\u2032";      // ′ feet
+constexpr std::string_view kMinusSign = "\u2212";    // −, as typed by some keyboards
+constexpr std::string_view kArrow = "\u2192";        // →
+constexpr std::string_view kPrime = "\u2032";        // ′ feet
 constexpr std::string_view kDoublePrime = "\u2033";  // ″ inches
 
 bool isDigit(char c) {
@@ -144,8 +144,8 @@ class Tokenizer {
             token.wholeNumber = false;
             token.value /= below;
             if (below == 0.0) {
-                out_.error = "\"" + std::string(text_.substr(start, pos_ - start)) +
-                             "\" divides by zero";
+                out_.error =
+                    "\"" + std::string(text_.substr(start, pos_ - start)) + "\" divides by zero";
             }
         }
         token.text = std::string(text_.substr(start, pos_ - start));

@@ -18,11 +18,11 @@ enum class QueryTokenKind {
 
 struct QueryToken {
     QueryTokenKind kind = QueryTokenKind::word;
-    std::string text;         // as typed
-    double value = 0.0;       // numbers: what the text reads as (an overflow is infinite)
-    bool wholeNumber = false; // digits alone, no point or exponent: may start 1 3/8
-    bool fraction = false;    // written as a/b
-    int word = 0;             // the command-line word it came from
+    std::string text;          // as typed
+    double value = 0.0;        // numbers: what the text reads as (an overflow is infinite)
+    bool wholeNumber = false;  // digits alone, no point or exponent: may start 1 3/8
+    bool fraction = false;     // written as a/b
+    int word = 0;              // the command-line word it came from
 };
 
 struct QueryTokens {

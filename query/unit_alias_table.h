@@ -19,6 +19,7 @@ using namespace category;
 
 // Rows in catalogue order: category, index (the catalogue's name in the comment), variant,
 // symbol for mixed results, aliases.
+// clang-format off
 inline constexpr std::array<UnitAliasRow, 254> kUnitAliasRows = {{
     // Area
     {kArea, 0, neutral, "ac", "ac|acre|acres"},  // Acres
@@ -108,13 +109,15 @@ inline constexpr std::array<UnitAliasRow, 254> kUnitAliasRows = {{
                                 "liter per second|litre per second"},  // Liters/sec
 
     // Fluids
-    {kFluids, 0, neutral, "", "barrel|barrels|beer barrel|beer barrels|barrel (beer)"},  // Barrels (Beer)
-    {kFluids, 1, british, "", "barrel|barrels|barrel (british)|british barrel|imperial barrel|uk barrel|"
-                              "barrel (uk)"},  // Barrels (British)
-    {kFluids, 2, neutral, "", "barrel|barrels|spirits barrel|barrel (spirits)"},  // Barrels (Spirits)
+    {kFluids, 0, neutral, "", "barrel|barrels|beer barrel|beer barrels|"
+                              "barrel (beer)"},  // Barrels (Beer)
+    {kFluids, 1, british, "", "barrel|barrels|barrel (british)|british barrel|imperial barrel|"
+                              "uk barrel|barrel (uk)"},  // Barrels (British)
+    {kFluids, 2, neutral, "", "barrel|barrels|spirits barrel|"
+                              "barrel (spirits)"},  // Barrels (Spirits)
     {kFluids, 3, us, "", "barrel|barrels|us barrel|barrel (us)|us liquid barrel"},  // Barrels (US)
-    {kFluids, 4, us, "bbl", "bbl|barrel|barrels|oil barrel|oil barrels|barrel of oil|barrels of oil|"
-                                 "barrel (oil)"},  // Barrels (US, Oil)
+    {kFluids, 4, us, "bbl", "bbl|barrel|barrels|oil barrel|oil barrels|barrel of oil|"
+                            "barrels of oil|barrel (oil)"},  // Barrels (US, Oil)
     {kFluids, 5, british, "", "bucket|buckets"},  // Buckets (British)
     {kFluids, 6, british, "", "butt|butts"},  // Butts (British)
     {kFluids, 7, british, "cup", "cup|cups|uk cup|imperial cup|british cup"},  // Cups (British)
@@ -193,7 +196,8 @@ inline constexpr std::array<UnitAliasRow, 254> kUnitAliasRows = {{
     {kFuel, 0, us, "mpg", "mpg|us mpg|mpg (us)|miles per gallon|mile per gallon|"
                           "miles per us gallon"},  // Miles/Gallon (US)
     {kFuel, 1, british, "mpg", "mpg|uk mpg|mpg (uk)|imperial mpg|mpg (imp)|miles per gallon|"
-                               "mile per gallon|miles per imperial gallon"},  // Miles/Gallon (British)
+                               "mile per gallon|"
+                               "miles per imperial gallon"},  // Miles/Gallon (British)
     {kFuel, 2, neutral, "l/100 km", "l/100km|l/100 km|liters/100km|litres/100km|"
                                     "liters per 100 km|litres per 100 km|"
                                     "liters per 100 kilometers|"
@@ -405,6 +409,7 @@ inline constexpr std::array<UnitAliasRow, 254> kUnitAliasRows = {{
     {kWeight, 16, neutral, "st", "st|stone"},  // Stones
     {kWeight, 17, neutral, "ton", "ton|short ton|short tons|us ton|us tons|net ton"},  // Tons
 }};
+// clang-format on
 
 // Names of several units of one category that are meant so (the US/British pairs decide by
 // themselves): five barrels, none the plain one.

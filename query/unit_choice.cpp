@@ -12,6 +12,8 @@
 namespace tallimer {
 namespace {
 
+constexpr std::size_t kMaxSuggestedNames = 3;
+
 struct Segment {
     const QueryPhrase* phrase = nullptr;
     std::vector<CategoryReading> readings;
@@ -178,7 +180,8 @@ class Chooser {
                 outcome.failedTarget = to;
                 return outcome;
             }
-            outcome.score += (pair.fromExact ? 0 : kPrefixScore) + (pair.toExact ? 0 : kPrefixScore);
+            outcome.score +=
+                (pair.fromExact ? 0 : kPrefixScore) + (pair.toExact ? 0 : kPrefixScore);
             outcome.units.push_back(pair.entries.front());
         }
         outcome.units.insert(outcome.units.begin(), outcome.units.front());
@@ -325,14 +328,19 @@ class Chooser {
 
     bool describeUnknown() {
         QueryRefusal& refusal = result_.refusal;
+        std::size_t unknown = 0;
         for (std::size_t i = 0; i < segments_.size(); ++i) {
             const Segment& segment = segments_[i];
             if (!segment.readings.empty() || knownAsCustom(segment)) {
                 continue;
             }
-            const std::vector<CategoryId> preferred = categoriesOfOthers(i);
-            const std::vector<UnitCandidate> suggestions = suggestUnits(
-                segment.phrase->text, directory_, reader_.onlyCategory(), preferred);
+            // Near names for the first few only: a line of nonsense must not cost a search
+            // of every name for each of its words.
+            std::vector<UnitCandidate> suggestions;
+            if (++unknown <= kMaxSuggestedNames) {
+                suggestions = suggestUnits(segment.phrase->text, directory_, reader_.onlyCategory(),
+                                           categoriesOfOthers(i));
+            }
             refusal.kind = RefusalKind::unknownUnit;
             refusal.say(unknownUnitMessage(segment.phrase->text, scope(), suggestions));
             refusal.candidates.insert(refusal.candidates.end(), suggestions.begin(),
@@ -363,7 +371,8 @@ class Chooser {
                     }
                     if (!said) {
                         refusal.kind = RefusalKind::ambiguousUnit;
-                        refusal.say("ambiguous unit " + quotedName(text) + scope() + "; it could be:");
+                        refusal.say("ambiguous unit " + quotedName(text) + scope() +
+                                    "; it could be:");
                         listed.push_back(foldCase(text));
                         said = true;
                     }

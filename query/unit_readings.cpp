@@ -43,8 +43,7 @@ void offerNames(std::vector<CategoryReading>& readings, const DirectoryCategory&
     if (match.kind == NameMatch::Kind::none) {
         return;
     }
-    const int score =
-        match.kind == NameMatch::Kind::exact ? kExactNameScore : kPrefixScore;
+    const int score = match.kind == NameMatch::Kind::exact ? kExactNameScore : kPrefixScore;
     for (const int index : match.indices) {
         offer(readings, category.id, score, {index, unitVariant(category.id, index)});
     }

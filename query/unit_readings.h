@@ -13,10 +13,10 @@
 namespace tallimer {
 
 // How well a phrase names units in one category; lower is better.
-inline constexpr int kExactNameScore = 0;   // a unit's own name, any case
-inline constexpr int kAliasScore = 1;       // a symbol or alias, a currency code or symbol
-inline constexpr int kSecondaryScore = 2;   // a secondary reading ("l" in Volume)
-inline constexpr int kPrefixScore = 3;      // the start of unit names
+inline constexpr int kExactNameScore = 0;  // a unit's own name, any case
+inline constexpr int kAliasScore = 1;      // a symbol or alias, a currency code or symbol
+inline constexpr int kSecondaryScore = 2;  // a secondary reading ("l" in Volume)
+inline constexpr int kPrefixScore = 3;     // the start of unit names
 
 struct UnitChoice {
     int index = -1;

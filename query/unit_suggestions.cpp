@@ -39,8 +39,8 @@ std::size_t editDistance(std::string_view a, std::string_view b, std::size_t lim
         std::size_t rowBest = current[0];
         for (std::size_t j = 1; j <= m; ++j) {
             const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
-            std::size_t best = std::min({previous[j] + 1, current[j - 1] + 1,
-                                         previous[j - 1] + change});
+            std::size_t best =
+                std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + change});
             if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
                 best = std::min(best, before[j - 2] + 1);
             }
@@ -65,7 +65,8 @@ struct Near {
 class NearestUnits {
   public:
     NearestUnits(std::string_view typed, CategoryId onlyCategory)
-        : typed_(foldCase(typed)), limit_(allowedEdits(typed_.size())),
+        : typed_(foldCase(typed)),
+          limit_(allowedEdits(typed_.size())),
           onlyCategory_(onlyCategory) {}
 
     void consider(std::string_view name, CategoryId category, int index) {
@@ -132,8 +133,7 @@ std::vector<UnitCandidate> suggestUnits(std::string_view typed, const UnitDirect
     for (const AliasName& alias : allAliasNames()) {
         nearest.consider(alias.name, alias.reading.category, alias.reading.index);
     }
-    const std::vector<std::string>& currencies =
-        directory.category(category::kCurrency)->unitNames;
+    const std::vector<std::string>& currencies = directory.category(category::kCurrency)->unitNames;
     for (std::size_t i = 0; i < currencies.size(); ++i) {
         nearest.consider(currencyCodeOfName(currencies[i]), category::kCurrency,
                          static_cast<int>(i));

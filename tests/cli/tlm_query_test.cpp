@@ -114,8 +114,9 @@ TEST(TlmQuery, ValuesThatAreNoFiniteNumberAreRefused) {
 }
 
 TEST(TlmQuery, QueryLinesGetOneAnswerLineEach) {
-    TlmRun run = runTlmWith({"-p", "2", "--query", "-"},
-                            "10 km to mi\n1 mi km ft\r\n\nfoo to bar\n180 cm ft;in\n5 kilometrs mi");
+    TlmRun run =
+        runTlmWith({"-p", "2", "--query", "-"},
+                   "10 km to mi\n1 mi km ft\r\n\nfoo to bar\n180 cm ft;in\n5 kilometrs mi");
     EXPECT_EQ(run.status, kExitUsage);
     EXPECT_EQ(run.out,
               "6.21\nKilometers\t1.61\tFeet\t5280.00\n\n"
@@ -153,7 +154,8 @@ TEST(TlmQuery, ControlCharactersInNamesAreEscapedForTheTerminal) {
     run = runTlmWith({"--list", "Custom"}, {}, environment);
     EXPECT_EQ(run.out, "A\\x1b -> B\\x9b\nB\\x9b -> A\\x1b\n");
     run = runTlmWith({"-p", "2", "--all", "1", "US Dollars"}, {}, environment);
-    EXPECT_EQ(run.out, "US Dollars\t1.00\nCtl\\x01\\x1b[31mRed\t0.50\nCtl\\x01\\x1b[32mGreen\t0.33\n");
+    EXPECT_EQ(run.out,
+              "US Dollars\t1.00\nCtl\\x01\\x1b[31mRed\t0.50\nCtl\\x01\\x1b[32mGreen\t0.33\n");
     run = runTlmWith({"-v", "-c", "Custom", "1", "A", "B"}, {}, environment);
     EXPECT_EQ(run.out, "2.00000\nbell\\x07\n");
     run = runTlmWith({"1", "Ctl", "US Dollars"}, {}, environment);

@@ -56,8 +56,7 @@ TlmRun runOnTemporaryStreams(const std::string& input, Program&& program) {
 
 // Runs tlm in-process on temporary files standing in for the standard streams.
 inline TlmRun runTlmWith(std::initializer_list<std::string_view> args,
-                         const std::string& input = {},
-                         const TlmEnvironment& environment = {}) {
+                         const std::string& input = {}, const TlmEnvironment& environment = {}) {
     const std::vector<std::string_view> list(args);
     return runOnTemporaryStreams(input, [&](std::FILE* in, std::FILE* out, std::FILE* err) {
         return runTlmCommandLine(list, environment, in, out, err);

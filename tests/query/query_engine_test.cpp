@@ -15,8 +15,8 @@ class QueryEngineTest : public ::testing::Test {
   protected:
     QueryEngineTest() {
         directory.category(category::kCurrency)->unitNames = {
-            "US Dollars",    "Euro",           "British Pounds",    "Japanese Yen",
-            "Chinese Yuan",  "Swedish Kronor", "Norwegian Kroner",  "Czech Koruny"};
+            "US Dollars",   "Euro",           "British Pounds",   "Japanese Yen",
+            "Chinese Yuan", "Swedish Kronor", "Norwegian Kroner", "Czech Koruny"};
         data.currency = {rates, L"Jan 02 2024"};
     }
 
@@ -66,19 +66,19 @@ void expectReadings(const QueryEngineTest& test, std::initializer_list<Reading> 
     }
 }
 
-#define EXPECT_READINGS(settings, ...)                                                           \
-    expectReadings(                                                                               \
-        *this, {__VA_ARGS__}, settings,                                                           \
-        [this](std::string_view q, const QuerySettings& s) { return ask(q, s); },                \
-        [this](double v, const char* f, const char* t, CategoryId c, const QuerySettings& s) {    \
-            return canonical(v, f, t, c, s);                                                     \
+#define EXPECT_READINGS(settings, ...)                                                         \
+    expectReadings(                                                                            \
+        *this, {__VA_ARGS__}, settings,                                                        \
+        [this](std::string_view q, const QuerySettings& s) { return ask(q, s); },              \
+        [this](double v, const char* f, const char* t, CategoryId c, const QuerySettings& s) { \
+            return canonical(v, f, t, c, s);                                                   \
         })
 
 using namespace category;
 
 TEST_F(QueryEngineTest, SymbolsAbbreviationsAndTheNamesPeopleType) {
-    EXPECT_READINGS(QuerySettings{},
-        {"10 km to mi", kLength, 10, "Kilometers", "Miles"},
+    EXPECT_READINGS(
+        QuerySettings{}, {"10 km to mi", kLength, 10, "Kilometers", "Miles"},
         {"10 KM to MI", kLength, 10, "Kilometers", "Miles"},
         {"3 ft in", kLength, 3, "Feet", "Inches"},
         {"2 metres in feet", kLength, 2, "Meters", "Feet"},
@@ -91,8 +91,7 @@ TEST_F(QueryEngineTest, SymbolsAbbreviationsAndTheNamesPeopleType) {
         {"300 K R", kTemperature, 300, "Degrees Kelvin", "Degrees Rankine"},
         {"1 lbs kg", kWeight, 1, "Pounds", "Kilogram"},
         {"1 t kg", kWeight, 1, "Metric Tonnes", "Kilogram"},
-        {"1 ton kg", kWeight, 1, "Tons", "Kilogram"},
-        {"10 st lb", kWeight, 10, "Stones", "Pounds"},
+        {"1 ton kg", kWeight, 1, "Tons", "Kilogram"}, {"10 st lb", kWeight, 10, "Stones", "Pounds"},
         {"60 mph km/h", kSpeed, 60, "Miles/hour", "Kilometers/hour"},
         {"10 kn m/s", kSpeed, 10, "Knots", "Meters/second"},
         {"30 mpg l/100km", kFuel, 30, "Miles/Gallon (US)", "Liters/100 KM"},
@@ -105,8 +104,7 @@ TEST_F(QueryEngineTest, SymbolsAbbreviationsAndTheNamesPeopleType) {
         {"10 N·m lbf·ft", kTorque, 10, "Newton-meters", "Pound-feet"},
         {"10 Nm lbft", kTorque, 10, "Newton-meters", "Pound-feet"},
         {"1 kN lbf", kForce, 1, "Kilonewtons", "Pounds force"},
-        {"1 GB MB", kComputer, 1, "Gigabyte", "Megabyte"},
-        {"1 B b", kComputer, 1, "Byte", "Bit"},
+        {"1 GB MB", kComputer, 1, "Gigabyte", "Megabyte"}, {"1 B b", kComputer, 1, "Byte", "Bit"},
         {"1 Mb MB", kComputer, 1, "Megabit", "Megabyte"},
         {"90 deg rad", kPlaneAngle, 90, "Degrees", "Radians"},
         {"10 cfm l/s", kFlow, 10, "Cubic feet/min", "Liters/sec"},
@@ -115,18 +113,18 @@ TEST_F(QueryEngineTest, SymbolsAbbreviationsAndTheNamesPeopleType) {
 
 TEST_F(QueryEngineTest, CaseCountsWhereItCarriesMeaning) {
     EXPECT_READINGS(QuerySettings{},
-        {"1 kN N", kForce, 1, "Kilonewtons", "Newtons"},   // kN is no knot
-        {"1 KN mph", kSpeed, 1, "Knots", "Miles/hour"},     // KN is
-        {"1 mb Pa", kPressure, 1, "Millibars", "Pascals"},  // mb, Mb, MB differ
-        {"1 mm in", kLength, 1, "Millimeters", "Inches"});
-    EXPECT_READINGS(QuerySettings{},
-        {"1 KB Kb", kComputer, 1, "Kilobyte", "Kilobit"},
-        {"1 kb KB", kComputer, 1, "Kilobit", "Kilobyte"});
+                    {"1 kN N", kForce, 1, "Kilonewtons", "Newtons"},    // kN is no knot
+                    {"1 KN mph", kSpeed, 1, "Knots", "Miles/hour"},     // KN is
+                    {"1 mb Pa", kPressure, 1, "Millibars", "Pascals"},  // mb, Mb, MB differ
+                    {"1 mm in", kLength, 1, "Millimeters", "Inches"});
+    EXPECT_READINGS(QuerySettings{}, {"1 KB Kb", kComputer, 1, "Kilobyte", "Kilobit"},
+                    {"1 kb KB", kComputer, 1, "Kilobit", "Kilobyte"});
     EXPECT_EQ(ask("1 Mm km").refusal.kind, RefusalKind::unknownUnit);
 }
 
 TEST_F(QueryEngineTest, SharedNamesAreSettledByTheRestOfTheQuery) {
-    EXPECT_READINGS(QuerySettings{},
+    EXPECT_READINGS(
+        QuerySettings{},
         // US unless the other side is British
         {"1 gal l", kFluids, 1, "Gallons (US)", "Liters"},
         {"1 gal to Pints (British)", kFluids, 1, "Gallons (British)", "Pints (British)"},
@@ -146,10 +144,9 @@ TEST_F(QueryEngineTest, SharedNamesAreSettledByTheRestOfTheQuery) {
 
     QuerySettings british;
     british.british = true;
-    EXPECT_READINGS(british,
-        {"1 gal l", kFluids, 1, "Gallons (British)", "Liters"},
-        {"20 mpg l/100km", kFuel, 20, "Miles/Gallon (British)", "Liters/100 KM"},
-        {"1 gal cuft", kVolume, 1, "Gallons (US liquid)", "Cubic feet"});
+    EXPECT_READINGS(british, {"1 gal l", kFluids, 1, "Gallons (British)", "Liters"},
+                    {"20 mpg l/100km", kFuel, 20, "Miles/Gallon (British)", "Liters/100 KM"},
+                    {"1 gal cuft", kVolume, 1, "Gallons (US liquid)", "Cubic feet"});
 }
 
 TEST_F(QueryEngineTest, WhatNothingSettlesListsTheCandidates) {
@@ -180,38 +177,36 @@ TEST_F(QueryEngineTest, WhatNothingSettlesListsTheCandidates) {
 }
 
 TEST_F(QueryEngineTest, CurrenciesByCodeSymbolAndName) {
-    EXPECT_READINGS(QuerySettings{},
-        {"100 USD to EUR", kCurrency, 100, "US Dollars", "Euro"},
-        {"100 eur usd", kCurrency, 100, "Euro", "US Dollars"},
-        {"100 $ in €", kCurrency, 100, "US Dollars", "Euro"},
-        {"100 £ ¥", kCurrency, 100, "British Pounds", "Japanese Yen"},
-        {"100 GBP JPY", kCurrency, 100, "British Pounds", "Japanese Yen"},
-        {"100 euros to yen", kCurrency, 100, "Euro", "Japanese Yen"},
-        {"100 pound sterling to usd", kCurrency, 100, "British Pounds", "US Dollars"},
-        {"100 US Dollar to CNY", kCurrency, 100, "US Dollars", "Chinese Yuan"},
-        {"100 czk nok", kCurrency, 100, "Czech Koruny", "Norwegian Kroner"});
+    EXPECT_READINGS(QuerySettings{}, {"100 USD to EUR", kCurrency, 100, "US Dollars", "Euro"},
+                    {"100 eur usd", kCurrency, 100, "Euro", "US Dollars"},
+                    {"100 $ in €", kCurrency, 100, "US Dollars", "Euro"},
+                    {"100 £ ¥", kCurrency, 100, "British Pounds", "Japanese Yen"},
+                    {"100 GBP JPY", kCurrency, 100, "British Pounds", "Japanese Yen"},
+                    {"100 euros to yen", kCurrency, 100, "Euro", "Japanese Yen"},
+                    {"100 pound sterling to usd", kCurrency, 100, "British Pounds", "US Dollars"},
+                    {"100 US Dollar to CNY", kCurrency, 100, "US Dollars", "Chinese Yuan"},
+                    {"100 czk nok", kCurrency, 100, "Czech Koruny", "Norwegian Kroner"});
     // Codes of currencies the rates do not hold name nothing.
     EXPECT_EQ(ask("100 CHF usd").refusal.kind, RefusalKind::unknownUnit);
 }
 
 TEST_F(QueryEngineTest, ValuesAndSeparators) {
-    EXPECT_READINGS(QuerySettings{},
-        {"10 km in mi", kLength, 10, "Kilometers", "Miles"},
-        {"10km mi", kLength, 10, "Kilometers", "Miles"},
-        {"10 km -> mi", kLength, 10, "Kilometers", "Miles"},
-        {"10km->mi", kLength, 10, "Kilometers", "Miles"},
-        {"10 km \u2192 mi", kLength, 10, "Kilometers", "Miles"},
-        {"10 km as mi", kLength, 10, "Kilometers", "Miles"},
-        {"10 km into mi", kLength, 10, "Kilometers", "Miles"},
-        {"1.5e3 m = ft", kLength, 1500, "Meters", "Feet"},
-        {"\u221240 C to F", kTemperature, -40, "Degrees Celcius", "Degrees Fahrenheit"},
-        {"1/2 in cm", kLength, 0.5, "Inches", "Centimeters"},
-        {"1 3/8 in cm", kLength, 1.375, "Inches", "Centimeters"},
-        {"-1 1/2 in to cm", kLength, -1.5, "Inches", "Centimeters"},
-        {"1 in in cm", kLength, 1, "Inches", "Centimeters"},
-        {"10 Degrees Celcius Degrees Fahrenheit", kTemperature, 10, "Degrees Celcius",
-         "Degrees Fahrenheit"},
-        {"1 Barrels (US, Oil) to l", kFluids, 1, "Barrels (US, Oil)", "Liters"});
+    EXPECT_READINGS(QuerySettings{}, {"10 km in mi", kLength, 10, "Kilometers", "Miles"},
+                    {"10km mi", kLength, 10, "Kilometers", "Miles"},
+                    {"10 km -> mi", kLength, 10, "Kilometers", "Miles"},
+                    {"10km->mi", kLength, 10, "Kilometers", "Miles"},
+                    {"10 km \u2192 mi", kLength, 10, "Kilometers", "Miles"},
+                    {"10 km as mi", kLength, 10, "Kilometers", "Miles"},
+                    {"10 km into mi", kLength, 10, "Kilometers", "Miles"},
+                    {"1.5e3 m = ft", kLength, 1500, "Meters", "Feet"},
+                    {"\u221240 C to F", kTemperature, -40, "Degrees Celcius", "Degrees Fahrenheit"},
+                    {"1/2 in cm", kLength, 0.5, "Inches", "Centimeters"},
+                    {"1 3/8 in cm", kLength, 1.375, "Inches", "Centimeters"},
+                    {"-1 1/2 in to cm", kLength, -1.5, "Inches", "Centimeters"},
+                    {"1 in in cm", kLength, 1, "Inches", "Centimeters"},
+                    {"10 Degrees Celcius Degrees Fahrenheit", kTemperature, 10, "Degrees Celcius",
+                     "Degrees Fahrenheit"},
+                    {"1 Barrels (US, Oil) to l", kFluids, 1, "Barrels (US, Oil)", "Liters"});
 
     QuerySettings commas;
     commas.useCommas = true;
@@ -237,16 +232,16 @@ TEST_F(QueryEngineTest, SeveralTargetsInTheOrderAsked) {
 }
 
 TEST_F(QueryEngineTest, MixedUnitsInAddUp) {
-    EXPECT_READINGS(QuerySettings{},
-        {"5 ft 3 in cm", kLength, 5.25, "Feet", "Centimeters"},
-        {"5 ft 3 in to cm", kLength, 5.25, "Feet", "Centimeters"},
-        {"5'3\" cm", kLength, 5.25, "Feet", "Centimeters"},
-        {"5\u20323\u2033 in cm", kLength, 5.25, "Feet", "Centimeters"},
-        {"1 lb 8 oz kg", kWeight, 1.5, "Pounds", "Kilogram"},
-        {"1 gal 2 qt l", kFluids, 1.5, "Gallons (US)", "Liters"});
+    EXPECT_READINGS(QuerySettings{}, {"5 ft 3 in cm", kLength, 5.25, "Feet", "Centimeters"},
+                    {"5 ft 3 in to cm", kLength, 5.25, "Feet", "Centimeters"},
+                    {"5'3\" cm", kLength, 5.25, "Feet", "Centimeters"},
+                    {"5\u20323\u2033 in cm", kLength, 5.25, "Feet", "Centimeters"},
+                    {"1 lb 8 oz kg", kWeight, 1.5, "Pounds", "Kilogram"},
+                    {"1 gal 2 qt l", kFluids, 1.5, "Gallons (US)", "Liters"});
     const QueryAnswer answer = ask("5 ft 3 in cm");
     EXPECT_TRUE(answer.mixedSource);
-    EXPECT_EQ(answer.summary(answer.targets[0]), "5 Feet 3 Inches = 160.02000 Centimeters (Length)");
+    EXPECT_EQ(answer.summary(answer.targets[0]),
+              "5 Feet 3 Inches = 160.02000 Centimeters (Length)");
 }
 
 TEST_F(QueryEngineTest, MixedUnitsOutCarryTheFractionInTheLastUnit) {
@@ -307,7 +302,8 @@ TEST_F(QueryEngineTest, UnknownNamesSuggestTheNearest) {
         {"5 kilometrs m", kLength,
          "unknown unit \"kilometrs\" in Length; did you mean \"Kilometers\" (Length)?"},
         {"1 smoot m", kNoCategory, "unknown unit \"smoot\""},
-        {"100 usdd eur", kNoCategory, "unknown unit \"usdd\"; did you mean \"US Dollars\" (Currency)?"},
+        {"100 usdd eur", kNoCategory,
+         "unknown unit \"usdd\"; did you mean \"US Dollars\" (Currency)?"},
     };
     for (const Case& c : cases) {
         QuerySettings settings;

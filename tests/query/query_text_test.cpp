@@ -69,9 +69,8 @@ TEST(QueryTokens, NumbersUnitsAndSeparators) {
 
 TEST(QueryTokens, AWordWithBlanksStaysWholeWhenItNamesAUnit) {
     const std::string_view words[] = {"2", "Cups in jar", "to g"};
-    const QueryTokens split = tokenizeQuery(words, false, [](std::string_view text) {
-        return text == "Cups in jar";
-    });
+    const QueryTokens split =
+        tokenizeQuery(words, false, [](std::string_view text) { return text == "Cups in jar"; });
     EXPECT_EQ(describe(split), "N(2.0000)W(Cups in jar)SW(g)");
     EXPECT_EQ(split.tokens[1].word, 1);
     EXPECT_EQ(split.tokens[3].word, 2);
@@ -79,13 +78,27 @@ TEST(QueryTokens, AWordWithBlanksStaysWholeWhenItNamesAUnit) {
 
 TEST(CurrencyCodes, FileNamesPluralOrNotFindTheirCode) {
     const std::pair<const char*, const char*> cases[] = {
-        {"US Dollars", "USD"},      {"US Dollar", "USD"},        {"Euro", "EUR"},
-        {"Euros", "EUR"},           {"British Pounds", "GBP"},   {"Pound Sterling", "GBP"},
-        {"Japanese Yen", "JPY"},    {"Yen", "JPY"},              {"Czech Koruny", "CZK"},
-        {"Danish Kroner", "DKK"},   {"Swedish Kronor", "SEK"},   {"Icelandic Kronur", "ISK"},
-        {"Brazilian Reais", "BRL"}, {"Swiss Francs", "CHF"},     {"Israeli New Shekels", "ILS"},
-        {"South Korean Won", "KRW"}, {"Chinese Yuan", "CNY"},    {"UAE Dirhams", "AED"},
-        {"Dollars", ""},            {"Pounds", ""},              {"", ""},
+        {"US Dollars", "USD"},
+        {"US Dollar", "USD"},
+        {"Euro", "EUR"},
+        {"Euros", "EUR"},
+        {"British Pounds", "GBP"},
+        {"Pound Sterling", "GBP"},
+        {"Japanese Yen", "JPY"},
+        {"Yen", "JPY"},
+        {"Czech Koruny", "CZK"},
+        {"Danish Kroner", "DKK"},
+        {"Swedish Kronor", "SEK"},
+        {"Icelandic Kronur", "ISK"},
+        {"Brazilian Reais", "BRL"},
+        {"Swiss Francs", "CHF"},
+        {"Israeli New Shekels", "ILS"},
+        {"South Korean Won", "KRW"},
+        {"Chinese Yuan", "CNY"},
+        {"UAE Dirhams", "AED"},
+        {"Dollars", ""},
+        {"Pounds", ""},
+        {"", ""},
     };
     for (const auto& [name, code] : cases) {
         EXPECT_EQ(currencyCodeOfName(name), code) << name;
@@ -100,10 +113,12 @@ TEST(CurrencyCodes, TypedCodesAndSymbols) {
         bool defaultFirst;
     };
     const Case cases[] = {
-        {"usd", {"USD"}, true},  {"EUR", {"EUR"}, true}, {"$", {"USD"}, true},
-        {"€", {"EUR"}, true},     {"£", {"GBP"}, true},   {"¥", {"JPY"}, true},
+        {"usd", {"USD"}, true},   {"EUR", {"EUR"}, true},
+        {"$", {"USD"}, true},     {"€", {"EUR"}, true},
+        {"£", {"GBP"}, true},     {"¥", {"JPY"}, true},
         {"CN¥", {"CNY"}, true},   {"kr", {"SEK", "NOK", "DKK", "ISK"}, false},
-        {"euros", {"EUR"}, true}, {"xyz", {}, false},     {"KR", {}, false},
+        {"euros", {"EUR"}, true}, {"xyz", {}, false},
+        {"KR", {}, false},
     };
     for (const Case& c : cases) {
         const TypedCurrency typed = typedCurrencyCodes(c.typed);
@@ -124,7 +139,8 @@ TEST(DisplayText, ControlCharactersAndBrokenBytesAreEscaped) {
         {"tab\there\nnew", "tab\\x09here\\x0anew"},
         {"del\x7f", "del\\x7f"},
         {"c1 \xc2\x85 \xc2\x9b end", "c1 \\x85 \\x9b end"},  // U+0085, U+009B
-        {"ok \xc2\xa0 \xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "ok \xc2\xa0 \xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
+        {"ok \xc2\xa0 \xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80",
+         "ok \xc2\xa0 \xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
         {"stray \x9b and cut \xe2\x82", "stray \\x9b and cut \\xe2\\x82"},
         {"overlong \xc0\xaf", "overlong \\xc0\\xaf"},
     };

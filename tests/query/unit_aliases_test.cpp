@@ -110,8 +110,9 @@ TEST(UnitAliases, NoNameSilentlyMeansTwoUnitsOfACategory) {
         ASSERT_NE(shared, units.end()) << entry.alias;
         EXPECT_GT(shared->second.size(), 2u) << entry.alias << " is listed but not shared";
         if (entry.defaultIndex >= 0) {
-            EXPECT_TRUE(std::any_of(shared->second.begin(), shared->second.end(),
-                                    [&](const UnitAliasRow* r) { return r->index == entry.defaultIndex; }))
+            EXPECT_TRUE(
+                std::any_of(shared->second.begin(), shared->second.end(),
+                            [&](const UnitAliasRow* r) { return r->index == entry.defaultIndex; }))
                 << entry.alias;
         }
     }
@@ -122,8 +123,8 @@ TEST(UnitAliases, NoNameSilentlyMeansTwoUnitsOfACategory) {
         const bool pair = rows.size() == 2 && rows[0]->variant != rows[1]->variant &&
                           rows[0]->variant != UnitVariant::neutral &&
                           rows[1]->variant != UnitVariant::neutral;
-        EXPECT_TRUE(pair) << '"' << key.first << "\" means " << rows.size()
-                          << " units of category " << key.second << " and is not listed";
+        EXPECT_TRUE(pair) << '"' << key.first << "\" means " << rows.size() << " units of category "
+                          << key.second << " and is not listed";
     }
 }
 
@@ -139,8 +140,9 @@ TEST(UnitAliases, EveryNameReadsAsItsUnit) {
             return r.category == entry.row->category;
         });
         ASSERT_NE(reading, readings.end()) << entry.name;
-        const bool found = std::any_of(reading->units.begin(), reading->units.end(),
-                                       [&](const UnitChoice& u) { return u.index == entry.row->index; });
+        const bool found =
+            std::any_of(reading->units.begin(), reading->units.end(),
+                        [&](const UnitChoice& u) { return u.index == entry.row->index; });
         EXPECT_TRUE(found) << '"' << entry.name << "\" does not read as "
                            << catalogueName(entry.row->category, entry.row->index);
         EXPECT_LE(reading->score, entry.secondary ? kSecondaryScore : kAliasScore) << entry.name;
