@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Times the desktop search service (tallimer-search) on a private session bus:
 #   cold: from a call to the not yet running service to its first answer, the bus starting
-#         the program in between, beside the same for a minimal Qt D-Bus service answering a
-#         Ping (the floor of any activated Qt service), in the same run;
-#   warm: answers per second of the running service over 10,000 queries, beside 10,000 Pings
-#         to it (the bus's own round trip) and the same queries answered in one process.
+#         the program in between, beside the same for a minimal Qt D-Bus service whose one
+#         method answers at once (the floor of any activated Qt service), in the same run;
+#   warm: answers per second of the running service over 10,000 queries, beside 10,000 calls
+#         of the minimal service's method (the round trip of any Qt service's method) and the
+#         same queries answered in one process.
 # Goal: the first answer under 50 ms; warm answers well under 1 ms each.
 #
 # Usage: bench/bench_search.sh [BUILD_DIR]   (default ${TALLIMER_BUILD_DIR:-build}; build first)
@@ -51,10 +52,11 @@ awk -v s="$(median 1)" -v b="$(median 2)" -v n="$runs" 'BEGIN {
     printf "service/minimal = %.2f (goal: first answer under 50 ms)\n", s / b
 }'
 
-read -r queries search ping local < <(on_bus "$bench" warm "$count" "$work/registry.reg" "$work/data")
-awk -v n="$queries" -v s="$search" -v p="$ping" -v l="$local" 'BEGIN {
+read -r queries search minimal local < <(on_bus "$bench" warm "$count" \
+    org.tallimer.BenchBaseline "$work/registry.reg" "$work/data")
+awk -v n="$queries" -v s="$search" -v m="$minimal" -v l="$local" 'BEGIN {
     printf "warm answers over the bus:  %8.0f /s   %7.1f us each\n", n / s, s / n * 1e6
-    printf "Pings over the bus:         %8.0f /s   %7.1f us each\n", n / p, p / n * 1e6
+    printf "minimal service\x27s answers: %6.0f /s   %7.1f us each\n", n / m, m / n * 1e6
     printf "answers in one process:     %8.0f /s   %7.1f us each\n", n / l, l / n * 1e6
-    printf "answer/Ping time = %.2f (goal: well under 1 ms an answer)\n", s / p
+    printf "service/minimal time = %.2f (goal: well under 1 ms an answer)\n", s / m
 }'

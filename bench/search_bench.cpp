@@ -3,13 +3,13 @@
 //
 //   search_bench cold SERVICE BASELINE
 //       One call each to names nobody owns yet, so the bus starts the program first: the
-//       service's GetInitialResultSet, the minimal service's Ping. Prints "<service us>
+//       service's GetInitialResultSet, the minimal service's Answer. Prints "<service us>
 //       <baseline us>", from sending the call to the answer.
-//   search_bench warm COUNT REGISTRY DATA
-//       With the service running: COUNT GetInitialResultSet calls over a mix of typed
-//       queries, COUNT Pings to the same service (the bus's round trip), and the same queries
-//       answered in this process without the bus. Prints "<count> <search s> <ping s> <in
-//       process s>".
+//   search_bench warm COUNT BASELINE REGISTRY DATA
+//       With both running: COUNT GetInitialResultSet calls over a mix of typed queries, COUNT
+//       calls of the minimal service's Answer with the same terms (the round trip of any Qt
+//       service's method), and the same queries answered in this process without the bus.
+//       Prints "<count> <search s> <minimal s> <in process s>".
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,10 +33,18 @@ const QString kGnome = QStringLiteral("org.gnome.Shell.SearchProvider2");
 
 // What people type into the desktop's search, answered or not.
 const std::vector<std::vector<std::string>> kTerms = {
-    {"10", "km", "to", "mi"}, {"100", "°F", "°C"},        {"5", "ft", "3", "in", "cm"},
-    {"1", "mi", "km", "ft"},  {"100", "USD", "to", "EUR"}, {"60", "mph", "km/h"},
-    {"3/4", "in", "mm"},      {"firefox"},                 {"10", "kilometrs", "miles"},
-    {"2.5", "kg", "lb;oz"},   {"4", "GB", "MB"},           {"terminal"},
+    {"10", "km", "to", "mi"},
+    {"100", "°F", "°C"},
+    {"5", "ft", "3", "in", "cm"},
+    {"1", "mi", "km", "ft"},
+    {"100", "USD", "to", "EUR"},
+    {"60", "mph", "km/h"},
+    {"3/4", "in", "mm"},
+    {"firefox"},
+    {"10", "kilometrs", "miles"},
+    {"2.5", "kg", "lb;oz"},
+    {"4", "GB", "MB"},
+    {"terminal"},
 };
 
 double seconds(Clock::duration duration) {
@@ -48,15 +56,22 @@ QDBusMessage searchCall(const QString& service, const std::vector<std::string>& 
     for (const std::string& term : terms) {
         list << QString::fromStdString(term);
     }
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(service, kPath, kGnome, QStringLiteral("GetInitialResultSet"));
+    QDBusMessage call = QDBusMessage::createMethodCall(service, kPath, kGnome,
+                                                       QStringLiteral("GetInitialResultSet"));
     call << list;
     return call;
 }
 
-QDBusMessage pingCall(const QString& service, const QString& path) {
-    return QDBusMessage::createMethodCall(service, path, QStringLiteral("org.freedesktop.DBus.Peer"),
-                                          QStringLiteral("Ping"));
+QDBusMessage baselineCall(const QString& service, const std::vector<std::string>& terms) {
+    QStringList list;
+    for (const std::string& term : terms) {
+        list << QString::fromStdString(term);
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/"),
+                                                       QStringLiteral("org.tallimer.BenchBaseline"),
+                                                       QStringLiteral("Answer"));
+    call << list;
+    return call;
 }
 
 // Sends and waits; false (and says why) on an error answer.
@@ -76,7 +91,7 @@ int cold(QDBusConnection& bus, const QString& service, const QString& baseline) 
     }
     const double serviceSeconds = seconds(Clock::now() - start);
     start = Clock::now();
-    if (!answered(bus, pingCall(baseline, QStringLiteral("/")))) {
+    if (!answered(bus, baselineCall(baseline, kTerms.front()))) {
         return 1;
     }
     const double baselineSeconds = seconds(Clock::now() - start);
@@ -84,25 +99,29 @@ int cold(QDBusConnection& bus, const QString& service, const QString& baseline) 
     return 0;
 }
 
-int warm(QDBusConnection& bus, const QString& service, int count, const char* registry,
-         const char* data) {
-    if (!answered(bus, searchCall(service, kTerms.front()))) {  // started and ready
+int warm(QDBusConnection& bus, const QString& service, int count, const QString& baseline,
+         const char* registry, const char* data) {
+    // Both started and ready.
+    if (!answered(bus, searchCall(service, kTerms.front())) ||
+        !answered(bus, baselineCall(baseline, kTerms.front()))) {
         return 1;
     }
     Clock::time_point start = Clock::now();
     for (int i = 0; i < count; ++i) {
-        if (!answered(bus, searchCall(service, kTerms[static_cast<std::size_t>(i) % kTerms.size()]))) {
+        if (!answered(bus,
+                      searchCall(service, kTerms[static_cast<std::size_t>(i) % kTerms.size()]))) {
             return 1;
         }
     }
     const double searchSeconds = seconds(Clock::now() - start);
     start = Clock::now();
     for (int i = 0; i < count; ++i) {
-        if (!answered(bus, pingCall(service, kPath))) {
+        if (!answered(
+                bus, baselineCall(baseline, kTerms[static_cast<std::size_t>(i) % kTerms.size()]))) {
             return 1;
         }
     }
-    const double pingSeconds = seconds(Clock::now() - start);
+    const double baselineSeconds = seconds(Clock::now() - start);
 
     tallimer::SearchData searchData(registry, data);
     tallimer::DesktopSearch search(searchData);
@@ -117,7 +136,7 @@ int warm(QDBusConnection& bus, const QString& service, int count, const char* re
         std::fputs("search_bench: no query was answered\n", stderr);
         return 1;
     }
-    std::printf("%d %.6f %.6f %.6f\n", count, searchSeconds, pingSeconds, localSeconds);
+    std::printf("%d %.6f %.6f %.6f\n", count, searchSeconds, baselineSeconds, localSeconds);
     return 0;
 }
 
@@ -135,9 +154,11 @@ int main(int argc, char* argv[]) {
     if (mode == "cold" && argc == 4) {
         return cold(bus, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
-    if (mode == "warm" && argc == 5) {
-        return warm(bus, service, std::atoi(argv[2]), argv[3], argv[4]);
+    if (mode == "warm" && argc == 6) {
+        return warm(bus, service, std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]), argv[4],
+                    argv[5]);
     }
-    std::fputs("Usage: search_bench cold SERVICE BASELINE | warm COUNT REGISTRY DATA\n", stderr);
+    std::fputs("Usage: search_bench cold SERVICE BASELINE | warm COUNT BASELINE REGISTRY DATA\n",
+               stderr);
     return 2;
 }

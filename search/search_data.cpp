@@ -26,6 +26,8 @@ void SearchData::load() {
     settings_ = QuerySettings{};
     settings_.precision = settings.precision;
     settings_.useCommas = settings.useCommas;
+    // The desktop shows no refusals, so nobody would read the nearest names.
+    settings_.suggestNames = false;
 
     const std::filesystem::path& folder = settings.installFolder;
     watched_.add(folder / kCustomFileName);
