@@ -38,6 +38,24 @@ std::optional<int> readSignificantDigits(std::string_view text) {
     return digits;
 }
 
+// A whole number of seconds from 1 to kMaxTimeoutSeconds and nothing else.
+std::optional<int> readTimeout(std::string_view text) {
+    if (text.empty() || text.size() > 5) {
+        return std::nullopt;
+    }
+    int seconds = 0;
+    for (const char c : text) {
+        if (!isDigit(c)) {
+            return std::nullopt;
+        }
+        seconds = seconds * 10 + (c - '0');
+    }
+    if (seconds < 1 || seconds > kMaxTimeoutSeconds) {
+        return std::nullopt;
+    }
+    return seconds;
+}
+
 class Parser {
   public:
     explicit Parser(std::span<const std::string_view> args) : args_(args) {}
@@ -58,6 +76,10 @@ class Parser {
         if (result_.options.showHelp) {
             result_.ok = true;
             return result_;
+        }
+        if (result_.options.updateTimeout && !result_.options.updateRequested) {
+            error_ = "--timeout is only for --update";
+            return failure();
         }
         if (result_.options.listRequested) {
             if (positionals.size() > 1) {
@@ -186,6 +208,19 @@ class Parser {
             options.significantDigits = readSignificantDigits(*value);
             if (!options.significantDigits) {
                 error_ = "--sig takes a whole number from 1 to 17, not " + quotedName(*value);
+                return false;
+            }
+            return true;
+        }
+        if (name == "--timeout") {
+            const std::optional<std::string_view> value = optionValue(name, attached);
+            if (!value) {
+                return false;
+            }
+            options.updateTimeout = readTimeout(*value);
+            if (!options.updateTimeout) {
+                error_ = "timeout must be a whole number of seconds from 1 to " +
+                         std::to_string(kMaxTimeoutSeconds) + ", not " + quotedName(*value);
                 return false;
             }
             return true;

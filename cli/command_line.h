@@ -31,6 +31,7 @@ struct TlmOptions {
     std::optional<std::string> vatName;       // --vat NAME: add the VAT line (Currency)
     bool updateRequested = false;             // --update [URL]: fetch and install the rates
     std::optional<std::string> updateUrl;     // its URL; the stored setting when not given
+    std::optional<int> updateTimeout;         // --timeout SECONDS: the download's deadline
     std::string value;                        // VALUE; "-" reads values from standard input
     std::string fromUnit;                     // FROM
     std::string toUnit;                       // TO (empty with --all)
@@ -47,6 +48,7 @@ struct CommandLineParse {
 
 inline constexpr int kMinPrecision = 2;
 inline constexpr int kMaxPrecision = 5;
+inline constexpr int kMaxTimeoutSeconds = 86400;
 
 // Parses the arguments after the program name. Options may stand anywhere; "--" ends them.
 // An argument that starts with "-" followed by a digit or "." is a (negative) value, "-"

@@ -9,7 +9,7 @@ std::string_view tlmUsageText() {
        tlm [OPTIONS] --all VALUE FROM (VALUE in every unit of FROM's category)
        tlm [OPTIONS] --query -        (queries from standard input, one a line)
        tlm --list [CATEGORY]
-       tlm --update [URL]
+       tlm --update [--timeout SECONDS] [URL]
        tlm --help
 
 Converts VALUE from unit FROM to unit TO and prints the result as the Tallimer
@@ -94,6 +94,8 @@ Options:
                         daily euro reference rates, which are converted into
                         a currency file); http:// and https:// addresses. The
                         old file stays when the new one is refused
+      --timeout SECONDS with --update: give the download up after SECONDS
+                        (1 to 86400; default 120)
   -h, --help            print this text
   --                    end of options
 

@@ -1,5 +1,7 @@
 #include "query/display_text.h"
 
+#include "core/control_characters.h"
+
 namespace tallimer {
 namespace {
 
@@ -10,10 +12,18 @@ void appendEscaped(std::string& out, unsigned value) {
     out += kHex[value & 0xf];
 }
 
-// The length of the valid UTF-8 sequence at text[at], or 0 when it is none (a stray
-// continuation byte, an overlong form, a surrogate, beyond U+10FFFF or cut short).
-std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
+struct Utf8Char {
+    std::size_t length = 0;  // 0: no valid UTF-8 sequence starts here
+    unsigned value = 0;
+};
+
+// The character whose UTF-8 sequence starts at text[at]: none for a stray continuation byte,
+// an overlong form, a surrogate, a value beyond U+10FFFF or a sequence cut short.
+Utf8Char utf8CharAt(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+        return {1, lead};
+    }
     std::size_t length = 0;
     unsigned min = 0;
     if (lead >= 0xc2 && lead <= 0xdf) {
@@ -26,21 +36,24 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
         length = 4;
         min = 0x10000;
     } else {
-        return 0;
+        return {};
     }
     if (at + length > text.size()) {
-        return 0;
+        return {};
     }
     unsigned value = lead & (0x7f >> length);
     for (std::size_t i = 1; i < length; ++i) {
         const auto next = static_cast<unsigned char>(text[at + i]);
         if ((next & 0xc0) != 0x80) {
-            return 0;
+            return {};
         }
         value = (value << 6) | (next & 0x3f);
     }
     const bool surrogate = value >= 0xd800 && value <= 0xdfff;
-    return value < min || surrogate || value > 0x10ffff ? 0 : length;
+    if (value < min || surrogate || value > 0x10ffff) {
+        return {};
+    }
+    return {length, value};
 }
 
 }  // namespace
@@ -49,30 +62,18 @@ std::string escapeControls(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        if (byte < 0x80) {
-            if (byte < 0x20 || byte == 0x7f) {
-                appendEscaped(out, byte);
-            } else {
-                out += utf8[i];
-            }
+        const Utf8Char c = utf8CharAt(utf8, i);
+        if (c.length == 0) {
+            appendEscaped(out, static_cast<unsigned char>(utf8[i]));  // a byte of no character
             ++i;
             continue;
         }
-        const std::size_t length = utf8SequenceLength(utf8, i);
-        if (length == 0) {
-            appendEscaped(out, byte);
-            ++i;
-            continue;
-        }
-        // U+0080 to U+009F are the C1 controls: C2 80 to C2 9F.
-        const auto second = static_cast<unsigned char>(utf8[i + 1]);
-        if (byte == 0xc2 && second <= 0x9f) {
-            appendEscaped(out, second);
+        if (isControlCharacter(static_cast<wchar_t>(c.value))) {
+            appendEscaped(out, c.value);
         } else {
-            out.append(utf8.substr(i, length));
+            out.append(utf8.substr(i, c.length));
         }
-        i += length;
+        i += c.length;
     }
     return out;
 }

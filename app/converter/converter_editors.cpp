@@ -3,11 +3,8 @@
 #include "app/editors/currency_editor.h"
 #include "app/editors/custom_editor.h"
 #include "app/editors/vat_editor.h"
-#include "resources/ids.h"
 
 namespace tallimer::app {
-
-namespace res = resources;
 
 namespace {
 
@@ -25,16 +22,9 @@ void ConverterScreen::editCustomConversions() {
         return;
     }
     loadCustomTable();
-    if (currentCategory_ != category::kCustom) {
-        return;
+    if (currentCategory_ == category::kCustom) {
+        refillCustomPickers(0);
     }
-    fillUnitPickers();
-    dialog_->enable(res::kSourcePicker, !customTableEmpty());
-    if (customTableEmpty()) {
-        dialog_->setText(res::kCustomTarget, L"");
-    }
-    dialog_->select(res::kSourcePicker, 0);
-    onSourceChanged();
 }
 
 void ConverterScreen::editCurrencyConversions() {
@@ -52,15 +42,19 @@ void ConverterScreen::editCurrencyConversions() {
     if (!loadCurrencyTable() || currentCategory_ != category::kCurrency) {
         return;
     }
-    fillUnitPickers();
-    dialog_->select(res::kSourcePicker, 0);
-    dialog_->select(res::kTargetPicker, 0);
+    refillCurrencyPickers(0, 0);
     onSourceChanged();
 }
 
 void ConverterScreen::editVatValues() {
+    const FileStamp readBefore = vatList_.fileStamp();
     VatEditor editor(platform_, vatList_);
     if (editor.run(dialog_) != platform::kResultOk) {
+        // Discarded edits are dropped by reading the file again, which another program may
+        // have changed meanwhile: then the picker must show the names the list now has.
+        if (vatList_.fileStamp() != readBefore) {
+            refillVatPickerKeepingChoice();
+        }
         return;
     }
     // "No VAT" and the names in the list's new order; the VAT line must not keep the old rate.

@@ -57,9 +57,11 @@ void ConverterScreen::onInit(Dialog& dialog) {
     // 8. The pin key shows the pinned image while pinned.
     layout::showPinState(dialog, settings_.preferences.isPinned);
 
-    // 9. The user's conversions and the exchange rates.
+    // 9. The user's conversions and the exchange rates; from now on a change another program
+    // makes to a data file is read in.
     loadCustomTable();
     loadCurrencyTable();
+    watchDataFiles();
 
     // 10.-14. Tabs, the starting conversion and the VAT picker.
     applyStoredLists();

@@ -25,6 +25,7 @@
 #include "settings/settings_lists.h"
 #include "settings/settings_store.h"
 #include "storage/file_result.h"
+#include "storage/file_stamp.h"
 
 namespace tallimer::app {
 
@@ -50,6 +51,8 @@ class ConverterScreen : public platform::DialogHandler {
     void onCommand(platform::Dialog& dialog, int id, int code) override;
     void onNotify(platform::Dialog& dialog, int id, platform::Notification what) override;
     void onScreenChange(platform::Dialog& dialog) override;
+    // Another program may have changed a data file: each one that changed is read again.
+    void onFilesChanged(platform::Dialog& dialog) override;
     // Outside the value box the keyboard works the calculator: digits, ". + - * / = %",
     // Enter (=), Backspace, Escape (C), Delete (CE); Ctrl+C copies the display and Ctrl+V
     // pastes into the calculator.
@@ -141,6 +144,15 @@ class ConverterScreen : public platform::DialogHandler {
     // message), as at start-up.
     void loadCustomTable();
     bool loadCurrencyTable();
+    // The Currency pickers filled again from the table, the given rows selected (Currency
+    // showing, with its data loaded).
+    void refillCurrencyPickers(int source, int target);
+    // The Custom pickers filled again from the table, entry `source` selected and its target
+    // shown (Custom showing).
+    void refillCustomPickers(int source);
+    // The VAT picker filled again from the list, keeping the chosen entry where its name is
+    // still there ("No VAT" otherwise), and the conversion shown with its rate.
+    void refillVatPickerKeepingChoice();
     // Command 32795: fetches the currency file the way the connection setting says, installs it and
     // shows the outcome in the note (and a message box on failure).
     void updateCurrencyFile();
@@ -201,6 +213,16 @@ class ConverterScreen : public platform::DialogHandler {
     ConversionData conversionData() const;
     void refreshDataViews();
 
+    // Data files changed by other programs: read again while the screen is on top, keeping the
+    // user's units where they are still there. A file that cannot be read (half written, gone)
+    // leaves the data in hand as it is.
+    void watchDataFiles();
+    void takeNewCurrencyFile();
+    void takeNewCustomFile();
+    void takeNewVatFile();
+    // The picker's selection while `category` shows, else the category's remembered pick.
+    int currentPick(CategoryId category, int pickerId, const CategoryList& picks) const;
+
     platform::Platform& platform_;
     SettingsStore& store_;
     ScreenSettings settings_;
@@ -240,6 +262,11 @@ class ConverterScreen : public platform::DialogHandler {
     bool memoryIndicatorShown_ = false;
     layout::LayoutColours layoutColours_ = layout::layoutColoursFor(true);
     CurrencyRatesSource currencySource_;
+
+    // --- Versions of the data files seen changing ---
+    FileChangeWatch currencyFileWatch_;
+    FileChangeWatch customFileWatch_;
+    FileChangeWatch vatFileWatch_;
 };
 
 }  // namespace tallimer::app

@@ -36,8 +36,9 @@ void ConverterScreen::updateCurrencyFile() {
     if (!outcome.succeeded()) {
         const UpdateFailureMessage message =
             updateFailureMessage(outcome, settings_.preferences.rasConn);
-        platform_.messageBox(dialog_, message.text, message.caption, platform::MessageButtons::Ok,
-                             platform::MessageIcon::None);
+        // The second line says in words what the code means (the window has room for it).
+        platform_.messageBoxWithDetail(dialog_, message.text, message.detail, message.caption,
+                                       platform::MessageButtons::Ok, platform::MessageIcon::None);
         if (!message.unableToConnect) {
             dialog_->setText(res::kNote, kUpdateFailedNote);
         }
@@ -46,10 +47,8 @@ void ConverterScreen::updateCurrencyFile() {
     }
     dialog_->setText(note, kUpdateSucceededNote);
     if (currentCategory_ == category::kCurrency && currencyLoaded_) {
-        fillUnitPickers();
         const auto slot = static_cast<std::size_t>(category::kCurrency);
-        dialog_->select(res::kSourcePicker, sourcePicks_[slot]);
-        dialog_->select(res::kTargetPicker, targetPicks_[slot]);
+        refillCurrencyPickers(sourcePicks_[slot], targetPicks_[slot]);
     }
 }
 

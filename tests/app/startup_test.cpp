@@ -7,11 +7,11 @@
 
 #include "app/common/messages.h"
 #include "app/converter/converter_screen.h"
-#include "app/factory_files.h"
-#include "app/factory_folder.h"
 #include "core/number_text.h"
 #include "resources/ids.h"
 #include "storage/atomic_file.h"
+#include "storage/factory_files.h"
+#include "storage/factory_folder.h"
 #include "tests/app/app_fixture.h"
 #include "tests/storage/test_files.h"
 
@@ -178,6 +178,21 @@ TEST_F(AppTest, TemporariesOfKilledSavesAreRemovedAtStart) {
     EXPECT_FALSE(fs::exists(root / (".registry.reg" + suffix)));
     EXPECT_FALSE(fs::exists(data / (".tlm_cust.txt" + suffix)));
     EXPECT_TRUE(fs::exists(data / ".vat.txt.notes.tmp"));
+}
+
+TEST_F(AppTest, ACurrencyFileLeftAsTlmCurrOldByAKilledUpdateIsPutBackAtStart) {
+    // An earlier version's update killed between its two renames: no live file, only the old
+    // one and the unchecked download.
+    writeCurrencyFile();
+    fs::rename(data / "tlm_curr.txt", data / "tlm_curr.old");
+    writeData("tlm_curr.tmp", "<html>half a download");
+    run([](MemoryPlatform& p, Dialog& dialog) {
+        EXPECT_TRUE(p.messages().empty());  // no "Error opening currency file ... code 2"
+        EXPECT_EQ(dialog.itemCount(res::kTabs), 18);
+    });
+    EXPECT_TRUE(fs::is_regular_file(data / "tlm_curr.txt"));
+    EXPECT_FALSE(fs::exists(data / "tlm_curr.old"));
+    EXPECT_FALSE(fs::exists(data / "tlm_curr.tmp"));
 }
 
 TEST_F(AppTest, InstallTwinsRecreateMissingListsAndNeverOverwrite) {

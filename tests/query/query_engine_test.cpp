@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,16 @@
 
 namespace tallimer {
 namespace {
+
+// One query and the conversion it must be: the same category, value, units and result text
+// as the catalogue names give.
+struct Reading {
+    const char* query;
+    CategoryId category;
+    double value;
+    const char* from;
+    const char* to;
+};
 
 // The factory rates' names (plural, as the file writes them) and a few more.
 class QueryEngineTest : public ::testing::Test {
@@ -33,52 +44,35 @@ class QueryEngineTest : public ::testing::Test {
         return engine.answerArguments(words, settings);
     }
 
+    // Each query must read as its conversion: the same category, value, units and result
+    // text as the catalogue names give.
+    void expectReadings(std::span<const Reading> readings,
+                        const QuerySettings& settings = {}) const {
+        for (const Reading& r : readings) {
+            const QueryAnswer answer = ask(r.query, settings);
+            ASSERT_TRUE(answer.ok()) << r.query << ": " << answer.refusal.summary();
+            EXPECT_EQ(answer.category, r.category) << r.query;
+            EXPECT_EQ(answer.value, r.value) << r.query;
+            EXPECT_EQ(answer.sourceName, r.from) << r.query;
+            ASSERT_EQ(answer.targets.size(), 1u) << r.query;
+            EXPECT_EQ(answer.targets[0].unitName, r.to) << r.query;
+            const QueryAnswer expected = canonical(r.value, r.from, r.to, r.category, settings);
+            ASSERT_TRUE(expected.ok()) << r.from << " -> " << r.to;
+            EXPECT_EQ(answer.targets[0].resultText, expected.targets[0].resultText) << r.query;
+        }
+    }
+
     const double rates[8] = {1.0, 1.094, 1.262, 0.00705, 0.1404, 0.0985, 0.0975, 0.0443};
     UnitDirectory directory = builtInUnitDirectory();
     ConversionData data;
     QueryEngine engine{directory, data};
 };
 
-// One query and the conversion it must be: the same category, value, units and result text
-// as the catalogue names give.
-struct Reading {
-    const char* query;
-    CategoryId category;
-    double value;
-    const char* from;
-    const char* to;
-};
-
-void expectReadings(const QueryEngineTest& test, std::initializer_list<Reading> readings,
-                    const QuerySettings& settings, const auto& ask, const auto& canonical) {
-    (void)test;
-    for (const Reading& r : readings) {
-        const QueryAnswer answer = ask(r.query, settings);
-        ASSERT_TRUE(answer.ok()) << r.query << ": " << answer.refusal.summary();
-        EXPECT_EQ(answer.category, r.category) << r.query;
-        EXPECT_EQ(answer.value, r.value) << r.query;
-        EXPECT_EQ(answer.sourceName, r.from) << r.query;
-        ASSERT_EQ(answer.targets.size(), 1u) << r.query;
-        EXPECT_EQ(answer.targets[0].unitName, r.to) << r.query;
-        const QueryAnswer expected = canonical(r.value, r.from, r.to, r.category, settings);
-        ASSERT_TRUE(expected.ok()) << r.from << " -> " << r.to;
-        EXPECT_EQ(answer.targets[0].resultText, expected.targets[0].resultText) << r.query;
-    }
-}
-
-#define EXPECT_READINGS(settings, ...)                                                         \
-    expectReadings(                                                                            \
-        *this, {__VA_ARGS__}, settings,                                                        \
-        [this](std::string_view q, const QuerySettings& s) { return ask(q, s); },              \
-        [this](double v, const char* f, const char* t, CategoryId c, const QuerySettings& s) { \
-            return canonical(v, f, t, c, s);                                                   \
-        })
-
 using namespace category;
 
 TEST_F(QueryEngineTest, SymbolsAbbreviationsAndTheNamesPeopleType) {
-    EXPECT_READINGS(
-        QuerySettings{}, {"10 km to mi", kLength, 10, "Kilometers", "Miles"},
+    const Reading readings[] = {
+        {"10 km to mi", kLength, 10, "Kilometers", "Miles"},
         {"10 KM to MI", kLength, 10, "Kilometers", "Miles"},
         {"3 ft in", kLength, 3, "Feet", "Inches"},
         {"2 metres in feet", kLength, 2, "Meters", "Feet"},
@@ -91,7 +85,8 @@ TEST_F(QueryEngineTest, SymbolsAbbreviationsAndTheNamesPeopleType) {
         {"300 K R", kTemperature, 300, "Degrees Kelvin", "Degrees Rankine"},
         {"1 lbs kg", kWeight, 1, "Pounds", "Kilogram"},
         {"1 t kg", kWeight, 1, "Metric Tonnes", "Kilogram"},
-        {"1 ton kg", kWeight, 1, "Tons", "Kilogram"}, {"10 st lb", kWeight, 10, "Stones", "Pounds"},
+        {"1 ton kg", kWeight, 1, "Tons", "Kilogram"},
+        {"10 st lb", kWeight, 10, "Stones", "Pounds"},
         {"60 mph km/h", kSpeed, 60, "Miles/hour", "Kilometers/hour"},
         {"10 kn m/s", kSpeed, 10, "Knots", "Meters/second"},
         {"30 mpg l/100km", kFuel, 30, "Miles/Gallon (US)", "Liters/100 KM"},
@@ -104,49 +99,55 @@ TEST_F(QueryEngineTest, SymbolsAbbreviationsAndTheNamesPeopleType) {
         {"10 N·m lbf·ft", kTorque, 10, "Newton-meters", "Pound-feet"},
         {"10 Nm lbft", kTorque, 10, "Newton-meters", "Pound-feet"},
         {"1 kN lbf", kForce, 1, "Kilonewtons", "Pounds force"},
-        {"1 GB MB", kComputer, 1, "Gigabyte", "Megabyte"}, {"1 B b", kComputer, 1, "Byte", "Bit"},
+        {"1 GB MB", kComputer, 1, "Gigabyte", "Megabyte"},
+        {"1 B b", kComputer, 1, "Byte", "Bit"},
         {"1 Mb MB", kComputer, 1, "Megabit", "Megabyte"},
         {"90 deg rad", kPlaneAngle, 90, "Degrees", "Radians"},
         {"10 cfm l/s", kFlow, 10, "Cubic feet/min", "Liters/sec"},
-        {"1 cuft l", kVolume, 1, "Cubic feet", "Liters"});
+        {"1 cuft l", kVolume, 1, "Cubic feet", "Liters"},
+    };
+    expectReadings(readings);
 }
 
 TEST_F(QueryEngineTest, CaseCountsWhereItCarriesMeaning) {
-    EXPECT_READINGS(QuerySettings{},
-                    {"1 kN N", kForce, 1, "Kilonewtons", "Newtons"},    // kN is no knot
-                    {"1 KN mph", kSpeed, 1, "Knots", "Miles/hour"},     // KN is
-                    {"1 mb Pa", kPressure, 1, "Millibars", "Pascals"},  // mb, Mb, MB differ
-                    {"1 mm in", kLength, 1, "Millimeters", "Inches"});
-    EXPECT_READINGS(QuerySettings{}, {"1 KB Kb", kComputer, 1, "Kilobyte", "Kilobit"},
-                    {"1 kb KB", kComputer, 1, "Kilobit", "Kilobyte"});
+    const Reading readings[] = {
+        {"1 kN N", kForce, 1, "Kilonewtons", "Newtons"},
+        {"1 KN mph", kSpeed, 1, "Knots", "Miles/hour"},
+        {"1 mb Pa", kPressure, 1, "Millibars", "Pascals"},
+        {"1 mm in", kLength, 1, "Millimeters", "Inches"},
+        {"1 KB Kb", kComputer, 1, "Kilobyte", "Kilobit"},
+        {"1 kb KB", kComputer, 1, "Kilobit", "Kilobyte"},
+    };
+    expectReadings(readings);
     EXPECT_EQ(ask("1 Mm km").refusal.kind, RefusalKind::unknownUnit);
 }
 
 TEST_F(QueryEngineTest, SharedNamesAreSettledByTheRestOfTheQuery) {
-    EXPECT_READINGS(
-        QuerySettings{},
-        // US unless the other side is British
+    const Reading readings[] = {
         {"1 gal l", kFluids, 1, "Gallons (US)", "Liters"},
         {"1 gal to Pints (British)", kFluids, 1, "Gallons (British)", "Pints (British)"},
         {"2 cups to tbsp", kFluids, 2, "Cups (US)", "Tablespoons (US)"},
         {"1 bu l", kVolume, 1, "Bushels (US)", "Liters"},
-        // Fluids first, Volume where the other side is a Volume unit only
         {"1 l ml", kFluids, 1, "Liters", "Milliliters"},
         {"1 l cuft", kVolume, 1, "Liters", "Cubic feet"},
         {"1 gal cuft", kVolume, 1, "Gallons (US liquid)", "Cubic feet"},
-        // weight first, fluid beside a fluid
         {"1 oz g", kWeight, 1, "Ounces", "Grams"},
         {"1 oz ml", kFluids, 1, "Ounces (US)", "Milliliters"},
         {"1 fl oz ml", kFluids, 1, "Ounces (US)", "Milliliters"},
         {"1 dram g", kWeight, 1, "Drams", "Grams"},
         {"12 pt mm", kLength, 12, "Points (Printer)", "Millimeters"},
-        {"1 ft·lbf J", kEnergy, 1, "Foot-lbs", "Joules"});
+        {"1 ft·lbf J", kEnergy, 1, "Foot-lbs", "Joules"},
+    };
+    expectReadings(readings);
 
     QuerySettings british;
     british.british = true;
-    EXPECT_READINGS(british, {"1 gal l", kFluids, 1, "Gallons (British)", "Liters"},
-                    {"20 mpg l/100km", kFuel, 20, "Miles/Gallon (British)", "Liters/100 KM"},
-                    {"1 gal cuft", kVolume, 1, "Gallons (US liquid)", "Cubic feet"});
+    const Reading britishReadings[] = {
+        {"1 gal l", kFluids, 1, "Gallons (British)", "Liters"},
+        {"20 mpg l/100km", kFuel, 20, "Miles/Gallon (British)", "Liters/100 KM"},
+        {"1 gal cuft", kVolume, 1, "Gallons (US liquid)", "Cubic feet"},
+    };
+    expectReadings(britishReadings, british);
 }
 
 TEST_F(QueryEngineTest, WhatNothingSettlesListsTheCandidates) {
@@ -177,40 +178,47 @@ TEST_F(QueryEngineTest, WhatNothingSettlesListsTheCandidates) {
 }
 
 TEST_F(QueryEngineTest, CurrenciesByCodeSymbolAndName) {
-    EXPECT_READINGS(QuerySettings{}, {"100 USD to EUR", kCurrency, 100, "US Dollars", "Euro"},
-                    {"100 eur usd", kCurrency, 100, "Euro", "US Dollars"},
-                    {"100 $ in €", kCurrency, 100, "US Dollars", "Euro"},
-                    {"100 £ ¥", kCurrency, 100, "British Pounds", "Japanese Yen"},
-                    {"100 GBP JPY", kCurrency, 100, "British Pounds", "Japanese Yen"},
-                    {"100 euros to yen", kCurrency, 100, "Euro", "Japanese Yen"},
-                    {"100 pound sterling to usd", kCurrency, 100, "British Pounds", "US Dollars"},
-                    {"100 US Dollar to CNY", kCurrency, 100, "US Dollars", "Chinese Yuan"},
-                    {"100 czk nok", kCurrency, 100, "Czech Koruny", "Norwegian Kroner"});
+    const Reading readings[] = {
+        {"100 USD to EUR", kCurrency, 100, "US Dollars", "Euro"},
+        {"100 eur usd", kCurrency, 100, "Euro", "US Dollars"},
+        {"100 $ in €", kCurrency, 100, "US Dollars", "Euro"},
+        {"100 £ ¥", kCurrency, 100, "British Pounds", "Japanese Yen"},
+        {"100 GBP JPY", kCurrency, 100, "British Pounds", "Japanese Yen"},
+        {"100 euros to yen", kCurrency, 100, "Euro", "Japanese Yen"},
+        {"100 pound sterling to usd", kCurrency, 100, "British Pounds", "US Dollars"},
+        {"100 US Dollar to CNY", kCurrency, 100, "US Dollars", "Chinese Yuan"},
+        {"100 czk nok", kCurrency, 100, "Czech Koruny", "Norwegian Kroner"},
+    };
+    expectReadings(readings);
     // Codes of currencies the rates do not hold name nothing.
     EXPECT_EQ(ask("100 CHF usd").refusal.kind, RefusalKind::unknownUnit);
 }
 
 TEST_F(QueryEngineTest, ValuesAndSeparators) {
-    EXPECT_READINGS(QuerySettings{}, {"10 km in mi", kLength, 10, "Kilometers", "Miles"},
-                    {"10km mi", kLength, 10, "Kilometers", "Miles"},
-                    {"10 km -> mi", kLength, 10, "Kilometers", "Miles"},
-                    {"10km->mi", kLength, 10, "Kilometers", "Miles"},
-                    {"10 km \u2192 mi", kLength, 10, "Kilometers", "Miles"},
-                    {"10 km as mi", kLength, 10, "Kilometers", "Miles"},
-                    {"10 km into mi", kLength, 10, "Kilometers", "Miles"},
-                    {"1.5e3 m = ft", kLength, 1500, "Meters", "Feet"},
-                    {"\u221240 C to F", kTemperature, -40, "Degrees Celcius", "Degrees Fahrenheit"},
-                    {"1/2 in cm", kLength, 0.5, "Inches", "Centimeters"},
-                    {"1 3/8 in cm", kLength, 1.375, "Inches", "Centimeters"},
-                    {"-1 1/2 in to cm", kLength, -1.5, "Inches", "Centimeters"},
-                    {"1 in in cm", kLength, 1, "Inches", "Centimeters"},
-                    {"10 Degrees Celcius Degrees Fahrenheit", kTemperature, 10, "Degrees Celcius",
-                     "Degrees Fahrenheit"},
-                    {"1 Barrels (US, Oil) to l", kFluids, 1, "Barrels (US, Oil)", "Liters"});
+    const Reading readings[] = {
+        {"10 km in mi", kLength, 10, "Kilometers", "Miles"},
+        {"10km mi", kLength, 10, "Kilometers", "Miles"},
+        {"10 km -> mi", kLength, 10, "Kilometers", "Miles"},
+        {"10km->mi", kLength, 10, "Kilometers", "Miles"},
+        {"10 km \u2192 mi", kLength, 10, "Kilometers", "Miles"},
+        {"10 km as mi", kLength, 10, "Kilometers", "Miles"},
+        {"10 km into mi", kLength, 10, "Kilometers", "Miles"},
+        {"1.5e3 m = ft", kLength, 1500, "Meters", "Feet"},
+        {"\u221240 C to F", kTemperature, -40, "Degrees Celcius", "Degrees Fahrenheit"},
+        {"1/2 in cm", kLength, 0.5, "Inches", "Centimeters"},
+        {"1 3/8 in cm", kLength, 1.375, "Inches", "Centimeters"},
+        {"-1 1/2 in to cm", kLength, -1.5, "Inches", "Centimeters"},
+        {"1 in in cm", kLength, 1, "Inches", "Centimeters"},
+        {"10 Degrees Celcius Degrees Fahrenheit", kTemperature, 10, "Degrees Celcius",
+         "Degrees Fahrenheit"},
+        {"1 Barrels (US, Oil) to l", kFluids, 1, "Barrels (US, Oil)", "Liters"},
+    };
+    expectReadings(readings);
 
     QuerySettings commas;
     commas.useCommas = true;
-    EXPECT_READINGS(commas, {"1,234.5 km to mi", kLength, 1234.5, "Kilometers", "Miles"});
+    const Reading grouped[] = {{"1,234.5 km to mi", kLength, 1234.5, "Kilometers", "Miles"}};
+    expectReadings(grouped, commas);
     // Without grouping a comma separates: the number stops there.
     EXPECT_EQ(ask("1,234.5 km to mi").refusal.kind, RefusalKind::noQuery);
 }
@@ -232,12 +240,15 @@ TEST_F(QueryEngineTest, SeveralTargetsInTheOrderAsked) {
 }
 
 TEST_F(QueryEngineTest, MixedUnitsInAddUp) {
-    EXPECT_READINGS(QuerySettings{}, {"5 ft 3 in cm", kLength, 5.25, "Feet", "Centimeters"},
-                    {"5 ft 3 in to cm", kLength, 5.25, "Feet", "Centimeters"},
-                    {"5'3\" cm", kLength, 5.25, "Feet", "Centimeters"},
-                    {"5\u20323\u2033 in cm", kLength, 5.25, "Feet", "Centimeters"},
-                    {"1 lb 8 oz kg", kWeight, 1.5, "Pounds", "Kilogram"},
-                    {"1 gal 2 qt l", kFluids, 1.5, "Gallons (US)", "Liters"});
+    const Reading readings[] = {
+        {"5 ft 3 in cm", kLength, 5.25, "Feet", "Centimeters"},
+        {"5 ft 3 in to cm", kLength, 5.25, "Feet", "Centimeters"},
+        {"5'3\" cm", kLength, 5.25, "Feet", "Centimeters"},
+        {"5\u20323\u2033 in cm", kLength, 5.25, "Feet", "Centimeters"},
+        {"1 lb 8 oz kg", kWeight, 1.5, "Pounds", "Kilogram"},
+        {"1 gal 2 qt l", kFluids, 1.5, "Gallons (US)", "Liters"},
+    };
+    expectReadings(readings);
     const QueryAnswer answer = ask("5 ft 3 in cm");
     EXPECT_TRUE(answer.mixedSource);
     EXPECT_EQ(answer.summary(answer.targets[0]),

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace tallimer::app {
+namespace tallimer {
 
 // Where the factory data files shipped with the program are: $TALLIMER_FACTORY_DIR when set,
 // else factoryFolderFor(the running program).
@@ -14,4 +14,4 @@ std::filesystem::path defaultFactoryFolder();
 // folder).
 std::filesystem::path factoryFolderFor(const std::filesystem::path& executable);
 
-}  // namespace tallimer::app
+}  // namespace tallimer

@@ -1,4 +1,4 @@
-#include "app/factory_files.h"
+#include "storage/factory_files.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -6,11 +6,11 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/common/messages.h"
 #include "storage/atomic_file.h"
 #include "storage/folder_install.h"
+#include "storage/text_codec.h"
 
-namespace tallimer::app {
+namespace tallimer {
 
 namespace fs = std::filesystem;
 
@@ -19,8 +19,9 @@ FileResult installDataFolder(const fs::path& dataFolder, const fs::path& factory
 }
 
 std::wstring installFailedMessage(const fs::path& dataFolder, const FileResult& result) {
-    return L"Unable to install the data files in " + pathText(dataFolder) + L".  Failed at " +
-           pathText(result.path) + L", error code " + std::to_wstring(result.code) + L".";
+    return L"Unable to install the data files in " + decodeText(dataFolder.native()) +
+           L".  Failed at " + decodeText(result.path.native()) + L", error code " +
+           std::to_wstring(result.code) + L".";
 }
 
 FileResult copyInstallTwins(const fs::path& dataFolder) {
@@ -46,4 +47,4 @@ FileResult copyInstallTwins(const fs::path& dataFolder) {
     return first;
 }
 
-}  // namespace tallimer::app
+}  // namespace tallimer

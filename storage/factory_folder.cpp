@@ -1,9 +1,9 @@
-#include "app/factory_folder.h"
+#include "storage/factory_folder.h"
 
 #include <cstdlib>
 #include <system_error>
 
-namespace tallimer::app {
+namespace tallimer {
 
 namespace fs = std::filesystem;
 
@@ -30,4 +30,4 @@ fs::path defaultFactoryFolder() {
     return factoryFolderFor(ec ? fs::path() : executable);
 }
 
-}  // namespace tallimer::app
+}  // namespace tallimer

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "storage/file_result.h"
 
-namespace tallimer::app {
+namespace tallimer {
 
-// The installer's job, done at start-up: when the data folder does not exist, it is made as a
+// The installer's job, done by the window at start-up and by the first currency update of a
+// fresh account (tlm --update): when the data folder does not exist, it is made as a
 // copy of the factory folder, all or nothing (installFolderCopy): an install cut short by a
 // full disk or a kill leaves no half folder and is redone at the next start. A folder that
 // exists, even an empty one, is never touched. A failure names the file or folder concerned.
@@ -22,4 +24,4 @@ std::wstring installFailedMessage(const std::filesystem::path& dataFolder,
 // first failure other than a missing twin, for the caller to drop (the copy is silent).
 FileResult copyInstallTwins(const std::filesystem::path& dataFolder);
 
-}  // namespace tallimer::app
+}  // namespace tallimer
