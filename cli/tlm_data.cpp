@@ -3,10 +3,7 @@
 #include "cli/stream_text.h"
 #include "cli/utf8_text.h"
 #include "core/number_text.h"
-#include "currency/currency_reader.h"
-#include "custom/custom_reader.h"
 #include "query/display_text.h"
-#include "query/user_units.h"
 #include "settings/settings_paths.h"
 #include "settings/settings_store.h"
 #include "storage/text_codec.h"
@@ -34,19 +31,9 @@ bool TlmData::load(const TlmOptions& options, std::string& error) {
     environment_.defaultUseCommas = settings.useCommas;
     const std::filesystem::path& folder = settings.installFolder;
 
-    (void)loadCustomFile(folder, customTable_);  // a missing file leaves it empty
-    environment_.data.custom = &customTable_;
-    setCustomUnits(environment_.directory, customTable_);
-
-    const int currencyResult = loadCurrencyFile(folder, currencyTable_).code;
-    if (currencyResult == 0) {
-        currencySource_.refresh(currencyTable_);
-        environment_.data.currency = currencySource_.view(true);
-        setCurrencyUnits(environment_.directory, &currencyTable_);
-    } else {
-        setCurrencyUnits(environment_.directory, nullptr);
-        currencyTable_.clear();
-        environment_.data.currency = {};
+    const int currencyResult =
+        loadUserTables(folder, tables_, environment_.directory, environment_.data);
+    if (currencyResult != 0) {
         currencyProblem_ = "tlm: error opening currency file " +
                            escapeControls((folder / kCurrencyFileName).string()) +
                            "; currency conversions are not available (error code " +

@@ -19,6 +19,7 @@ struct QuerySettings {
     bool british = false;  // names shared by a US and a British unit mean the British one
     CategoryId onlyCategory = kNoCategory;
     std::optional<double> vatRate;  // Currency: each result also with VAT at this percentage
+    bool suggestNames = true;       // an unknown name's refusal offers the nearest names
 };
 
 // One result of a query.

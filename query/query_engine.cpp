@@ -132,7 +132,7 @@ QueryAnswer QueryEngine::answerQuery(std::span<const std::string_view> words, bo
         return refused(RefusalKind::noQuery, "--all shows every unit: no target after " +
                                                  quotedName(shape.source.back().unit.text));
     }
-    const UnitsChosen chosen = chooseUnits(shape, reader, settings.british);
+    const UnitsChosen chosen = chooseUnits(shape, reader, settings.british, settings.suggestNames);
     if (!chosen.ok) {
         QueryAnswer answer;
         answer.refusal = chosen.refusal;

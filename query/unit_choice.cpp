@@ -48,8 +48,12 @@ bool isUsBritishPair(const std::vector<UnitChoice>& units) {
 
 class Chooser {
   public:
-    Chooser(const QueryShape& shape, const UnitReader& reader, bool british)
-        : shape_(shape), reader_(reader), directory_(reader.directory()), british_(british) {
+    Chooser(const QueryShape& shape, const UnitReader& reader, bool british, bool suggestNames)
+        : shape_(shape),
+          reader_(reader),
+          directory_(reader.directory()),
+          british_(british),
+          suggestNames_(suggestNames) {
         for (const SourcePart& part : shape.source) {
             addSegment(part.unit);
         }
@@ -337,7 +341,7 @@ class Chooser {
             // Near names for the first few only: a line of nonsense must not cost a search
             // of every name for each of its words.
             std::vector<UnitCandidate> suggestions;
-            if (++unknown <= kMaxSuggestedNames) {
+            if (suggestNames_ && ++unknown <= kMaxSuggestedNames) {
                 suggestions = suggestUnits(segment.phrase->text, directory_, reader_.onlyCategory(),
                                            categoriesOfOthers(i));
             }
@@ -392,14 +396,16 @@ class Chooser {
     const UnitReader& reader_;
     const UnitDirectory& directory_;
     bool british_;
+    bool suggestNames_;
     std::vector<Segment> segments_;
     UnitsChosen result_;
 };
 
 }  // namespace
 
-UnitsChosen chooseUnits(const QueryShape& shape, const UnitReader& reader, bool british) {
-    return Chooser(shape, reader, british).run();
+UnitsChosen chooseUnits(const QueryShape& shape, const UnitReader& reader, bool british,
+                        bool suggestNames) {
+    return Chooser(shape, reader, british, suggestNames).run();
 }
 
 }  // namespace tallimer

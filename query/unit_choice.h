@@ -27,7 +27,9 @@ struct UnitsChosen {
 // of a name 3) and the lowest total wins; a tie is no answer. Within the category a name
 // shared by a US and a British unit is the US one, unless british is set or another unit of
 // the query is British. For Custom the source and each target must be the two units of one
-// conversion.
-UnitsChosen chooseUnits(const QueryShape& shape, const UnitReader& reader, bool british);
+// conversion. suggestNames: an unknown name's refusal lists the nearest names (a search of
+// every name, so the desktop's search, which shows no refusals, goes without).
+UnitsChosen chooseUnits(const QueryShape& shape, const UnitReader& reader, bool british,
+                        bool suggestNames = true);
 
 }  // namespace tallimer

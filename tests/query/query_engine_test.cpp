@@ -330,6 +330,14 @@ TEST_F(QueryEngineTest, UnknownNamesSuggestTheNearest) {
     ASSERT_EQ(answer.refusal.candidates.size(), 1u);
     EXPECT_EQ(answer.refusal.candidates[0].unit, "Kilometers");
     EXPECT_EQ(answer.refusal.candidates[0].category, "Length");
+
+    // Without suggestions (the desktop's search) the refusal only names what is unknown.
+    QuerySettings withoutSuggestions;
+    withoutSuggestions.suggestNames = false;
+    const QueryAnswer bare = ask("5 kilometrs miles", withoutSuggestions);
+    EXPECT_EQ(bare.refusal.kind, RefusalKind::unknownUnit);
+    EXPECT_EQ(bare.refusal.summary(), "unknown unit \"kilometrs\"");
+    EXPECT_TRUE(bare.refusal.candidates.empty());
 }
 
 TEST_F(QueryEngineTest, QueriesThatCannotBeAnswered) {
