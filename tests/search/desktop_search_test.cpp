@@ -104,11 +104,13 @@ TEST_F(DesktopSearchTest, TheUsersPrecisionCommasAndCustomConversionsCount) {
 }
 
 TEST_F(DesktopSearchTest, NamesFromTheUsersFilesReachTheDesktopWithoutControls) {
-    writeBytes(folder / "data" / "tlm_cust.txt", "Bad\x1B[2Jname,2,Other\x07unit\n");
-    const std::vector<SearchResult> results =
-        DesktopSearch(data()).results("3 Bad\x1B[2Jname to Other\x07unit");
+    // The custom reader leaves out a row whose names hold control characters, so such a name
+    // is never answered; the row beside it still is.
+    writeBytes(folder / "data" / "tlm_cust.txt", "Bad\x1B[2Jname,2,Other\x07unit\nGood,2,Other\n");
+    EXPECT_TRUE(DesktopSearch(data()).results("3 Bad\x1B[2Jname to Other\x07unit").empty());
+    const std::vector<SearchResult> results = DesktopSearch(data()).results("3 Good to Other");
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0].name, "6.00000 Other\\x07unit");
+    EXPECT_EQ(results[0].name, "6.00000 Other");
     for (const SearchResult& result : results) {
         for (const std::string* text : {&result.name, &result.description, &result.copyText}) {
             for (const char c : *text) {
