@@ -4,10 +4,12 @@
 #include <thread>
 
 #include "cli/tlm_program.h"
-#include "currency/currency_reader.h"
 #include "currency/update/currency_update.h"
+#include "currency/update/update_url.h"
 #include "settings/settings_paths.h"
 #include "settings/settings_store.h"
+#include "storage/factory_files.h"
+#include "storage/factory_folder.h"
 #include "storage/text_codec.h"
 
 namespace tallimer {
@@ -42,6 +44,43 @@ class ConsoleUpdateHost final : public UpdateHost {
     std::FILE* err_;
 };
 
+// A fresh account has no data folder yet: it is made from the factory files first, as the
+// window's first start makes it, so the new rates land beside the other data files.
+UpdateOutcome prepareDataFolder(const std::filesystem::path& folder) {
+    if (const FileResult installed = installDataFolder(folder, defaultFactoryFolder());
+        !installed) {
+        return UpdateOutcome{failureCode(installed.code), DownloadStage::WriteTemporary,
+                             installFailedMessage(folder, installed)};
+    }
+    (void)copyInstallTwins(folder);  // silent, as at the window's start
+    return {};
+}
+
+// The whole update of the folder: its lock (waiting for another update as long as the
+// download itself may take), the download and the install.
+UpdateOutcome updateFolder(const std::filesystem::path& folder, const std::wstring& url,
+                           int timeoutSeconds, UpdateHost& host) {
+    if (!parseUpdateUrl(url)) {
+        return UpdateOutcome{kUpdateRefused, DownloadStage::InvalidUrl, {}};  // nothing touched
+    }
+    if (UpdateOutcome prepared = prepareDataFolder(folder); !prepared.succeeded()) {
+        return prepared;
+    }
+    UpdateLock lock;
+    if (UpdateOutcome begun = beginUpdate(folder, lock, host, timeoutSeconds * 1000);
+        !begun.succeeded()) {
+        return begun;
+    }
+    TransferLimits limits;
+    limits.timeoutSeconds = timeoutSeconds;
+    DownloadedBody body;
+    if (UpdateOutcome fetched = fetchUpdateBody(url, limits, host, body); !fetched.succeeded()) {
+        return fetched;
+    }
+    CurrencyTable table;
+    return installDownloadedBody(table, folder, body);
+}
+
 }  // namespace
 
 int runTlmUpdate(const TlmOptions& options, std::FILE* out, std::FILE* err) {
@@ -51,17 +90,16 @@ int runTlmUpdate(const TlmOptions& options, std::FILE* out, std::FILE* err) {
     const std::wstring url = options.updateUrl ? decodeText(*options.updateUrl) : settings.url;
 
     ConsoleUpdateHost host(err);
-    std::string body;
-    UpdateOutcome outcome = fetchUpdateBody(url, kMaxDataFileBytes, host, body);
-    if (outcome.succeeded()) {
-        CurrencyTable table;
-        // Restored on a refusal; a missing file is no obstacle to the first download.
-        (void)loadCurrencyFile(settings.installFolder, table);
-        outcome = installDownloadedBody(table, settings.installFolder, body);
-    }
+    const UpdateOutcome outcome =
+        updateFolder(settings.installFolder, url,
+                     options.updateTimeout.value_or(kDefaultUpdateTimeoutSeconds), host);
     if (!outcome.succeeded()) {
         const UpdateFailureMessage message = updateFailureMessage(outcome, L"");
-        writeText(err, "tlm: " + encodeText(message.text) + "\n");
+        std::string report = "tlm: " + encodeText(message.text) + "\n";
+        if (!message.detail.empty()) {
+            report += "tlm: " + encodeText(message.detail) + "\n";
+        }
+        writeText(err, report);
         return kExitUpdateFailed;
     }
     const bool written = writeText(out, encodeText(kUpdateSucceededNote) + "\n");

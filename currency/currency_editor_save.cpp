@@ -4,7 +4,10 @@ namespace tallimer {
 
 EditedFileSave saveEditedCurrencies(const std::filesystem::path& path, const CurrencyTable& table,
                                     std::wstring_view baselineName, std::span<const int> order,
-                                    const CalendarDate& date) {
+                                    const CalendarDate& date, IfChangedOutside ifChanged) {
+    if (refusedAsChangedOutside(ifChanged, path, table.fileStamp())) {
+        return EditedFileSave::changedOutside(path);
+    }
     CurrencyFileWriter writer;
     if (const FileResult created = writer.writeCurrencyHeader(path, date); !created) {
         return {FileResult::failure(created.code, path), EditedFileSave::Step::Create};

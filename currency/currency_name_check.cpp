@@ -1,6 +1,7 @@
 #include "currency/currency_name_check.h"
 
-#include "core/number_text.h"
+#include "core/control_characters.h"
+#include "core/stored_number.h"
 
 namespace tallimer {
 namespace {
@@ -17,7 +18,7 @@ bool isTrimmed(wchar_t c) {
 
 int longestCurrencyName(double rate) {
     // name + ", " + rate + CR LF
-    const int rest = 2 + static_cast<int>(formatFixed(rate, 12).size()) + 2;
+    const int rest = 2 + static_cast<int>(storedNumberText(rate).size()) + 2;
     return rest < kCurrencyLineChars ? kCurrencyLineChars - rest : 0;
 }
 
@@ -29,6 +30,9 @@ CurrencyNameProblem checkCurrencyName(std::wstring_view name, double rate) {
     }
     if (!name.empty() && (isTrimmed(name.front()) || isTrimmed(name.back()))) {
         return CurrencyNameProblem::EdgeBlank;
+    }
+    if (holdsControlCharacter(name)) {
+        return CurrencyNameProblem::ControlCharacter;
     }
     if (static_cast<long long>(name.size()) > longestCurrencyName(rate)) {
         return CurrencyNameProblem::TooLong;
@@ -43,6 +47,9 @@ std::wstring currencyNameProblemText(CurrencyNameProblem problem, double rate) {
                    L"Please use a different name.";
         case CurrencyNameProblem::EdgeBlank:
             return L"A currency name may not begin or end with a blank.  Please use a different "
+                   L"name.";
+        case CurrencyNameProblem::ControlCharacter:
+            return L"A currency name may not contain control characters.  Please use a different "
                    L"name.";
         case CurrencyNameProblem::TooLong:
             return L"This currency name is too long for the currency file.  Please use at most " +

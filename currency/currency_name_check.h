@@ -6,13 +6,15 @@
 namespace tallimer {
 
 // Why a typed currency name cannot be stored in the currency file so that it reads back as
-// typed. The reader splits rows at ",", ";", "=" and line ends and trims blanks and tabs; the
-// format's rows (name, ", ", the rate with 12 decimals, CR LF) fit in 79 characters.
+// typed. The reader splits rows at ",", ";", "=" and line ends, trims blanks and tabs and skips
+// a name with a control character; the format's rows (name, ", ", the rate as stored, CR LF)
+// fit in 79 characters.
 enum class CurrencyNameProblem {
     None,
-    Separator,  // ",", ";", "=", CR or LF
-    EdgeBlank,  // starts or ends with a blank or a tab
-    TooLong,    // the row line would be longer than 79 characters
+    Separator,         // ",", ";", "=", CR or LF
+    EdgeBlank,         // starts or ends with a blank or a tab
+    ControlCharacter,  // any other character below U+0020 or from U+007F to U+009F
+    TooLong,           // the row line would be longer than 79 characters
 };
 
 inline constexpr int kCurrencyLineChars = 79;

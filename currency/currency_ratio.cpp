@@ -1,6 +1,7 @@
 #include "currency/currency_ratio.h"
 
 #include "core/editor_value_text.h"
+#include "core/stored_number.h"
 
 namespace tallimer {
 
@@ -17,8 +18,14 @@ std::wstring formatRatio(double topRate, double bottomRate, int precision) {
     return printed.text;
 }
 
-double appliedRate(RateDirection direction, double topRate, double bottomRate, double value) {
-    return direction == RateDirection::SourceToBase ? bottomRate * value : topRate / value;
+std::optional<double> appliedRate(RateDirection direction, double topRate, double bottomRate,
+                                  double value) {
+    const double rate =
+        direction == RateDirection::SourceToBase ? bottomRate * value : topRate / value;
+    if (!isStorableValue(rate)) {
+        return std::nullopt;
+    }
+    return rate;
 }
 
 }  // namespace tallimer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tallimer {
@@ -15,7 +16,9 @@ std::wstring formatRatio(double topRate, double bottomRate, int precision);
 
 // The new rate of the changed currency when one top unit is worth `value` bottom units:
 // SourceToBase gives the top currency bottomRate x value, BaseToSource gives the bottom
-// currency topRate / value.
-double appliedRate(RateDirection direction, double topRate, double bottomRate, double value);
+// currency topRate / value. Nothing when that rate could not be stored in the currency file
+// and read back as the same usable rate (0, negative, infinite, too small).
+std::optional<double> appliedRate(RateDirection direction, double topRate, double bottomRate,
+                                  double value);
 
 }  // namespace tallimer

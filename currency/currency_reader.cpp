@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/control_characters.h"
 #include "core/number_text.h"
 #include "storage/text_codec.h"
 
@@ -77,9 +78,13 @@ void CurrencyFileReader::readSegment(std::string_view segment, CurrencyTable& ta
         dropped = true;
         return;
     }
+    std::wstring name = decodeText(trimBlanksAndTabs(segment.substr(0, split)));
+    // A name that would drive a terminal showing it is unusable, whoever wrote the file.
+    if (holdsControlCharacter(name)) {
+        return;
+    }
     if (table.rowCount() < table.rowCapacity_) {
-        table.rows_.push_back(
-            CurrencyRow{rate, decodeText(trimBlanksAndTabs(segment.substr(0, split)))});
+        table.rows_.push_back(CurrencyRow{rate, std::move(name)});
     }
 }
 
@@ -133,7 +138,9 @@ FileResult readCurrencyFile(ByteSource& source, CurrencyTable& table) {
 FileResult loadCurrencyFile(const std::filesystem::path& folder, CurrencyTable& table) {
     const std::filesystem::path path = folder / kCurrencyFileName;
     FileByteSource file;
-    if (const int error = file.open(path); error != 0) {
+    const int error = file.open(path);
+    table.setFileStamp(file.stamp());
+    if (error != 0) {
         return FileResult::failure(error, path);
     }
     FileResult result{CurrencyFileReader::read(file, table), path};

@@ -19,8 +19,8 @@ namespace tallimer {
 // segment count; text after the last line feed or ";" is not read. In a segment the first "="
 // or "," decides: "key=value" is a setting (only UPDATED is used, case and blanks ignored),
 // "name,rate" a row (blanks and tabs trimmed; a rate that is not above 0 or not finite drops
-// the row). The
-// table holds at most one row per line feed of the file.
+// the row, and a name holding a control character skips it as unusable). The table holds at
+// most one row per line feed of the file.
 FileResult readCurrencyFile(ByteSource& source, CurrencyTable& table);
 
 // Opens folder/tlm_curr.txt and reads it: the system's error code when it cannot be opened

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/file_stamp.h"
+
 namespace tallimer {
 
 inline constexpr std::string_view kCurrencyFileName = "tlm_curr.txt";
@@ -20,6 +22,11 @@ class CurrencyTable {
     // More line feeds than this make a file too big to read (reported as out of memory).
     static constexpr int kMaxRowCapacity = 1 << 20;
 
+    CurrencyTable() = default;
+    CurrencyTable(const CurrencyTable&) = default;
+    CurrencyTable& operator=(const CurrencyTable&) = default;
+    CurrencyTable(CurrencyTable&&) noexcept = default;
+    CurrencyTable& operator=(CurrencyTable&&) noexcept = default;
     virtual ~CurrencyTable() = default;
 
     int rowCount() const { return static_cast<int>(rows_.size()); }
@@ -30,6 +37,11 @@ class CurrencyTable {
     const CurrencyRow* rowAt(int index) const;
     // The text of the file's UPDATED line; empty when it has none.
     const std::wstring& updatedText() const { return updatedText_; }
+
+    // The version of the file the rows were read from (loadCurrencyFile sets it; clear keeps
+    // it). The editor's changes leave it alone: it says what a save would write over.
+    const FileStamp& fileStamp() const { return fileStamp_; }
+    void setFileStamp(const FileStamp& stamp) { fileStamp_ = stamp; }
 
     // Frees every row (rowCount 0); updatedText stays.
     void clear();
@@ -46,6 +58,7 @@ class CurrencyTable {
     int rowCapacity_ = 0;
     std::wstring updatedText_;
     std::vector<CurrencyRow> rows_;
+    FileStamp fileStamp_;
 };
 
 }  // namespace tallimer

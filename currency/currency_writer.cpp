@@ -3,9 +3,8 @@
 #include <langinfo.h>
 
 #include <array>
-#include <ctime>
 
-#include "core/number_text.h"
+#include "core/stored_number.h"
 #include "storage/text_codec.h"
 
 namespace tallimer {
@@ -36,15 +35,6 @@ constexpr std::array<nl_item, 12> kMonthItems = {ABMON_1, ABMON_2,  ABMON_3,  AB
                                                  ABMON_9, ABMON_10, ABMON_11, ABMON_12};
 
 }  // namespace
-
-CalendarDate localToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (::localtime_r(&now, &local) == nullptr) {
-        return {};
-    }
-    return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
 
 std::wstring abbreviatedMonthName(int month) {
     if (month < 1 || month > 12) {
@@ -96,7 +86,7 @@ FileResult CurrencyFileWriter::writeBaselineRow(std::wstring_view baselineName) 
 }
 
 FileResult CurrencyFileWriter::writeCurrencyRow(const CurrencyRow& row) {
-    return writeLine(currencyNameForFile(row.name) + L", " + formatFixedWide(row.rate, 12) +
+    return writeLine(currencyNameForFile(row.name) + L", " + storedNumberTextWide(row.rate) +
                      L"\r\n");
 }
 

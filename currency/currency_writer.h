@@ -16,9 +16,6 @@ struct CalendarDate {
     int day = 1;
 };
 
-// Today in local time.
-CalendarDate localToday();
-
 // The abbreviated month name of the process's time locale (LC_TIME); English when the locale
 // has none. month outside 1..12 gives an empty text.
 std::wstring abbreviatedMonthName(int month);
@@ -42,7 +39,8 @@ class CurrencyFileWriter {
     FileResult writeCurrencyHeader(const std::filesystem::path& path, const CalendarDate& date);
     // The baseline row, always with rate 1.0, and its comment lines.
     FileResult writeBaselineRow(std::wstring_view baselineName);
-    // One row: "name, rate" with the rate in fixed notation with 12 decimals.
+    // One row: "name, rate", the rate as storedNumberText writes it (12 decimals where they
+    // read back as the same rate), so every rate survives the next read.
     FileResult writeCurrencyRow(const CurrencyRow& row);
     // Two empty lines, then the file replaces the old one: success or the first error met.
     FileResult finishCurrencyFile();

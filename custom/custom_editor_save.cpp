@@ -7,8 +7,11 @@
 namespace tallimer {
 
 EditedFileSave saveEditedConversions(const std::filesystem::path& path, const CustomTable& table,
-                                     std::span<const int> order) {
+                                     std::span<const int> order, IfChangedOutside ifChanged) {
     using Step = EditedFileSave::Step;
+    if (refusedAsChangedOutside(ifChanged, path, table.fileStamp())) {
+        return EditedFileSave::changedOutside(path);
+    }
     if (table.count() == 0) {
         std::error_code error;
         std::filesystem::remove(path, error);  // false without error when there was none

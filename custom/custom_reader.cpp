@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/control_characters.h"
 #include "core/number_text.h"
 #include "storage/text_codec.h"
 #include "storage/text_file_source.h"
@@ -43,8 +44,13 @@ bool readLine(std::string_view line, CustomTable& table) {
     if (factor == 0.0 || !std::isfinite(factor) || !std::isfinite(1.0 / factor)) {
         return true;
     }
-    return table.appendConversion(decodeText(line.substr(0, first)), factor,
-                                  decodeText(destination), decodeText(comment));
+    const std::wstring sourceUnit = decodeText(line.substr(0, first));
+    const std::wstring destinationUnit = decodeText(destination);
+    // A unit that would drive a terminal showing it is unusable, whoever wrote the file.
+    if (holdsControlCharacter(sourceUnit) || holdsControlCharacter(destinationUnit)) {
+        return true;
+    }
+    return table.appendConversion(sourceUnit, factor, destinationUnit, decodeText(comment));
 }
 
 // Adds a piece of a line to it, carriage returns dropped, up to the line's byte limit.
@@ -95,7 +101,9 @@ FileResult loadCustomFile(const std::filesystem::path& folder, CustomTable& tabl
     table.clear();
     const std::filesystem::path path = folder / kCustomFileName;
     TextFileSource file;  // UTF-16 files read as their text
-    if (const int error = file.open(path); error != 0) {
+    const int error = file.open(path);
+    table.setFileStamp(file.stamp());
+    if (error != 0) {
         return FileResult::failure(error, path);
     }
     FileResult result{readCustomFile(file, table).code, path};

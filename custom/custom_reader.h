@@ -16,7 +16,8 @@ namespace tallimer {
 // not read. Lines starting with "//", blank lines and lines with fewer than two commas are
 // skipped. Nothing is trimmed. The comment is everything after the third comma. A line whose
 // factor reads as 0 (so also one that is not a number) or is too large or too small for the
-// conversion and its reverse to be finite is skipped as unusable.
+// conversion and its reverse to be finite is skipped as unusable, and so is one whose unit names
+// hold a control character (below U+0020, U+007F to U+009F).
 //
 // kResultOutOfMemory when the file is too big to read (the table stays empty) or the table
 // could take no more conversions (those read so far stay); the result names no file.

@@ -7,6 +7,7 @@
 
 #include "core/conversion_data.h"
 #include "core/packed_texts.h"
+#include "storage/file_stamp.h"
 
 namespace tallimer {
 
@@ -49,6 +50,11 @@ class CustomTable final : public CustomConversions {
     double factorAt(std::size_t entry) const override;
     std::wstring commentAt(std::size_t entry) const override;
 
+    // The version of the file the entries were read from (loadCustomFile sets it; clear keeps
+    // it). The editor's changes leave it alone: it says what a save would write over.
+    const FileStamp& fileStamp() const { return fileStamp_; }
+    void setFileStamp(const FileStamp& stamp) { fileStamp_ = stamp; }
+
     // Frees every entry; count and capacity become 0.
     void clear();
     // Makes the first room for reading (10 slots, table emptied).
@@ -73,6 +79,7 @@ class CustomTable final : public CustomConversions {
     PackedTexts texts_;
     std::vector<double> factors_;  // each conversion's factor as written
     int capacity_ = 0;
+    FileStamp fileStamp_;
 };
 
 }  // namespace tallimer

@@ -1,6 +1,7 @@
 #include "custom/custom_text_check.h"
 
-#include "core/number_text.h"
+#include "core/control_characters.h"
+#include "core/stored_number.h"
 #include "storage/text_codec.h"
 
 namespace tallimer {
@@ -23,6 +24,9 @@ CustomTextProblem checkCustomConversion(std::wstring_view sourceUnit, double fac
         holdsAny(comment, kLineEnds)) {
         return CustomTextProblem::LineBreak;
     }
+    if (holdsControlCharacter(sourceUnit) || holdsControlCharacter(destinationUnit)) {
+        return CustomTextProblem::ControlCharacter;
+    }
     if (sourceUnit.starts_with(L"//")) {
         return CustomTextProblem::CommentMarker;
     }
@@ -31,7 +35,7 @@ CustomTextProblem checkCustomConversion(std::wstring_view sourceUnit, double fac
         return CustomTextProblem::FieldTooLong;
     }
     // The record as the writer puts it: src,factor,dest[,comment] CR LF.
-    std::wstring record = std::wstring(sourceUnit) + L',' + formatFixedWide(factor, 12) + L',' +
+    std::wstring record = std::wstring(sourceUnit) + L',' + storedNumberTextWide(factor) + L',' +
                           std::wstring(destinationUnit);
     if (!comment.empty()) {
         record += L',' + std::wstring(comment);
@@ -50,6 +54,8 @@ std::wstring customTextProblemText(CustomTextProblem problem) {
         case CustomTextProblem::LineBreak:
             return L"Unit names and notes may not contain \";\" or a line break.  Please remove "
                    L"them.";
+        case CustomTextProblem::ControlCharacter:
+            return L"Unit names may not contain control characters.  Please remove them.";
         case CustomTextProblem::CommentMarker:
             return L"A source unit name may not begin with \"//\".  Please use a different name.";
         case CustomTextProblem::FieldTooLong:

@@ -7,15 +7,16 @@ namespace tallimer {
 
 // Why a typed conversion cannot be stored in the custom file so that it reads back as typed.
 // The file has no escaping: "," separates the fields, ";" and line ends separate lines, a line
-// starting with "//" is a comment; each text field holds at most 79 characters and a record
-// line at most 255 bytes.
+// starting with "//" is a comment; the reader skips a unit name with a control character; each
+// text field holds at most 79 characters and a record line at most 255 bytes.
 enum class CustomTextProblem {
     None,
-    CommaInUnit,    // a unit name holds ","
-    LineBreak,      // any text holds ";", CR or LF
-    CommentMarker,  // the source unit starts with "//"
-    FieldTooLong,   // a unit name or the note is longer than 79 characters
-    RecordTooLong,  // the whole record line would be longer than 255 bytes
+    CommaInUnit,       // a unit name holds ","
+    LineBreak,         // any text holds ";", CR or LF
+    ControlCharacter,  // a unit name holds another character below U+0020 or U+007F..U+009F
+    CommentMarker,     // the source unit starts with "//"
+    FieldTooLong,      // a unit name or the note is longer than 79 characters
+    RecordTooLong,     // the whole record line would be longer than 255 bytes
 };
 
 inline constexpr std::size_t kCustomFieldChars = 79;

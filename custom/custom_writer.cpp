@@ -1,6 +1,6 @@
 #include "custom/custom_writer.h"
 
-#include "core/number_text.h"
+#include "core/stored_number.h"
 #include "storage/text_codec.h"
 
 namespace tallimer {
@@ -76,7 +76,7 @@ FileResult CustomFileWriter::writeCustomHeader(const std::filesystem::path& path
 
 FileResult CustomFileWriter::writeCustomRecord(const CustomEntry& entry) {
     std::wstring line = customUnitForFile(entry.sourceUnit, true) + L',' +
-                        formatFixedWide(entry.factor, 12) + L',' +
+                        storedNumberTextWide(entry.factor) + L',' +
                         customUnitForFile(entry.destinationUnit, false);
     if (!entry.comment.empty()) {
         line += L',' + customCommentForFile(entry.comment);

@@ -22,7 +22,8 @@ class CustomFileWriter {
     // Creates the file (its temporary stand-in) and writes the 30 header lines; the system's
     // error code when it cannot be created (nothing is written then).
     FileResult writeCustomHeader(const std::filesystem::path& path);
-    // "src,factor,dest,comment" (",comment" only when there is one), factor with 12 decimals.
+    // "src,factor,dest,comment" (",comment" only when there is one), the factor as
+    // storedNumberText writes it (12 decimals where they read back as the same factor).
     FileResult writeCustomRecord(const CustomEntry& entry);
     // Two empty lines, then the file replaces the old one: success or the first error met.
     FileResult finishCustomFile();

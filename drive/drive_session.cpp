@@ -39,6 +39,8 @@ bool DriveSession::next(MemoryPlatform& platform) {
         if (first == std::string::npos || line[first] == '#') {
             continue;  // not a command
         }
+        // Another program may have changed a data file while the line was awaited.
+        platform.lookAtWatchedFiles();
         if (!execute(platform, line)) {
             finished_ = true;
             sendExit(platform);

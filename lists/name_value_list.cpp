@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/reading_order.h"
 #include "storage/atomic_file.h"
 #include "storage/text_codec.h"
 #include "storage/text_file_source.h"
@@ -70,7 +71,9 @@ FileResult NameValueList::load(const std::filesystem::path& path) {
     path_ = path;
     clear();
     TextFileSource file;  // UTF-16 files read as their text
-    if (const int error = file.open(path); error != 0) {
+    const int error = file.open(path);
+    fileStamp_ = file.stamp();
+    if (error != 0) {
         return FileResult::failure(error, path);
     }
     FileResult result{loadFrom(file).code, path};
@@ -272,9 +275,12 @@ bool NameValueList::makeRoomForOne() {
     return true;
 }
 
-FileResult NameValueList::save() const {
+FileResult NameValueList::save(IfChangedOutside ifChanged) {
     if (path_.empty()) {
         return FileResult::failure(kResultRefused, {});
+    }
+    if (refusedAsChangedOutside(ifChanged, path_, fileStamp_)) {
+        return FileResult::failure(kResultChangedOutside, path_);
     }
     AtomicFileWriter writer;
     if (const int error = writer.create(path_); error != 0) {
@@ -286,7 +292,11 @@ FileResult NameValueList::save() const {
             return FileResult::failure(error, path_);  // the writer drops its temporary file
         }
     }
-    return FileResult{writer.commit(), path_};
+    const FileResult committed{writer.commit(), path_};
+    if (committed) {
+        fileStamp_ = writer.writtenStamp();  // the list is now what the file holds
+    }
+    return committed;
 }
 
 std::optional<std::wstring_view> NameValueList::nameAt(int index) const {
@@ -373,7 +383,7 @@ void NameValueList::sortByName(bool ascending) {
         keyed.push_back({nameSortKey(nameText(entry)), entry});
     }
     std::stable_sort(keyed.begin(), keyed.end(), [ascending](const Keyed& a, const Keyed& b) {
-        return ascending ? a.key < b.key : b.key < a.key;
+        return ascending ? readsBefore(a.key, b.key) : readsBefore(b.key, a.key);
     });
     for (std::size_t i = 0; i < keyed.size(); ++i) {
         entries_[i] = keyed[i].entry;

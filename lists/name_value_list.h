@@ -10,6 +10,7 @@
 #include "lists/page_buffer.h"
 #include "storage/byte_source.h"
 #include "storage/file_result.h"
+#include "storage/file_stamp.h"
 
 namespace tallimer {
 
@@ -34,6 +35,10 @@ class NameValueList {
 
     NameValueList() = default;
     explicit NameValueList(const std::filesystem::path& path) { (void)load(path); }
+    NameValueList(const NameValueList&) = default;
+    NameValueList& operator=(const NameValueList&) = default;
+    NameValueList(NameValueList&&) noexcept = default;
+    NameValueList& operator=(NameValueList&&) noexcept = default;
     virtual ~NameValueList() = default;
 
     // Remembers path, empties the list and reads the file. A file that cannot be opened leaves
@@ -46,11 +51,12 @@ class NameValueList {
     // Loads the remembered path again, dropping changes made in memory.
     FileResult reload();
     // Writes every entry as name=value CR LF, in list order, over the remembered path.
-    // kResultRefused when nothing was ever loaded; otherwise the system's error code of the
-    // failed step. Whether the file could not be created or stopped part way, the old file is
-    // untouched and the caller reports it with unableToWriteMessage: edits are never lost
-    // silently.
-    FileResult save() const;
+    // kResultRefused when nothing was ever loaded; kResultChangedOutside (nothing written) with
+    // IfChangedOutside::Refuse when the file is no longer the version loaded or saved last;
+    // otherwise the system's error code of the failed step. Whether the file could not be
+    // created or stopped part way, the old file is untouched and the caller reports it with
+    // unableToWriteMessage: edits are never lost silently.
+    FileResult save(IfChangedOutside ifChanged);
     // Frees everything: count, capacity and line buffer size become 0.
     void clear();
 
@@ -58,6 +64,8 @@ class NameValueList {
     int capacity() const { return capacity_; }
     int lineBufferSize() const { return lineBufferSize_; }
     const std::filesystem::path& path() const { return path_; }
+    // The version of the file loaded or saved last: what a save would write over.
+    const FileStamp& fileStamp() const { return fileStamp_; }
 
     // The entry's texts, or nothing when index is outside 0..count-1. The views stay valid
     // until the list is next changed.
@@ -75,7 +83,8 @@ class NameValueList {
     // Removes the entry; later ones move down, order kept. False when index is outside.
     bool removeAt(int index);
     // Stable sort by the name without its leading blanks, digits and punctuation
-    // ("10% Reduced" sorts under "Reduced"); a name made only of those is its own key.
+    // ("10% Reduced" sorts under "Reduced"); a name made only of those is its own key. Keys are
+    // compared as people read them (compareForReading): "écu" among the E's, then exactly.
     void sortByName(bool ascending = true);
 
   private:
@@ -104,6 +113,7 @@ class NameValueList {
     void stopReading();
 
     std::filesystem::path path_;
+    FileStamp fileStamp_;
     // Every text in one block of characters and small records pointing into it: a long list
     // then costs a few large allocations instead of two strings an entry.
     PageBuffer<wchar_t> text_;

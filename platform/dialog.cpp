@@ -3,27 +3,14 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "core/reading_order.h"
+
 namespace tallimer::platform {
 namespace {
 
 bool isListKind(ControlKind kind) {
     return kind == ControlKind::DropDownList || kind == ControlKind::ListBox ||
            kind == ControlKind::Tab;
-}
-
-// Case-insensitive ordering of the texts of a sorted list.
-// Texts are wide strings or a list's packed item texts: anything with size and characters.
-template <typename A, typename B>
-bool lessIgnoringCase(const A& a, const B& b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto ca = std::towlower(static_cast<wint_t>(a[i]));
-        const auto cb = std::towlower(static_cast<wint_t>(b[i]));
-        if (ca != cb) {
-            return ca < cb;
-        }
-    }
-    return a.size() < b.size();
 }
 
 template <typename Text>
@@ -316,13 +303,14 @@ int Dialog::addItem(int id, std::wstring_view text, std::intptr_t data) {
     }
     int index = static_cast<int>(control->items.size());
     if ((control->styles & resources::style::kSorted) != 0) {
-        // After every item that does not sort after the new one, as the list controls do.
+        // After every item that does not sort after the new one, in the order people read
+        // (case and accents aside first, then the exact text).
         const ItemList& items = control->items;
         std::size_t low = 0;
         std::size_t high = items.size();
         while (low < high) {
             const std::size_t middle = low + (high - low) / 2;
-            if (lessIgnoringCase(text, items.textView(middle))) {
+            if (readsBefore(text, items.textView(middle))) {
                 high = middle;
             } else {
                 low = middle + 1;
@@ -352,7 +340,7 @@ void Dialog::addItems(int id, const std::vector<std::wstring_view>& texts) {
         }
         const ItemList& items = control->items;
         std::stable_sort(order.begin(), order.end(), [&items](std::size_t a, std::size_t b) {
-            return lessIgnoringCase(items.textView(a), items.textView(b));
+            return readsBefore(items.textView(a), items.textView(b));
         });
         int selection = -1;
         for (std::size_t i = 0; i < order.size(); ++i) {
@@ -706,6 +694,12 @@ void Dialog::sendTimer(int timerId) {
 void Dialog::sendScreenChange() {
     if (handler_ != nullptr) {
         handler_->onScreenChange(*this);
+    }
+}
+
+void Dialog::sendFilesChanged() {
+    if (handler_ != nullptr) {
+        handler_->onFilesChanged(*this);
     }
 }
 

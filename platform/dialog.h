@@ -89,7 +89,8 @@ class Dialog {
 
     // Drop-down lists, list boxes and tabs.
     void resetContent(int id);
-    // Appends, or inserts in case-insensitive order for a sorted list; returns the index.
+    // Appends, or inserts for a sorted list in the order people read (compareForReading: case
+    // and accents aside, then the exact text); returns the index.
     int addItem(int id, std::wstring_view text, std::intptr_t data = 0);
     int insertItem(int id, int index, std::wstring_view text, std::intptr_t data = 0);
     // Adds many texts at once, as addItem one after another would (item data 0), without its
@@ -158,6 +159,7 @@ class Dialog {
     void sendNotify(int id, Notification what);
     void sendTimer(int timerId);
     void sendScreenChange();
+    void sendFilesChanged();
 
     void setObserver(DialogObserver* observer) { observer_ = observer; }
 

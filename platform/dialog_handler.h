@@ -52,6 +52,8 @@ class DialogHandler {
     virtual bool onKey(Dialog&, const KeyPress&) { return false; }
     // The screen changed size, or the shell says it may have rotated.
     virtual void onScreenChange(Dialog&) {}
+    // A file the dialog watches (Platform::watchFiles) may have changed.
+    virtual void onFilesChanged(Dialog&) {}
     // The dialog is about to go: its controls still exist.
     virtual void onDestroy(Dialog&) {}
 

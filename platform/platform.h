@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,13 @@ class Platform {
     virtual void startTimer(Dialog& dialog, int timerId, int periodMs) = 0;
     virtual void stopTimer(Dialog& dialog, int timerId) = 0;
     virtual void sleepMs(int milliseconds) = 0;
+
+    // Files the dialog wants to hear of when another program changes, replaces, removes or
+    // creates them. Its handler's onFilesChanged comes only while the dialog is the top one and
+    // no message box is open (a change while it is covered is told once it is uncovered), and
+    // it may come when nothing changed: the handler compares the versions it holds. A new call
+    // replaces the list; the watch ends with the dialog.
+    virtual void watchFiles(Dialog& dialog, const std::vector<std::filesystem::path>& paths) = 0;
 
     // Clipboard of Unicode text. Open before use and close on every path.
     virtual bool openClipboard() = 0;

@@ -138,22 +138,6 @@ int writeAll(int fd, const char* data, std::size_t size) {
     return 0;
 }
 
-// Moves from to to only where nothing stands yet. File systems without that kind of rename
-// get a hard link, which is refused just the same where a file exists.
-int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return 0;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return errno;
-    }
-    if (::link(from.c_str(), to.c_str()) != 0) {
-        return errno;
-    }
-    ::unlink(from.c_str());
-    return 0;
-}
-
 }  // namespace
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -177,7 +161,8 @@ int AtomicFileWriter::create(const std::filesystem::path& target) {
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary_ = folder / (base + uniqueSuffix() + ".tmp");
-        fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        fd = ::open(temporary_.c_str(),
+                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd < 0 && errno != EEXIST) {
             break;
         }
@@ -225,6 +210,10 @@ int AtomicFileWriter::write(std::string_view bytes) {
 }
 
 int AtomicFileWriter::commit(Replace replace) {
+    return commit(replace, Check());
+}
+
+int AtomicFileWriter::commit(Replace replace, const Check& check) {
     if (fd_ < 0) {
         return error_ != 0 ? error_ : EBADF;
     }
@@ -236,10 +225,16 @@ int AtomicFileWriter::commit(Replace replace) {
             error = errno;
         }
     }
+    if (error == 0) {
+        written_ = stampOpenFile(fd_);  // the rename below keeps it: the target's new version
+    }
     if (::close(fd_) != 0 && error == 0) {
         error = errno;
     }
     fd_ = -1;
+    if (error == 0 && check) {
+        error = check(temporary_);
+    }
     if (error == 0) {
         if (faultAt(WriteFaultStep::Rename)) {
             error = faultState.fault.error;
@@ -317,6 +312,20 @@ int writeFileAtomically(const std::filesystem::path& path, std::string_view cont
         return error;
     }
     return writer.commit();
+}
+
+int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return errno;
+    }
+    ::unlink(from.c_str());
+    return 0;
 }
 
 ScopedWriteFault::ScopedWriteFault(WriteFault fault) {

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
+
+#include "storage/file_stamp.h"
 
 namespace tallimer {
 
@@ -33,10 +36,19 @@ class AtomicFileWriter {
     enum class Replace { Always, Never };
     int commit(Replace replace = Replace::Always);
 
+    // As commit, but the complete, flushed and closed temporary file is first handed to check
+    // by its name: when check answers other than 0, nothing is renamed, the temporary file is
+    // removed and check's answer returned. For files that must be read and accepted before
+    // they replace anything.
+    using Check = std::function<int(const std::filesystem::path& temporary)>;
+    int commit(Replace replace, const Check& check);
+
     // Drops the rewrite: removes the temporary file; the target is untouched.
     void discard();
 
     const std::filesystem::path& target() const { return target_; }
+    // After a commit that succeeded: the version of the file now at the target.
+    const FileStamp& writtenStamp() const { return written_; }
     std::uint64_t bytesWritten() const { return bytesWritten_; }
 
   private:
@@ -45,6 +57,7 @@ class AtomicFileWriter {
     std::uint64_t bytesWritten_ = 0;
     std::filesystem::path target_;
     std::filesystem::path temporary_;
+    FileStamp written_;
 };
 
 // Removes the temporaries that rewrites of target left behind when their process was killed:
@@ -61,6 +74,11 @@ int writeFileAtomically(const std::filesystem::path& path, std::string_view cont
 int copyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target,
                        AtomicFileWriter::Replace replace,
                        std::uint64_t maxBytes = 256ull * 1024 * 1024);
+
+// Moves from to to only where nothing stands yet: 0, or the system's error code (EEXIST when
+// something is there). File systems without that kind of rename get a hard link, which is
+// refused just the same where a file exists.
+int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Test seam: makes the next rewrites fail at a chosen step, as a full disk or a failing device
 // would. Active while a ScopedWriteFault lives (one at a time, on the thread that made it).

@@ -32,15 +32,20 @@ int FileByteSource::open(const std::filesystem::path& path) {
     close();
     // Non-blocking, so opening a FIFO cannot wait for a writer; regular files ignore the flag.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    stamp_ = FileStamp{};
     if (fd < 0) {
-        return errno;
+        const int error = errno;
+        stamp_.error = error;
+        return error;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
         ::close(fd);
+        stamp_.error = error;
         return error;
     }
+    stamp_ = stampOf(info);
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
         return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;

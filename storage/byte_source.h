@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "storage/file_stamp.h"
+
 namespace tallimer {
 
 // Data files are a few kilobytes; anything beyond this is treated by every reader as if memory
@@ -58,6 +60,8 @@ class FileByteSource final : public ByteSource {
     std::uint64_t size() const override { return size_; }
     // The system's error code of a read that failed, else 0.
     int readError() const { return readError_; }
+    // The version of the file opened last (kept after close): what its bytes were read from.
+    const FileStamp& stamp() const { return stamp_; }
 
   private:
     int fd_ = -1;
@@ -65,6 +69,7 @@ class FileByteSource final : public ByteSource {
     std::uint64_t size_ = 0;
     std::uint64_t delivered_ = 0;
     std::string buffer_;
+    FileStamp stamp_;
 };
 
 // Byte-at-a-time reading over a source, buffered by the source's chunks.

@@ -12,6 +12,8 @@ inline constexpr int kResultRefused = -1;          // input that the checks refu
 inline constexpr int kResultOutOfMemory = -1000;   // a size limit or an allocation failed
 inline constexpr int kResultNoRows = -1001;        // a currency file with no line feed or no row
 inline constexpr int kResultOnlyBadRates = -1002;  // currency rows were there, none usable
+// A save refused because another program changed the file since it was read; nothing written.
+inline constexpr int kResultChangedOutside = -1003;
 
 // A failure's error number that is never 0, so it cannot pass for success: errno when the call
 // set one, otherwise EIO.

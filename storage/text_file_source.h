@@ -21,6 +21,8 @@ class TextFileSource final : public ByteSource {
     std::uint64_t size() const override;
     int readError() const { return converted_ ? 0 : file_.readError(); }
     bool convertedFromUtf16() const { return converted_; }
+    // The version of the file opened last.
+    const FileStamp& stamp() const { return file_.stamp(); }
 
   private:
     FileByteSource file_;

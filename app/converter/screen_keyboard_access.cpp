@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/tools/tool_table.h"
 #include "resources/context_menus.h"
 
 namespace tallimer::app {
@@ -40,17 +41,13 @@ constexpr Description kNames[] = {
     {res::kMemoryIndicator, L"Memory in use"},
 };
 
-// The image keys say what they do in their tool tips, which also name them.
+// The image keys say what they do in their tool tips, which also name them (the tools' picture
+// buttons take theirs from the tool table).
 constexpr Description kToolTips[] = {
     {res::kKeyPin, L"Pin: every calculator result goes into the value box"},
     {res::kKeyToInput, L"Calculator display to the value box"},
     {res::kKeyToCalculator, L"Result to the calculator"},
     {res::kKeyBackspace, L"Backspace"},
-    {res::kDatesImage, L"Dates"},
-    {res::kClothingImage, L"Clothing"},
-    {res::kTipsImage, L"Tips"},
-    {res::kRomanImage, L"Roman Numeral"},
-    {res::kAreaCodesImage, L"Area Codes"},
     {res::kHideKeypad, L"Fold the keypad away"},
     {res::kShowKeypad, L"Show the keypad"},
 };
@@ -78,6 +75,9 @@ void describeScreenControls(platform::Dialog& dialog) {
     }
     for (const Description& description : kToolTips) {
         dialog.setToolTip(description.id, description.name);
+    }
+    for (const ToolRow& tool : toolRows()) {
+        dialog.setToolTip(tool.image, tool.name);
     }
     // The figures copy with a right click, as on any desktop.
     dialog.setContextMenu(res::kResult, res::resultContextMenu());

@@ -5,7 +5,6 @@
 
 #include "app/editors/editor_messages.h"
 #include "app/editors/picker_search.h"
-#include "core/number_text.h"
 #include "currency/currency_editor_save.h"
 #include "currency/currency_name_check.h"
 #include "resources/dialogs.h"
@@ -39,6 +38,13 @@ constexpr std::wstring_view kOverwriteText =
 constexpr std::wstring_view kDiscardText =
     L"You have made changes to the currency settings.  Are you sure you want to discard them?";
 constexpr std::wstring_view kCannotOpenText = L"Unable to open currency file for writing.";
+constexpr std::wstring_view kRateOutOfRangeText =
+    L"The rate this number gives is too large or too small to be stored.  Please enter a "
+    L"different number.";
+
+CalendarDate dateOf(const platform::DateTime& now) {
+    return CalendarDate{now.year, now.month, now.day};
+}
 
 }  // namespace
 
@@ -212,7 +218,6 @@ void CurrencyEditor::deleteSelected(platform::Dialog& dialog) {
 }
 
 void CurrencyEditor::applyRate(platform::Dialog& dialog) {
-    const double value = readNumber(dialog.text(res::kEditorValueBox, kValueChars));
     const int topItem = dialog.selection(res::kEditorSourcePicker);
     const int bottomItem = dialog.selection(res::kCurrencyBasePicker);
     if (topItem == bottomItem) {
@@ -231,9 +236,19 @@ void CurrencyEditor::applyRate(platform::Dialog& dialog) {
         refuse(platform_, dialog, kBaselineSourceText);
         return;
     }
-    table_.setRate(
-        sourceToBase ? topRow : bottomRow,
-        appliedRate(direction_, table_.rowAt(topRow)->rate, table_.rowAt(bottomRow)->rate, value));
+    // A rate the file cannot hold would vanish at the next load: refused while it can be retyped.
+    const std::optional<double> value =
+        storableValueOrRefuse(platform_, dialog, dialog.text(res::kEditorValueBox, kValueChars));
+    if (!value) {
+        return;
+    }
+    const std::optional<double> rate =
+        appliedRate(direction_, table_.rowAt(topRow)->rate, table_.rowAt(bottomRow)->rate, *value);
+    if (!rate) {
+        refuse(platform_, dialog, kRateOutOfRangeText);
+        return;
+    }
+    table_.setRate(sourceToBase ? topRow : bottomRow, *rate);
     markChanged();
     enterMode(dialog, Mode::Browsing);  // the box keeps what was typed
 }
@@ -248,17 +263,26 @@ void CurrencyEditor::applyNewCurrency(platform::Dialog& dialog) {
         refuse(platform_, dialog, kUnitExistsText);
         return;
     }
-    const double value = readNumber(dialog.text(res::kEditorValueBox, kValueChars));
+    const std::optional<double> value =
+        storableValueOrRefuse(platform_, dialog, dialog.text(res::kEditorValueBox, kValueChars));
+    if (!value) {
+        return;
+    }
     const CurrencyRow* against = selectedRow(dialog, res::kCurrencyBasePicker);
-    const double rate = (against != nullptr ? against->rate : 1.0) * value;
+    const std::optional<double> rate = appliedRate(
+        RateDirection::SourceToBase, 0.0, against != nullptr ? against->rate : 1.0, *value);
+    if (!rate) {
+        refuse(platform_, dialog, kRateOutOfRangeText);
+        return;
+    }
     // The file must read the name back as typed: refused before anything changes.
-    if (const CurrencyNameProblem problem = checkCurrencyName(name, rate);
+    if (const CurrencyNameProblem problem = checkCurrencyName(name, *rate);
         problem != CurrencyNameProblem::None) {
-        refuse(platform_, dialog, currencyNameProblemText(problem, rate));
+        refuse(platform_, dialog, currencyNameProblemText(problem, *rate));
         return;
     }
     const auto index = static_cast<std::intptr_t>(table_.rowCount());
-    table_.appendRow(name, rate);
+    table_.appendRow(name, *rate);
     const std::wstring shown = name.substr(0, kNameChars);
     dialog.addItem(res::kEditorSourcePicker, shown, index);
     dialog.addItem(res::kCurrencyBasePicker, shown, index);
@@ -267,17 +291,19 @@ void CurrencyEditor::applyNewCurrency(platform::Dialog& dialog) {
     enterMode(dialog, Mode::Browsing);
 }
 
-void CurrencyEditor::save(platform::Dialog& dialog) {
+FileResult CurrencyEditor::save(platform::Dialog& dialog, IfChangedOutside ifChanged) {
     // The rows after the baseline go in the pickers' alphabetical order.
     const std::vector<int> order = itemDataInOrder(dialog, res::kEditorSourcePicker);
     const std::filesystem::path path = installFolder_ / kCurrencyFileName;
     const EditedFileSave saved =
-        saveEditedCurrencies(path, table_, baselineName_, order, localToday());
+        saveEditedCurrencies(path, table_, baselineName_, order, dateOf(platform_.localNow()),
+                             ifChanged);
     if (saved.failedStep == EditedFileSave::Step::Create) {
         refuse(platform_, dialog, kCannotOpenText);
-    } else if (!saved.ok()) {
+    } else if (!saved.ok() && saved.failedStep != EditedFileSave::Step::ChangedOutside) {
         refuse(platform_, dialog, unableToWriteText(path));
     }
+    return saved.result;
 }
 
 }  // namespace tallimer::app

@@ -30,7 +30,7 @@ class CurrencyEditor : public EditorDialog {
     enum class Mode { Browsing, Editing, Adding };
 
     bool browsing() const override { return mode_ == Mode::Browsing; }
-    void save(platform::Dialog& dialog) override;
+    FileResult save(platform::Dialog& dialog, IfChangedOutside ifChanged) override;
 
     void enterMode(platform::Dialog& dialog, Mode mode);
     void setDirection(platform::Dialog& dialog, RateDirection direction);

@@ -6,7 +6,6 @@
 #include "app/common/messages.h"
 #include "app/editors/editor_messages.h"
 #include "app/editors/picker_search.h"
-#include "core/number_text.h"
 #include "custom/custom_editor_save.h"
 #include "custom/custom_factor.h"
 #include "custom/custom_pairs.h"
@@ -198,7 +197,14 @@ void CustomEditor::apply(platform::Dialog& dialog) {
         refuse(platform_, dialog, kEnterBothText);
         return;
     }
-    const double factor = readNumber(dialog.text(res::kEditorValueBox, kBoxChars));
+    // A factor the file cannot hold would vanish at the next load: refused while it can be
+    // retyped.
+    const std::optional<double> value =
+        storableValueOrRefuse(platform_, dialog, dialog.text(res::kEditorValueBox, kBoxChars));
+    if (!value) {
+        return;
+    }
+    const double factor = *value;
     const std::wstring comment = dialog.text(res::kCustomNotes);
     // The file must read the conversion back as typed: refused before anything changes.
     if (const CustomTextProblem problem =
@@ -230,24 +236,26 @@ void CustomEditor::apply(platform::Dialog& dialog) {
     browseFromTheTop(dialog);
 }
 
-void CustomEditor::save(platform::Dialog& dialog) {
+FileResult CustomEditor::save(platform::Dialog& dialog, IfChangedOutside ifChanged) {
     // One record per picker item, so the file is sorted by source unit.
     const std::vector<int> order = itemDataInOrder(dialog, res::kEditorSourcePicker);
     const std::filesystem::path path = installFolder_ / kCustomFileName;
-    const EditedFileSave saved = saveEditedConversions(path, table_, order);
+    const EditedFileSave saved = saveEditedConversions(path, table_, order, ifChanged);
     switch (saved.failedStep) {
         case EditedFileSave::Step::None:
-            return;
+        case EditedFileSave::Step::ChangedOutside:  // the caller asks the user
+            break;
         case EditedFileSave::Step::Create:
             refuse(platform_, dialog, kCannotOpenCustomText);
-            return;
+            break;
         case EditedFileSave::Step::Write:
             refuse(platform_, dialog, unableToWriteText(path));
-            return;
+            break;
         case EditedFileSave::Step::Remove:
             refuse(platform_, dialog, L"Tallimer was unable to delete the file " + pathText(path));
-            return;
+            break;
     }
+    return saved.result;
 }
 
 }  // namespace tallimer::app

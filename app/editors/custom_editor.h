@@ -28,7 +28,7 @@ class CustomEditor : public EditorDialog {
     enum class Mode { Browsing, Editing, Adding };
 
     bool browsing() const override { return mode_ == Mode::Browsing; }
-    void save(platform::Dialog& dialog) override;
+    FileResult save(platform::Dialog& dialog, IfChangedOutside ifChanged) override;
 
     void enterMode(platform::Dialog& dialog, Mode mode);
     void fillPicker(platform::Dialog& dialog);

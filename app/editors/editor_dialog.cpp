@@ -20,7 +20,17 @@ void EditorDialog::onDestroy(platform::Dialog& dialog) {
     fullScreen_.release(platform_, dialog);
 }
 
-void EditorDialog::save(platform::Dialog& /*dialog*/) {}
+EditorDialog::SaveOutcome EditorDialog::saveAskingOnOutsideChange(platform::Dialog& dialog) {
+    const FileResult saved = save(dialog, IfChangedOutside::Refuse);
+    if (saved.code != kResultChangedOutside) {
+        return SaveOutcome::Saved;
+    }
+    if (!keepChangesOverOutsideChange(platform_, dialog, saved.path.filename().wstring())) {
+        return SaveOutcome::Reload;
+    }
+    (void)save(dialog, IfChangedOutside::Overwrite);  // a failure is reported by the save
+    return SaveOutcome::Saved;
+}
 
 void EditorDialog::openEditor(platform::Dialog& dialog, bool inputPanel) {
     changed_ = false;
@@ -42,8 +52,8 @@ void EditorDialog::doneAfterAsking(platform::Dialog& dialog, std::wstring_view o
     if (!confirm(platform_, dialog, overwriteQuestion)) {
         return;
     }
-    save(dialog);
-    closeEditor(dialog, platform::kResultOk);
+    const bool saved = saveAskingOnOutsideChange(dialog) == SaveOutcome::Saved;
+    closeEditor(dialog, saved ? platform::kResultOk : platform::kResultCancel);
 }
 
 void EditorDialog::cancelAfterAsking(platform::Dialog& dialog, std::wstring_view discardQuestion) {

@@ -8,6 +8,8 @@
 #include "platform/dialog_handler.h"
 #include "platform/platform.h"
 #include "resources/ids.h"
+#include "storage/file_result.h"
+#include "storage/file_stamp.h"
 
 namespace tallimer::app {
 
@@ -34,8 +36,17 @@ class EditorDialog : public platform::DialogHandler {
 
     // False while a name or value is being entered.
     virtual bool browsing() const = 0;
-    // Writes the edited file; the file editors' Done calls it after the overwrite question.
-    virtual void save(platform::Dialog& dialog);
+    // Writes the edited file and reports a failure to the user. With IfChangedOutside::Refuse
+    // nothing is written when another program changed the file since it was read: the result
+    // is then kResultChangedOutside, naming the file, and nothing is reported.
+    virtual FileResult save(platform::Dialog& dialog, IfChangedOutside ifChanged) = 0;
+
+    // How a save ended: written (or its failure reported), or not written because another
+    // program changed the file and the user chose to reload it, dropping the edits.
+    enum class SaveOutcome { Saved, Reload };
+    // Saves, and when another program changed the file since it was read, first asks whether
+    // to keep the edits and write over it or to reload it.
+    SaveOutcome saveAskingOnOutsideChange(platform::Dialog& dialog);
 
     // From onInit: nothing changed yet, the dialog over the whole screen, with the input panel
     // up when the editor types text.
@@ -44,7 +55,9 @@ class EditorDialog : public platform::DialogHandler {
     void closeEditor(platform::Dialog& dialog, int result);
 
     // Done of a file editor: without changes it closes as Cancel; with changes it asks
-    // `overwriteQuestion`, and on Yes saves and closes as OK.
+    // `overwriteQuestion`, and on Yes saves and closes as OK. When the user chooses to reload a
+    // file another program changed, it closes as Cancel with the changes dropped, so the
+    // converter screen reads the file again.
     void doneAfterAsking(platform::Dialog& dialog, std::wstring_view overwriteQuestion);
     // Cancel of a file editor: after changes only when `discardQuestion` is answered Yes.
     void cancelAfterAsking(platform::Dialog& dialog, std::wstring_view discardQuestion);

@@ -232,13 +232,22 @@ void VatEditor::ok(platform::Dialog& dialog) {
     }
     if (changed()) {
         vatList_.sortByName(true);
-        // The old file stays whole if the new one cannot be written; the user hears of it.
-        if (const FileResult saved = vatList_.save(); !saved) {
-            platform_.messageBox(&dialog, unableToWriteMessage(vatList_.path()), kErrorCaption,
-                                 platform::MessageButtons::Ok, platform::MessageIcon::None);
+        if (saveAskingOnOutsideChange(dialog) == SaveOutcome::Reload) {
+            // The other program's list replaces the edits; the screen shows it as after OK.
+            (void)vatList_.reload();
         }
     }
     closeEditor(dialog, platform::kResultOk);
+}
+
+FileResult VatEditor::save(platform::Dialog& dialog, IfChangedOutside ifChanged) {
+    // The old file stays whole if the new one cannot be written; the user hears of it.
+    const FileResult saved = vatList_.save(ifChanged);
+    if (!saved && saved.code != kResultChangedOutside) {
+        platform_.messageBox(&dialog, unableToWriteMessage(vatList_.path()), kErrorCaption,
+                             platform::MessageButtons::Ok, platform::MessageIcon::None);
+    }
+    return saved;
 }
 
 void VatEditor::cancel(platform::Dialog& dialog) {

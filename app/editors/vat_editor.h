@@ -25,6 +25,7 @@ class VatEditor : public EditorDialog {
   private:
     bool entering() const { return addingNew_ || editingExisting_; }
     bool browsing() const override { return !entering(); }
+    FileResult save(platform::Dialog& dialog, IfChangedOutside ifChanged) override;
     void enterBrowsing(platform::Dialog& dialog);
     void enterEntering(platform::Dialog& dialog);
     // The members into the boxes.

@@ -1,14 +1,9 @@
 #include "currency/update/cache_copy.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <system_error>
 
 #include "storage/byte_source.h"
 #include "storage/text_codec.h"
-#include "storage/write_all.h"
 
 namespace tallimer {
 namespace {
@@ -71,19 +66,17 @@ std::string utf16LittleEndianToText(std::string_view bytes) {
     return encodeText(text);
 }
 
-bool copyCacheFile(const std::filesystem::path& source, const std::filesystem::path& destination) {
+std::optional<std::string> readCacheFile(const std::filesystem::path& source) {
     std::string bytes;
     if (readFileBytes(source, bytes) != 0 || bytes.size() < 2) {
-        return false;
-    }
-    const int fd = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return false;
+        return std::nullopt;
     }
     const bool utf16 =
         (bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF');
-    const bool written = writeAll(fd, utf16 ? utf16LittleEndianToText(bytes) : bytes);
-    return ::close(fd) == 0 && written;
+    if (utf16) {
+        return utf16LittleEndianToText(bytes);
+    }
+    return bytes;
 }
 
 }  // namespace tallimer

@@ -31,11 +31,11 @@ std::optional<std::wstring> readCachePath(const RegistryFile& registry, std::wst
 std::optional<std::string> findCacheFolder(const std::string& cachePath,
                                            const std::string& urlText);
 
-// Copies source to destination (created or replaced). A source that starts with a UTF-16
-// byte-order mark (FF FE or FE FF) is converted from UTF-16 (least significant byte first) to
-// our 8-bit text; anything else is copied as it is. False when either file cannot be opened, the
-// source has fewer than two bytes, or a write fails.
-bool copyCacheFile(const std::filesystem::path& source, const std::filesystem::path& destination);
+// The bytes of the cached file source as the install takes them: a file that starts with a
+// UTF-16 byte-order mark (FF FE or FE FF) is converted from UTF-16 (least significant byte
+// first) to our 8-bit text; anything else is taken as it is. Nothing when the file cannot be
+// read or has fewer than two bytes.
+std::optional<std::string> readCacheFile(const std::filesystem::path& source);
 
 // UTF-16 units, least significant byte first, to UTF-8 (an odd last byte is dropped).
 std::string utf16LittleEndianToText(std::string_view bytes);

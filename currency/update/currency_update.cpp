@@ -1,21 +1,20 @@
 #include "currency/update/currency_update.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "core/captions.h"
+#include "currency/update/body_check.h"
 #include "currency/update/cache_copy.h"
 #include "currency/update/currency_install.h"
-#include "currency/update/http_transfer.h"
 #include "currency/update/reference_rates.h"
+#include "currency/update/update_failure_text.h"
 #include "currency/update/update_url.h"
 #include "settings/settings_store.h"
+#include "storage/atomic_file.h"
 #include "storage/file_result.h"
 #include "storage/text_codec.h"
-#include "storage/write_all.h"
 
 namespace tallimer {
 namespace {
@@ -24,32 +23,28 @@ constexpr int kConnectionPollMs = 500;
 constexpr int kDialerPollMs = 3000;
 constexpr int kDialerGraceMs = 2000;
 
-UpdateOutcome failure(int result, DownloadStage stage) {
-    return UpdateOutcome{result, stage};
+UpdateOutcome failure(int result, DownloadStage stage, std::wstring detail = {}) {
+    return UpdateOutcome{result, stage, std::move(detail)};
 }
 
-// Writes the body (converted when it is reference-rate XML) to folder/tlm_curr.tmp.
-UpdateOutcome writeTemporaryFile(const std::filesystem::path& folder, const std::string& body) {
-    const std::optional<std::string> converted = convertReferenceRates(body);
-    const std::string& bytes = converted ? *converted : body;
-    const std::filesystem::path temporary = folder / kCurrencyTemporaryName;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return failure(failureCode(errno), DownloadStage::WriteTemporary);
+// Why a transfer that ran out of time ended, in words.
+std::wstring timeoutDetail(const HttpTransfer& transfer) {
+    const TransferLimits& limits = transfer.limits();
+    if (transfer.deadlineReached()) {
+        return noAnswerDetail(limits.timeoutSeconds);
     }
-    const bool written = writeAll(fd, bytes);
-    const int writeError = errno;
-    if (::close(fd) != 0 || !written) {
-        // A short file could read as fewer rates: never install one.
-        return failure(failureCode(written ? errno : writeError), DownloadStage::WriteTemporary);
+    if (!transfer.connected()) {
+        return L"The server did not accept the connection within " +
+               std::to_wstring(limits.connectSeconds) + L" s.";
     }
-    return {};
+    return L"The server sent less than " + std::to_wstring(limits.lowSpeedBytesPerSecond) +
+           L" bytes a second for " + std::to_wstring(limits.lowSpeedSeconds) + L" s.";
 }
 
 // The HTTP(S) GET behind the progress wait; on success body holds a 2xx response's body.
-UpdateOutcome transferBody(const UpdateUrl& url, std::uint64_t maxBodyBytes, UpdateHost& host,
-                           std::string& body) {
-    HttpTransfer transfer(url, maxBodyBytes);
+UpdateOutcome transferBody(const UpdateUrl& url, const TransferLimits& limits, UpdateHost& host,
+                           DownloadedBody& body) {
+    HttpTransfer transfer(url, limits);
     if (const int error = transfer.openSession(); error != 0) {
         return failure(error, DownloadStage::OpenInternet);
     }
@@ -64,7 +59,8 @@ UpdateOutcome transferBody(const UpdateUrl& url, std::uint64_t maxBodyBytes, Upd
     transfer.join();
     if (!sent || transfer.error() != 0) {
         const int error = transfer.error() != 0 ? transfer.error() : kTransferCancelled;
-        return failure(error, DownloadStage::SendRequest);
+        return failure(error, DownloadStage::SendRequest,
+                       error == kTransferTimedOut ? timeoutDetail(transfer) : std::wstring());
     }
     const long status = transfer.httpStatus();
     if (status < 200 || status > 299) {
@@ -72,16 +68,18 @@ UpdateOutcome transferBody(const UpdateUrl& url, std::uint64_t maxBodyBytes, Upd
         return failure(status > 0 ? static_cast<int>(status) : EIO, DownloadStage::InvalidFile);
     }
     if (transfer.bodyTooLarge()) {
-        return failure(kResultOutOfMemory, DownloadStage::InvalidFile);
+        return failure(kResultOutOfMemory, DownloadStage::InvalidFile,
+                       tooLargeDetail(limits.maxBodyBytes));
     }
-    body = transfer.body();
+    body.bytes = transfer.body();
+    body.contentType = transfer.contentType();
     return {};
 }
 
-// Copies the file from an offline cache to folder/tlm_curr.tmp. The channel cache is asked
-// first when allowed; the web cache is searched through its subfolders.
+// Reads the file from an offline cache into body. The channel cache is asked first when
+// allowed; the web cache is searched through its subfolders.
 UpdateOutcome copyFromCache(const UpdateRequest& request, const RegistryFile* registry,
-                            bool channelCacheFirst, UpdateHost& host) {
+                            bool channelCacheFirst, UpdateHost& host, DownloadedBody& body) {
     const RegistryFile empty;
     const RegistryFile& keys = registry != nullptr ? *registry : empty;
     const std::string urlText = encodeText(request.url);
@@ -112,10 +110,19 @@ UpdateOutcome copyFromCache(const UpdateRequest& request, const RegistryFile* re
         }
         file = *folder + urlText;
     }
-    if (!copyCacheFile(file, request.installFolder / kCurrencyTemporaryName)) {
+    std::optional<std::string> bytes = readCacheFile(file);
+    if (!bytes) {
         return failure(kCacheCopyFailed, DownloadStage::CacheFailure);
     }
+    body = DownloadedBody{std::move(*bytes), std::string()};
     return {};
+}
+
+TransferLimits limitsOf(const UpdateRequest& request) {
+    TransferLimits limits;
+    limits.maxBodyBytes = request.maxBodyBytes;
+    limits.timeoutSeconds = request.timeoutSeconds;
+    return limits;
 }
 
 // Asks for the Internet connection and waits for the answer on the host's clock.
@@ -186,24 +193,38 @@ bool waitForJob(UpdateHost& host, ProgressJob& job) {
     return job.succeeded();
 }
 
-UpdateOutcome installDownloadedBody(CurrencyTable& table, const std::filesystem::path& folder,
-                                    const std::string& body) {
-    UpdateOutcome outcome = writeTemporaryFile(folder, body);
-    if (outcome.succeeded()) {
-        if (const int installed = installCurrencyFile(folder, table); installed != 0) {
-            outcome = failure(installed, DownloadStage::InvalidFile);
-        }
+UpdateOutcome beginUpdate(const std::filesystem::path& folder, UpdateLock& lock, UpdateHost& host,
+                          int waitMs) {
+    if (const int locked = lockCurrencyUpdates(lock, folder, host, waitMs); locked != 0) {
+        const std::wstring where = decodeText(folder.native());
+        return failure(locked, DownloadStage::WriteTemporary,
+                       locked == EWOULDBLOCK
+                           ? L"Another currency update of " + where + L" is running."
+                           : L"The update's lock file in " + where + L" cannot be used: " +
+                                 decodeText(std::strerror(locked)) + L".");
     }
-    return outcome;
+    recoverInterruptedUpdate(folder);
+    (void)removeStaleTemporaries(folder / kCurrencyFileName);
+    return {};
 }
 
-UpdateOutcome fetchUpdateBody(const std::wstring& url, std::uint64_t maxBodyBytes, UpdateHost& host,
-                              std::string& body) {
+UpdateOutcome installDownloadedBody(CurrencyTable& table, const std::filesystem::path& folder,
+                                    const DownloadedBody& body) {
+    // A login or error page can hold a line the reader would take for a rate.
+    if (isWebPageType(body.contentType) || startsLikeWebPage(body.bytes)) {
+        return failure(kResultWebPage, DownloadStage::InvalidFile);
+    }
+    const std::optional<std::string> converted = convertReferenceRates(body.bytes);
+    return installCurrencyBytes(folder, converted ? *converted : body.bytes, table);
+}
+
+UpdateOutcome fetchUpdateBody(const std::wstring& url, const TransferLimits& limits,
+                              UpdateHost& host, DownloadedBody& body) {
     const std::optional<UpdateUrl> parsed = parseUpdateUrl(url);
     if (!parsed) {
         return failure(kUpdateRefused, DownloadStage::InvalidUrl);
     }
-    return transferBody(*parsed, maxBodyBytes, host, body);
+    return transferBody(*parsed, limits, host, body);
 }
 
 UpdateOutcome downloadCurrencyFile(CurrencyTable& table, const UpdateRequest& request,
@@ -211,7 +232,13 @@ UpdateOutcome downloadCurrencyFile(CurrencyTable& table, const UpdateRequest& re
     const std::wstring& name = request.connectionName;
     const bool internet = name == kInternetConnection;
     const bool favorites = name == kMobileFavorites;
+    UpdateLock lock;
+    if (UpdateOutcome begun = beginUpdate(request.installFolder, lock, host, request.lockWaitMs);
+        !begun.succeeded()) {
+        return begun;
+    }
     UpdateOutcome outcome;
+    DownloadedBody body;
 
     if (internet) {
         host.setWaitCursor(true);
@@ -220,7 +247,7 @@ UpdateOutcome downloadCurrencyFile(CurrencyTable& table, const UpdateRequest& re
     }
 
     if (name == kMobileChannel || !outcome.succeeded()) {
-        const UpdateOutcome copied = copyFromCache(request, services.registry, true, host);
+        const UpdateOutcome copied = copyFromCache(request, services.registry, true, host, body);
         if (!copied.succeeded()) {
             outcome = copied;
         }
@@ -244,13 +271,9 @@ UpdateOutcome downloadCurrencyFile(CurrencyTable& table, const UpdateRequest& re
         if (outcome.succeeded()) {
             if (favorites) {
                 // Offline: served only from the web cache, nothing goes over the network.
-                outcome = copyFromCache(request, services.registry, false, host);
+                outcome = copyFromCache(request, services.registry, false, host, body);
             } else {
-                std::string body;
-                outcome = transferBody(*url, request.maxBodyBytes, host, body);
-                if (outcome.succeeded()) {
-                    outcome = writeTemporaryFile(request.installFolder, body);
-                }
+                outcome = transferBody(*url, limitsOf(request), host, body);
             }
             if (request.hangUp && dialUpEntry && dialUp.used && services.networking != nullptr) {
                 services.networking->hangUp(name);
@@ -264,10 +287,7 @@ UpdateOutcome downloadCurrencyFile(CurrencyTable& table, const UpdateRequest& re
 
     if (outcome.succeeded()) {
         host.setWaitCursor(true);
-        if (const int installed = installCurrencyFile(request.installFolder, table);
-            installed != 0) {
-            outcome = failure(installed, DownloadStage::InvalidFile);
-        }
+        outcome = installDownloadedBody(table, request.installFolder, body);
         host.setWaitCursor(false);
     }
     if (internet && services.connection != nullptr) {
@@ -286,6 +306,7 @@ UpdateFailureMessage updateFailureMessage(const UpdateOutcome& outcome,
             L"TLM was unable to connect to the update site.  Please ensure that you have a "
             L"connection to the Internet established.";
         message.caption = L"Unable to Connect";
+        message.detail = updateFailureDetail(outcome);
         message.unableToConnect = true;
         return message;
     }
@@ -293,6 +314,7 @@ UpdateFailureMessage updateFailureMessage(const UpdateOutcome& outcome,
                    std::wstring(downloadStageText(outcome.stage)) + L".  Error code " +
                    std::to_wstring(outcome.result) + L".";
     message.caption = kErrorCaption;
+    message.detail = updateFailureDetail(outcome);
     return message;
 }
 

@@ -7,8 +7,10 @@
 
 #include "currency/currency_table.h"
 #include "currency/update/connection_request.h"
+#include "currency/update/http_transfer.h"
 #include "currency/update/remote_networking.h"
 #include "currency/update/update_host.h"
+#include "currency/update/update_lock.h"
 #include "currency/update/update_stage.h"
 #include "settings/registry_file.h"
 #include "storage/byte_source.h"
@@ -30,6 +32,10 @@ struct UpdateRequest {
     std::wstring connectionUrl;
     // A body larger than this is refused like a currency file too big to read.
     std::uint64_t maxBodyBytes = kMaxDataFileBytes;
+    // The whole download ends after this long (TransferLimits).
+    int timeoutSeconds = kDefaultUpdateTimeoutSeconds;
+    // How long to wait while another update of the folder runs (the window does not wait).
+    int lockWaitMs = 0;
 };
 
 struct UpdateServices {
@@ -39,26 +45,44 @@ struct UpdateServices {
 };
 
 // Fetches the currency file the way the connection name says, installs it and loads it into the
-// table. When the install step ran, the table holds the file live afterwards; otherwise it is
-// unchanged. Every report to the user goes through the host, except the outcome itself, which
-// the caller reports (updateFailureMessage).
+// table, all while holding the folder's update lock (beginUpdate). When the install succeeded,
+// the table holds the new file; otherwise the table and the live file are unchanged. Every
+// report to the user goes through the host, except the outcome itself, which the caller
+// reports (updateFailureMessage).
 UpdateOutcome downloadCurrencyFile(CurrencyTable& table, const UpdateRequest& request,
                                    UpdateServices& services, UpdateHost& host);
 
-// Writes a downloaded body to folder/tlm_curr.tmp, converting the reference-rate XML into our
-// file format first, and installs it. Used by downloadCurrencyFile and by tlm --update.
-UpdateOutcome installDownloadedBody(CurrencyTable& table, const std::filesystem::path& folder,
-                                    const std::string& body);
+// Before an update of the folder: takes its update lock (waiting up to waitMs while another
+// update holds it), then puts right what a crashed update left (recoverInterruptedUpdate) and
+// removes the install's temporary files of ended processes. A failure is stage 4 with the
+// lock's error (EWOULDBLOCK when another update still runs).
+UpdateOutcome beginUpdate(const std::filesystem::path& folder, UpdateLock& lock, UpdateHost& host,
+                          int waitMs);
 
-// The outcome of one HTTP(S) GET through the progress wait (no dial-up, no caches, no install):
-// on success body holds the response.
-UpdateOutcome fetchUpdateBody(const std::wstring& url, std::uint64_t maxBodyBytes, UpdateHost& host,
-                              std::string& body);
+// One HTTP(S) response body with its Content-Type.
+struct DownloadedBody {
+    std::string bytes;
+    std::string contentType;
+};
+
+// Installs a downloaded body (installCurrencyBytes) after refusing a web page (by its
+// Content-Type or first tag), converting reference-rate XML into our file format first. Used
+// by downloadCurrencyFile and by tlm --update; the caller holds the update lock.
+UpdateOutcome installDownloadedBody(CurrencyTable& table, const std::filesystem::path& folder,
+                                    const DownloadedBody& body);
+
+// The outcome of one HTTP(S) GET through the progress wait (no dial-up, no caches, no install),
+// within the limits: on success body holds the 2xx response.
+UpdateOutcome fetchUpdateBody(const std::wstring& url, const TransferLimits& limits,
+                              UpdateHost& host, DownloadedBody& body);
 
 // The message box for a failed update.
 struct UpdateFailureMessage {
     std::wstring text;
     std::wstring caption;
+    // What happened in words (updateFailureDetail), shown as a second line under the text in
+    // the window and by tlm; empty when the text says it all.
+    std::wstring detail;
     bool unableToConnect = false;  // the "Unable to Connect" box: the note is written only once
 };
 UpdateFailureMessage updateFailureMessage(const UpdateOutcome& outcome,

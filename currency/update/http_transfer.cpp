@@ -1,6 +1,8 @@
 #include "currency/update/http_transfer.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <system_error>
 
 #include "currency/update/curl_library.h"
@@ -15,16 +17,19 @@ CURLM* multiOf(void* handle) {
     return static_cast<CURLM*>(handle);
 }
 
-// The server has this long to accept the connection; a transfer that moves nothing for this
-// long is given up. Cancel ends either sooner.
-constexpr long kConnectTimeoutSeconds = 30;
-constexpr long kStallSeconds = 60;
 constexpr int kPollMs = 1000;
 
 }  // namespace
 
 HttpTransfer::HttpTransfer(UpdateUrl url, std::uint64_t maxBodyBytes)
-    : url_(std::move(url)), maxBodyBytes_(maxBodyBytes) {}
+    : HttpTransfer(std::move(url), TransferLimits{maxBodyBytes}) {}
+
+HttpTransfer::HttpTransfer(UpdateUrl url, const TransferLimits& limits)
+    : url_(std::move(url)), limits_(limits) {
+    limits_.timeoutSeconds = std::clamp(limits_.timeoutSeconds, 1, kMaxUpdateTimeoutSeconds);
+    limits_.connectSeconds = std::clamp(limits_.connectSeconds, 1, limits_.timeoutSeconds);
+    limits_.lowSpeedSeconds = std::clamp(limits_.lowSpeedSeconds, 1, limits_.timeoutSeconds);
+}
 
 HttpTransfer::~HttpTransfer() {
     cancel();
@@ -65,12 +70,14 @@ int HttpTransfer::openRequest() {
         curl_->easySetopt(easy, CURLOPT_MAXREDIRS, 5L),
         curl_->easySetopt(easy, CURLOPT_USERAGENT, kUpdateUserAgent),
         curl_->easySetopt(easy, CURLOPT_NOSIGNAL, 1L),
-        curl_->easySetopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds),
-        curl_->easySetopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L),
-        curl_->easySetopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds),
+        curl_->easySetopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits_.connectSeconds)),
+        curl_->easySetopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits_.lowSpeedBytesPerSecond),
+        curl_->easySetopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.lowSpeedSeconds)),
+        curl_->easySetopt(easy, CURLOPT_TIMEOUT, static_cast<long>(limits_.timeoutSeconds)),
         curl_->easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L),
         curl_->easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L),
-        curl_->easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_)),
+        curl_->easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                          static_cast<curl_off_t>(limits_.maxBodyBytes)),
         curl_->easySetopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::receive),
         curl_->easySetopt(easy, CURLOPT_WRITEDATA, this),
     };
@@ -85,7 +92,7 @@ int HttpTransfer::openRequest() {
 std::size_t HttpTransfer::receive(char* data, std::size_t size, std::size_t count, void* self) {
     auto& transfer = *static_cast<HttpTransfer*>(self);
     const std::size_t bytes = size * count;
-    if (transfer.body_.size() + bytes > transfer.maxBodyBytes_) {
+    if (transfer.body_.size() + bytes > transfer.limits_.maxBodyBytes) {
         transfer.tooLarge_ = true;
         return 0;  // stops the transfer: nothing over the limit is kept
     }
@@ -106,6 +113,7 @@ bool HttpTransfer::start() {
 }
 
 void HttpTransfer::work() {
+    const auto started = std::chrono::steady_clock::now();
     CURLM* multi = multiOf(multi_);
     int running = 1;
     CURLcode result = CURLE_OK;
@@ -132,6 +140,22 @@ void HttpTransfer::work() {
         result = CURLE_ABORTED_BY_CALLBACK;
     }
     curl_->easyGetinfo(easyOf(easy_), CURLINFO_RESPONSE_CODE, &httpStatus_);
+    const char* contentType = nullptr;
+    if (curl_->easyGetinfo(easyOf(easy_), CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK &&
+        contentType != nullptr) {
+        contentType_ = contentType;
+    }
+    double connectTime = 0.0;
+    connected_ =
+        curl_->easyGetinfo(easyOf(easy_), CURLINFO_CONNECT_TIME, &connectTime) == CURLE_OK &&
+        connectTime > 0.0;
+    if (result == CURLE_OPERATION_TIMEDOUT) {
+        // libcurl gives one code for every limit: the whole deadline is the one that ran out
+        // when (nearly) all of it has passed.
+        deadlineReached_ =
+            std::chrono::steady_clock::now() - started >=
+            std::chrono::seconds(limits_.timeoutSeconds) - std::chrono::milliseconds(500);
+    }
     if (result == CURLE_FILESIZE_EXCEEDED) {
         tooLarge_ = true;
     }

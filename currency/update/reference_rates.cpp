@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/number_text.h"
+#include "core/stored_number.h"
 #include "currency/currency_writer.h"
 #include "currency/update/currency_names.h"
 #include "storage/text_codec.h"
@@ -131,13 +133,6 @@ std::optional<CalendarDate> feedDate(std::string_view text) {
     return date;
 }
 
-std::string fixedTwelve(double value) {
-    char buffer[64];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 12);
-    return error == std::errc() ? std::string(buffer, end) : std::string("0");
-}
-
 }  // namespace
 
 bool looksLikeReferenceRates(std::string_view body) {
@@ -207,10 +202,14 @@ std::string referenceRatesToCurrencyFile(const ReferenceRates& rates) {
         "\r\n;\r\n; Baseline value is always first conversion, always 1.0\r\n;\r\n"
         "Euro, 1.0\r\n;\r\n; And now the rest of the conversions\r\n;\r\n";
     for (const ReferenceRates::Rate& rate : rates.rates) {
+        // A worth the file cannot hold (1/rate too small or not finite) leaves its row out.
+        const double worth = 1.0 / rate.perEuro;
+        if (!isStorableValue(worth)) {
+            continue;
+        }
         const std::wstring_view known = currencyNameForCode(rate.code);
         const std::wstring name = known.empty() ? decodeText(rate.code) : std::wstring(known);
-        file +=
-            encodeText(currencyNameForFile(name)) + ", " + fixedTwelve(1.0 / rate.perEuro) + "\r\n";
+        file += encodeText(currencyNameForFile(name)) + ", " + storedNumberText(worth) + "\r\n";
     }
     file += "\r\n\r\n";
     return file;

@@ -29,7 +29,9 @@ std::optional<ReferenceRates> parseReferenceRates(std::string_view body);
 
 // The currency file for the rates: CR LF lines, our usual header, UPDATED= with the feed's date
 // in the file's date style (Mar 05 2007), "Euro" first at 1.0, then each currency, named from
-// ISO 4217 (its code when unknown), at 1/rate: the worth of one unit in euros.
+// ISO 4217 (its code when unknown), at 1/rate: the worth of one unit in euros, written so that
+// it reads back as a finite rate above 0 (12 decimals, or the shortest exact form for a worth
+// too small for them); a currency whose worth no text can hold that way is left out.
 std::string referenceRatesToCurrencyFile(const ReferenceRates& rates);
 
 // Both steps: the converted file when the body is usable reference-rate XML, else nothing.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tallimer {
@@ -29,11 +30,19 @@ std::wstring_view downloadStageText(DownloadStage stage);
 struct UpdateOutcome {
     int result = 0;
     DownloadStage stage = DownloadStage::OpenInternet;
+    // What happened, in words, where the failing step knows more than its code (the server's
+    // answer, the time limit, the file concerned); the message's second line. Empty when the
+    // code says it all (updateFailureDetail then words it from the code).
+    std::wstring detail{};
 
     bool succeeded() const { return result == 0; }
 };
 
 // Our own result codes besides the system's.
 inline constexpr int kUpdateRefused = -1;  // the checks of the URL and the connection name
+// Bodies refused before the reader sees them, or by the check after it (stage 5).
+inline constexpr int kResultNotText = -1003;     // NUL bytes or control characters
+inline constexpr int kResultWebPage = -1004;     // an HTML page (Content-Type or first tag)
+inline constexpr int kResultNoBaseline = -1005;  // the first rate row is not at 1.0
 
 }  // namespace tallimer

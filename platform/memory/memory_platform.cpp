@@ -33,6 +33,10 @@ int MemoryPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandle
     stack_.push_back(&dialog);
     handler.onInit(dialog);
     while (!quit_.endsLoopOf(dialog)) {
+        lookAtWatchedFiles();
+        if (quit_.endsLoopOf(dialog)) {
+            break;
+        }
         if (source_ == nullptr || !source_->next(*this)) {
             // Input has ended: close down as the system would at shutdown.
             postQuit(0);
@@ -40,6 +44,7 @@ int MemoryPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandle
     }
     handler.onDestroy(dialog);
     removeTimersOf(&dialog);
+    std::erase_if(fileWatches_, [&](const FileWatch& watch) { return watch.dialog == &dialog; });
     std::erase(fullScreen_, &dialog);
     stack_.pop_back();
 
@@ -132,6 +137,31 @@ void MemoryPlatform::stopTimer(Dialog& dialog, int timerId) {
 
 void MemoryPlatform::removeTimersOf(const Dialog* dialog) {
     std::erase_if(timers_, [&](const Timer& timer) { return timer.dialog == dialog; });
+}
+
+void MemoryPlatform::watchFiles(Dialog& dialog, const std::vector<std::filesystem::path>& paths) {
+    std::erase_if(fileWatches_, [&](const FileWatch& watch) { return watch.dialog == &dialog; });
+    if (!paths.empty()) {
+        fileWatches_.push_back(FileWatch{&dialog, paths});
+    }
+}
+
+std::vector<std::filesystem::path> MemoryPlatform::watchedFiles(const Dialog& dialog) const {
+    for (const FileWatch& watch : fileWatches_) {
+        if (watch.dialog == &dialog) {
+            return watch.paths;
+        }
+    }
+    return {};
+}
+
+void MemoryPlatform::lookAtWatchedFiles() {
+    Dialog* top = topDialog();
+    const bool watching = std::any_of(fileWatches_.begin(), fileWatches_.end(),
+                                      [&](const FileWatch& watch) { return watch.dialog == top; });
+    if (watching) {
+        top->sendFilesChanged();
+    }
 }
 
 void MemoryPlatform::tick() {

@@ -83,6 +83,9 @@ class MemoryPlatform : public Platform {
     void startTimer(Dialog& dialog, int timerId, int periodMs) override;
     void stopTimer(Dialog& dialog, int timerId) override;
     void sleepMs(int milliseconds) override;
+    // No one tells this backend of changes to files: the top dialog, when it watches files,
+    // hears onFilesChanged before every action of the event source, and looks for itself.
+    void watchFiles(Dialog& dialog, const std::vector<std::filesystem::path>& paths) override;
     bool openClipboard() override;
     void closeClipboard() override;
     bool emptyClipboard() override;
@@ -113,6 +116,11 @@ class MemoryPlatform : public Platform {
     // Milliseconds slept so far on the virtual clock.
     long long virtualTimeMs() const { return clockMs_; }
     bool quitPosted() const { return quit_.posted(); }
+    // The top dialog, when it watches files, hears onFilesChanged now. The loops do this before
+    // every action; an event source that waited for its input calls it again before acting.
+    void lookAtWatchedFiles();
+    // The files the dialog watches; empty when it watches none.
+    std::vector<std::filesystem::path> watchedFiles(const Dialog& dialog) const;
 
     // --- Message boxes ---
     // The next box takes the first queued answer; with none queued it gets OK, or No when it
@@ -154,6 +162,11 @@ class MemoryPlatform : public Platform {
         int periodMs = 0;
     };
 
+    struct FileWatch {
+        Dialog* dialog = nullptr;
+        std::vector<std::filesystem::path> paths;
+    };
+
     void removeTimersOf(const Dialog* dialog);
     void fitToScreen(Dialog& dialog);
 
@@ -164,6 +177,7 @@ class MemoryPlatform : public Platform {
 
     std::vector<Timer> timers_;
     long long clockMs_ = 0;
+    std::vector<FileWatch> fileWatches_;
 
     std::deque<MessageAnswer> answers_;
     std::vector<MessageRecord> messages_;

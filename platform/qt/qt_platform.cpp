@@ -8,6 +8,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLayout>
@@ -35,6 +37,9 @@ constexpr int kLayoutDpi = 96;
 constexpr double kOpeningScale = 2.0;
 // Room the desktop's window frame takes, kept free when the opening size must shrink.
 constexpr int kFrameAllowance = 48;
+// A save seldom comes as one change (a writer truncates and then writes, or writes a temporary
+// file and renames it): the watchers hear of it once the file system has been quiet this long.
+constexpr int kFileSettleMs = 150;
 // Faces with Arial's character widths, as Linux systems commonly have them.
 QStringList narrowSansFaces() {
     return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
@@ -228,6 +233,10 @@ int QtPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandler& h
     }
     handler.onDestroy(dialog);
     removeTimersOf(&dialog);
+    std::erase_if(fileWatches_, [&](const FileWatch& watch) { return watch.dialog == &dialog; });
+    if (fileWatches_.empty()) {
+        fileWatcher_.reset();
+    }
     dialog.setObserver(nullptr);
     // Out of the stack before its widgets go: their going can resize and re-arrange the window.
     const std::unique_ptr<OpenDialog> closed = std::move(stack_.back());
@@ -239,6 +248,7 @@ int QtPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandler& h
     } else {
         settle();
         stack_.back()->page->applyFocus(true);
+        tellFileChangesSoon();  // what changed while the dialog covered a watcher
     }
 
     return quit_.resultOf(dialog, stack_.empty());
@@ -447,6 +457,7 @@ void QtPlatform::windowFirstShown() {
         return;
     }
     firstShownDone_ = true;
+    startWatchingFiles();
     if (firstShown_) {
         firstShown_();
     }
@@ -491,6 +502,7 @@ MessageAnswer QtPlatform::messageBoxWithDetail(Dialog*, std::wstring_view text,
     const int chosen = box.exec();
     std::erase(openBoxes_, &box);
     settle();
+    tellFileChangesSoon();
     switch (chosen) {
         case QMessageBox::Yes:
             return MessageAnswer::Yes;
@@ -546,6 +558,96 @@ void QtPlatform::removeTimersOf(const Dialog* dialog) {
         } else {
             ++it;
         }
+    }
+}
+
+// --- files changed by other programs ---
+
+void QtPlatform::watchFiles(Dialog& dialog, const std::vector<std::filesystem::path>& paths) {
+    std::erase_if(fileWatches_, [&](const FileWatch& watch) { return watch.dialog == &dialog; });
+    if (!paths.empty()) {
+        fileWatches_.push_back(FileWatch{&dialog, paths, false});
+    }
+    // Start-up does not wait for the watcher: it begins once the window has been painted.
+    if (firstShownDone_) {
+        startWatchingFiles();
+    }
+}
+
+void QtPlatform::startWatchingFiles() {
+    if (fileWatches_.empty()) {
+        fileWatcher_.reset();
+        return;
+    }
+    if (!fileWatcher_) {
+        fileWatcher_ = std::make_unique<QFileSystemWatcher>();
+        QObject::connect(fileWatcher_.get(), &QFileSystemWatcher::fileChanged, context_.get(),
+                         [this] { filesMayHaveChanged(); });
+        QObject::connect(fileWatcher_.get(), &QFileSystemWatcher::directoryChanged, context_.get(),
+                         [this] { filesMayHaveChanged(); });
+    }
+    if (fileSettleTimer_ == nullptr) {
+        fileSettleTimer_ = new QTimer(context_.get());
+        fileSettleTimer_->setSingleShot(true);
+        QObject::connect(fileSettleTimer_, &QTimer::timeout, context_.get(),
+                         [this] { tellFileChanges(); });
+    }
+    const QStringList watched = fileWatcher_->files() + fileWatcher_->directories();
+    if (!watched.isEmpty()) {
+        fileWatcher_->removePaths(watched);
+    }
+    filesMayHaveChanged();  // adds them all, and the watchers look once
+}
+
+void QtPlatform::filesMayHaveChanged() {
+    // A file replaced by rename, or removed, drops out of the watcher: it is added again as
+    // soon as it is there (its folder's watch tells when it comes back).
+    const QStringList files = fileWatcher_->files();
+    const QStringList folders = fileWatcher_->directories();
+    for (FileWatch& watch : fileWatches_) {
+        for (const std::filesystem::path& path : watch.paths) {
+            const QString file = QString::fromStdString(path.string());
+            const QString folder = QString::fromStdString(path.parent_path().string());
+            if (!folders.contains(folder) && QFileInfo::exists(folder)) {
+                fileWatcher_->addPath(folder);
+            }
+            if (!files.contains(file) && QFileInfo::exists(file)) {
+                fileWatcher_->addPath(file);
+            }
+        }
+        watch.pending = true;
+    }
+    fileSettleTimer_->start(kFileSettleMs);
+}
+
+void QtPlatform::tellFileChanges() {
+    // A handler may open dialogs or boxes, or end its watch, while it looks.
+    std::vector<Dialog*> due;
+    for (FileWatch& watch : fileWatches_) {
+        if (watch.pending && !stack_.empty() && stack_.back()->dialog == watch.dialog &&
+            openBoxes_.empty()) {
+            watch.pending = false;
+            due.push_back(watch.dialog);
+        }
+    }
+    for (Dialog* dialog : due) {
+        if (entryOf(*dialog) != nullptr) {
+            dialog->sendFilesChanged();
+        }
+    }
+    if (!due.empty()) {
+        settle();
+    }
+}
+
+void QtPlatform::tellFileChangesSoon() {
+    const bool pending = std::any_of(fileWatches_.begin(), fileWatches_.end(),
+                                     [](const FileWatch& watch) { return watch.pending; });
+    if (pending) {
+        // Not from inside the caller: the handler that opened the dialog or box is still
+        // running, and hears of it once control is back in its dialog's loop.
+        QMetaObject::invokeMethod(
+            context_.get(), [this] { tellFileChanges(); }, Qt::QueuedConnection);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/quit_message.h"
 
 class QEventLoop;
+class QFileSystemWatcher;
 class QMessageBox;
 class QTimer;
 
@@ -71,6 +72,9 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     void startTimer(Dialog& dialog, int timerId, int periodMs) override;
     void stopTimer(Dialog& dialog, int timerId) override;
     void sleepMs(int milliseconds) override;
+    // A file system watcher on the files and their folders (a save by rename replaces the file
+    // the watcher held), set up once the window has first been painted.
+    void watchFiles(Dialog& dialog, const std::vector<std::filesystem::path>& paths) override;
     bool openClipboard() override;
     void closeClipboard() override;
     bool emptyClipboard() override;
@@ -140,6 +144,19 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     void timerFired(Dialog* dialog, int timerId);
     void removeTimersOf(const Dialog* dialog);
 
+    struct FileWatch {
+        Dialog* dialog = nullptr;
+        std::vector<std::filesystem::path> paths;
+        bool pending = false;  // a change not yet told
+    };
+    // (Re)starts the file system watcher on every watched file and folder; the watchers then
+    // look once, for changes made before the watch began.
+    void startWatchingFiles();
+    void filesMayHaveChanged();
+    // Tells each watching dialog of a pending change if it is on top and no box is open.
+    void tellFileChanges();
+    void tellFileChangesSoon();
+
     QtPlatformOptions options_;
     QSize layoutSize_;
     std::unique_ptr<QObject> context_;  // receiver of queued calls
@@ -155,6 +172,9 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     bool firstShownDone_ = false;
     std::function<void()> firstShown_;
     std::map<std::pair<const Dialog*, int>, QTimer*> timers_;
+    std::vector<FileWatch> fileWatches_;
+    std::unique_ptr<QFileSystemWatcher> fileWatcher_;
+    QTimer* fileSettleTimer_ = nullptr;  // owned by context_
     std::vector<QMessageBox*> openBoxes_;
     bool clipboardOpen_ = false;
     bool waitCursor_ = false;

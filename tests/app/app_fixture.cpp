@@ -1,5 +1,6 @@
 #include "tests/app/app_fixture.h"
 
+#include <chrono>
 #include <fstream>
 #include <random>
 
@@ -32,6 +33,21 @@ AppTest::~AppTest() {
 void AppTest::writeData(std::string_view name, std::string_view bytes) const {
     std::ofstream out(data / name, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void AppTest::replaceDataFromOutside(std::string_view name, std::string_view bytes) const {
+    const fs::path target = data / name;
+    const fs::path replacement = data / (std::string(name) + ".new");
+    {
+        std::ofstream out(replacement, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::error_code missing;
+    const fs::file_time_type before = fs::last_write_time(target, missing);
+    fs::rename(replacement, target);
+    if (!missing) {
+        fs::last_write_time(target, before + std::chrono::seconds(5));
+    }
 }
 
 void AppTest::writeCurrencyFile() const {

@@ -32,6 +32,9 @@ class AppTest : public ::testing::Test {
 
     // Writes a data file into the data folder (bytes as given).
     void writeData(std::string_view name, std::string_view bytes) const;
+    // Another program saves a data file as tlm --update does: a new file renamed over the old
+    // one, its time a few seconds on from the old one's.
+    void replaceDataFromOutside(std::string_view name, std::string_view bytes) const;
     // A small currency file: US Dollars, Euro (1.25), Yen (0.01), updated "Jun 29 2008".
     void writeCurrencyFile() const;
     // Two custom conversions (four entries).

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
-#include "app/factory_folder.h"
+#include "storage/factory_folder.h"
+#include "tests/storage/scoped_environment.h"
+#include "tests/storage/test_files.h"
 
 namespace tallimer::app {
 namespace {
@@ -12,17 +13,11 @@ namespace fs = std::filesystem;
 
 class FactoryFolderTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        prefix_ = fs::temp_directory_path() /
-                  ("tallimer-factory-" +
-                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(prefix_);
-        fs::create_directories(prefix_ / "bin");
-    }
-    void TearDown() override { fs::remove_all(prefix_); }
+    void SetUp() override { fs::create_directories(prefix_ / "bin"); }
 
-    fs::path prefix_;
+    // A folder of its own, so parallel runs of this test never share one.
+    tallimer::testing::TempFolder folder_;
+    fs::path prefix_ = folder_.path();
 };
 
 TEST_F(FactoryFolderTest, AnInstalledProgramReadsTheShareFolderBesideItsBinFolder) {
@@ -40,9 +35,10 @@ TEST_F(FactoryFolderTest, WithoutAnInstalledFolderTheSourceTreeIsUsed) {
 }
 
 TEST(DefaultFactoryFolder, TheEnvironmentVariableWins) {
-    ::setenv("TALLIMER_FACTORY_DIR", "/somewhere/else", 1);
+    tallimer::testing::ScopedEnvironment environment;
+    environment.set("TALLIMER_FACTORY_DIR", "/somewhere/else");
     EXPECT_EQ(defaultFactoryFolder(), fs::path("/somewhere/else"));
-    ::unsetenv("TALLIMER_FACTORY_DIR");
+    environment.unset("TALLIMER_FACTORY_DIR");
     EXPECT_TRUE(fs::exists(defaultFactoryFolder() / "tlm_curr.txt"));
 }
 

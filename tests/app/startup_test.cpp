@@ -7,11 +7,11 @@
 
 #include "app/common/messages.h"
 #include "app/converter/converter_screen.h"
-#include "app/factory_files.h"
-#include "app/factory_folder.h"
 #include "core/number_text.h"
 #include "resources/ids.h"
 #include "storage/atomic_file.h"
+#include "storage/factory_files.h"
+#include "storage/factory_folder.h"
 #include "tests/app/app_fixture.h"
 #include "tests/storage/test_files.h"
 
@@ -180,6 +180,21 @@ TEST_F(AppTest, TemporariesOfKilledSavesAreRemovedAtStart) {
     EXPECT_TRUE(fs::exists(data / ".vat.txt.notes.tmp"));
 }
 
+TEST_F(AppTest, ACurrencyFileLeftAsTlmCurrOldByAKilledUpdateIsPutBackAtStart) {
+    // An earlier version's update killed between its two renames: no live file, only the old
+    // one and the unchecked download.
+    writeCurrencyFile();
+    fs::rename(data / "tlm_curr.txt", data / "tlm_curr.old");
+    writeData("tlm_curr.tmp", "<html>half a download");
+    run([](MemoryPlatform& p, Dialog& dialog) {
+        EXPECT_TRUE(p.messages().empty());  // no "Error opening currency file ... code 2"
+        EXPECT_EQ(dialog.itemCount(res::kTabs), 18);
+    });
+    EXPECT_TRUE(fs::is_regular_file(data / "tlm_curr.txt"));
+    EXPECT_FALSE(fs::exists(data / "tlm_curr.old"));
+    EXPECT_FALSE(fs::exists(data / "tlm_curr.tmp"));
+}
+
 TEST_F(AppTest, InstallTwinsRecreateMissingListsAndNeverOverwrite) {
     writeData("vat_install.txt", "Factory=20\r\n");
     writeData("areacodes_install.txt", "1=Factory\r\n");
@@ -265,13 +280,14 @@ TEST_F(AppTest, TheShippedFactoryFilesLoad) {
     run([](MemoryPlatform& p, Dialog& dialog) {
         EXPECT_TRUE(p.messages().empty());
         auto& screen = dynamic_cast<ConverterScreen&>(*dialog.handler());
-        EXPECT_TRUE(screen.currencyLoaded());
-        EXPECT_GE(screen.currencyTable().rowCount(), 25);
-        EXPECT_EQ(screen.currencyTable().rows()[0].name, L"US Dollars");
-        EXPECT_FALSE(screen.currencyTable().updatedText().empty());
-        EXPECT_GE(screen.vatList().count(), 3);
-        for (int i = 0; i < screen.vatList().count(); ++i) {
-            const std::wstring_view value = *screen.vatList().valueAt(i);
+        const ConverterState& state = screen.state();
+        EXPECT_TRUE(state.currencyLoaded());
+        EXPECT_GE(state.currencyTable().rowCount(), 25);
+        EXPECT_EQ(state.currencyTable().rows()[0].name, L"US Dollars");
+        EXPECT_FALSE(state.currencyTable().updatedText().empty());
+        EXPECT_GE(state.vatList().count(), 3);
+        for (int i = 0; i < state.vatList().count(); ++i) {
+            const std::wstring_view value = *state.vatList().valueAt(i);
             EXPECT_GT(readNumber(value), 0.0) << std::wstring(value);
         }
     });
@@ -314,15 +330,16 @@ TEST_F(AppTest, OldSystemsGetMenuBar169WithToolbarTipsAndConversionsMenu) {
                                                               L"Convert Decimal to Fraction",
                                                               L"Update Currency Settings"}));
 
-        auto& screen = dynamic_cast<ConverterScreen&>(*dialog.handler());
-        const platform::Menu* conversions = screen.conversionsMenu();
+        const platform::Menu* conversions = dialog.menuBar()->popupOf(res::kCmdConversionsMenu);
         ASSERT_NE(conversions, nullptr);
         ASSERT_EQ(conversions->count(), 2 + 18);
         EXPECT_EQ(conversions->itemAt(2)->command, 501);
         EXPECT_EQ(conversions->itemAt(2)->text, L"Area");
         EXPECT_TRUE(conversions->itemAt(2)->checked);
         EXPECT_EQ(conversions->itemAt(19)->text, L"Currency");
-        EXPECT_EQ(screen.checkedMenuPosition(), 2);
+        for (int position = 3; position < conversions->count(); ++position) {
+            EXPECT_FALSE(conversions->itemAt(position)->checked) << position;
+        }
     });
 }
 
@@ -331,7 +348,7 @@ TEST_F(AppTest, Wm5GetsMenuBar643UnlessTheOldToolbarIsAskedFor) {
         ASSERT_NE(dialog.menuBar(), nullptr);
         EXPECT_EQ(dialog.menuBar()->resourceId(), res::kMenuBarWm5);
         EXPECT_TRUE(dialog.menuBar()->toolbar().empty());
-        EXPECT_EQ(dynamic_cast<ConverterScreen&>(*dialog.handler()).conversionsMenu(), nullptr);
+        EXPECT_EQ(dialog.menuBar()->popupOf(res::kCmdConversionsMenu), nullptr);
     });
 
     setNumber(L"WM5OldToolbar", 1);

@@ -5,6 +5,8 @@
 #include <clocale>
 #include <cmath>
 
+#include "tests/core/scoped_locale.h"
+
 namespace tallimer {
 namespace {
 
@@ -67,9 +69,11 @@ TEST(NumberFormatter, InfinityShowsAsPrintfDoesAndNotANumberAsError) {
 }
 
 TEST(NumberFormatter, IgnoresTheProcessLocale) {
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    testing::ScopedLocale german(LC_ALL, "de_DE.UTF-8");
+    if (!german.switched()) {
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+    }
     EXPECT_EQ(NumberFormatter::formatResultText(1234.5, 0, 2, true), "1,234.50");
-    std::setlocale(LC_ALL, "C");
 }
 
 TEST(NumberFormatter, InsertsGroupingCommasBeforeThePoint) {

@@ -5,8 +5,12 @@
 #include <clocale>
 #include <cmath>
 
+#include "tests/core/scoped_locale.h"
+
 namespace tallimer {
 namespace {
+
+using testing::ScopedLocale;
 
 struct ReadCase {
     const char* text;
@@ -44,9 +48,7 @@ TEST(NumberText, OutOfRangeReadsLikeStrtod) {
     EXPECT_EQ(readNumber(std::string_view(longInteger)), HUGE_VAL);
 }
 
-TEST(NumberText, PrintsLikeCPrintfWhateverTheLocale) {
-    // A locale with a decimal comma must not leak into the texts.
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+void expectPrintfTexts() {
     EXPECT_EQ(formatFixed(2.675, 2), "2.67");
     EXPECT_EQ(formatFixed(-0.0, 1), "-0.0");
     EXPECT_EQ(formatFixed(1e20, 0), "100000000000000000000");
@@ -66,7 +68,20 @@ TEST(NumberText, PrintsLikeCPrintfWhateverTheLocale) {
     EXPECT_EQ(formatGeneral(123456789012345678.0, 15), "1.23456789012346e+17");
     EXPECT_EQ(formatGeneral(0.0001, 15), "0.0001");
     EXPECT_EQ(formatGeneral(0.00001, 15), "1e-05");
-    std::setlocale(LC_ALL, "C");
+}
+
+TEST(NumberText, PrintsLikeCPrintf) {
+    ScopedLocale c(LC_ALL, "C");
+    expectPrintfTexts();
+}
+
+TEST(NumberText, PrintsLikeCPrintfInALocaleWithADecimalComma) {
+    // The locale's decimal comma must not leak into the texts.
+    ScopedLocale german(LC_ALL, "de_DE.UTF-8");
+    if (!german.switched()) {
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+    }
+    expectPrintfTexts();
 }
 
 }  // namespace

@@ -69,6 +69,17 @@ TEST(CurrencyReader, ReadsRowsAsStoredFilesHoldThem) {
     }
 }
 
+TEST(CurrencyReader, ANameWithAControlCharacterSkipsItsRow) {
+    // Byte 0x81 is undefined in Windows-1252 and reads as the C1 control U+0081.
+    const Read read = readBytes(
+        "Ctl\x01\x1b[31mRed, 2\nTab\tinside, 3\nDel\x7f, 4\nNel \xC2\x85, 5\nX\x81, 6\n"
+        "Yen, 0.01\n\tTrimmed\t, 7\n");
+    EXPECT_EQ(read.result, 0);
+    EXPECT_EQ(rowsOf(read.table), (std::vector<Row>{{L"Yen", 0.01}, {L"Trimmed", 7}}));
+    // Nothing usable is left: no rows, the file is refused.
+    EXPECT_EQ(readBytes("Ctl\x1b[31m, 2\n").result, kResultNoRows);
+}
+
 TEST(CurrencyReader, OnlyOneRowPerLineFeedIsKept) {
     const Read read = readBytes("Euro, 1.47; Yen, 0.0095\n");
     EXPECT_EQ(read.table.rowCapacity(), 1);

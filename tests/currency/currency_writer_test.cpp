@@ -5,13 +5,17 @@
 #include <cerrno>
 #include <clocale>
 
+#include "core/stored_number.h"
 #include "currency/currency_reader.h"
+#include "tests/core/sample_doubles.h"
+#include "tests/core/scoped_locale.h"
 #include "tests/currency/currency_tables.h"
 #include "tests/storage/test_files.h"
 
 namespace tallimer {
 namespace {
 
+using testing::ScopedLocale;
 using testing::tableOf;
 
 using testing::readBytes;
@@ -23,8 +27,12 @@ const CalendarDate kMarch5th2007{2007, 3, 5};
 TEST(CurrencyWriter, WritesTheExactBytes) {
     TempFolder folder;
     const auto path = folder / "tlm_curr.txt";
-    const CurrencyTable table =
-        tableOf({{1.0, L"US Dollars"}, {1.47, L"Euro"}, {0.0068, L"Yen"}, {1, L"Peg"}});
+    const CurrencyTable table = tableOf({{1.0, L"US Dollars"},
+                                         {1.47, L"Euro"},
+                                         {0.0068, L"Yen"},
+                                         {1, L"Peg"},
+                                         {1e-13, L"Dust"},
+                                         {1.0 / 3.0, L"Third"}});
     ASSERT_TRUE(writeCurrencyFile(path, table, kMarch5th2007).ok());
 
     const std::string header =
@@ -47,6 +55,9 @@ TEST(CurrencyWriter, WritesTheExactBytes) {
                                    "Euro, 1.470000000000\r\n"
                                    "Yen, 0.006800000000\r\n"
                                    "Peg, 1.000000000000\r\n"
+                                   // Twelve decimals would lose these two.
+                                   "Dust, 1e-13\r\n"
+                                   "Third, 0.3333333333333333\r\n"
                                    "\r\n\r\n");
 }
 
@@ -63,17 +74,36 @@ TEST(CurrencyWriter, WrittenFileReadsBackAsTheSameRows) {
     ASSERT_TRUE(loadCurrencyFile(folder.path(), read).ok());
     EXPECT_EQ(read.updatedText(), L"Mar 05 2007");
     // The baseline is always written as 1.0; the header's "Baseline value ..., always 1.0"
-    // line is a row with a rate that is not a number and is dropped; a rate below half of
-    // 10^-12 prints as zero and is lost; names keep what the format can hold.
-    ASSERT_EQ(read.rowCount(), 4);
+    // line is a row with a rate that is not a number and is dropped; a rate far below 10^-12
+    // keeps its value; names keep what the format can hold.
+    ASSERT_EQ(read.rowCount(), 5);
     EXPECT_EQ(read.rows()[0].name, L"US Dollars");
     EXPECT_EQ(read.rows()[0].rate, 1.0);
     EXPECT_EQ(read.rows()[1].name, L"Euro");
     EXPECT_EQ(read.rows()[1].rate, 1.47);
     EXPECT_EQ(read.rows()[2].name, L"Caf\u00E9 \u20AC");
     EXPECT_EQ(read.rows()[2].rate, 0.0095);
-    EXPECT_EQ(read.rows()[3].name, L"A b c d  e");
-    EXPECT_EQ(read.rows()[3].rate, 3.0);
+    EXPECT_EQ(read.rows()[3].name, L"Dust");
+    EXPECT_EQ(read.rows()[3].rate, 1e-13);
+    EXPECT_EQ(read.rows()[4].name, L"A b c d  e");
+    EXPECT_EQ(read.rows()[4].rate, 3.0);
+}
+
+TEST(CurrencyWriter, EveryStorableRateReadsBackAsTheSameDouble) {
+    const std::vector<double> rates = testing::sampleDoubles(7, 3000);
+    CurrencyTable written = tableOf({{1.0, L"US Dollars"}});
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        ASSERT_TRUE(isStorableValue(rates[i])) << rates[i];
+        written.appendRow(L"R" + std::to_wstring(i), rates[i]);
+    }
+    TempFolder folder;
+    ASSERT_TRUE(writeCurrencyFile(folder / "tlm_curr.txt", written, kMarch5th2007).ok());
+    CurrencyTable read;
+    ASSERT_TRUE(loadCurrencyFile(folder.path(), read).ok());
+    ASSERT_EQ(read.rowCount(), written.rowCount());
+    for (int i = 1; i < read.rowCount(); ++i) {
+        ASSERT_EQ(read.rowAt(i)->rate, written.rowAt(i)->rate) << read.rowAt(i)->rate;
+    }
 }
 
 TEST(CurrencyWriter, StepByStepAsTheEditorSavesWithAnyOrder) {
@@ -116,9 +146,7 @@ TEST(CurrencyWriter, FailedSaveLeavesThePreviousFileByteForByte) {
 }
 
 TEST(CurrencyWriter, DateUsesTheLocaleMonthAbbreviation) {
-    const char* previous = std::setlocale(LC_TIME, nullptr);
-    const std::string saved = previous ? previous : "C";
-    std::setlocale(LC_TIME, "C");
+    ScopedLocale c(LC_TIME, "C");
     const std::wstring_view english[] = {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
                                          L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"};
     for (int month = 1; month <= 12; ++month) {
@@ -127,10 +155,15 @@ TEST(CurrencyWriter, DateUsesTheLocaleMonthAbbreviation) {
     EXPECT_EQ(abbreviatedMonthName(13), L"");
     EXPECT_EQ(formatUpdatedDate({2007, 3, 5}), L"Mar 05 2007");
     EXPECT_EQ(formatUpdatedDate({12345, 11, 30}), L"Nov 30 12345");
-    if (std::setlocale(LC_TIME, "de_DE.UTF-8") != nullptr) {
-        EXPECT_EQ(abbreviatedMonthName(3), L"M\u00E4r");
+}
+
+TEST(CurrencyWriter, DateUsesAGermanMonthAbbreviationInAGermanLocale) {
+    ScopedLocale german(LC_TIME, "de_DE.UTF-8");
+    if (!german.switched()) {
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
     }
-    std::setlocale(LC_TIME, saved.c_str());
+    EXPECT_EQ(abbreviatedMonthName(3), L"M\u00E4r");
+    EXPECT_EQ(formatUpdatedDate({2007, 3, 5}), L"M\u00E4r 05 2007");
 }
 
 }  // namespace

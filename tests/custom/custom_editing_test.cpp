@@ -83,7 +83,11 @@ TEST(CustomTextCheck, RefusesWhatTheFileCannotReadBackAsTyped) {
          P::RecordTooLong},
         // Bytes count, not characters: 79 euro signs are 237 bytes.
         {std::wstring(79, L'\u20ac'), L"B", L"", 2, P::RecordTooLong},
-        {L"A", L"B", L"", 1e250, P::RecordTooLong},
+        // A huge factor is stored short ("1e+250"): it does not make the line too long.
+        {L"A", L"B", L"", 1e250, P::None},
+        {L"In\u0001ch", L"B", L"", 2, P::ControlCharacter},
+        {L"A", L"Esc\x1b[31m", L"", 2, P::ControlCharacter},
+        {L"A", L"C1 \x85", L"", 2, P::ControlCharacter},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(checkCustomConversion(c.source, c.factor, c.destination, c.comment), c.problem)
@@ -97,7 +101,8 @@ TEST(CustomEditorSave, WritesTheGivenConversionsInOrderByteForByte) {
     edited.appendConversion(L"Yard", 0.9144, L"Meter", L"");
     edited.appendConversion(L"Centimeter", 100, L"Meter", L"Centimeter/Meter Conversion");
     const std::vector<int> order = {2, 0};  // alphabetical by source unit
-    const EditedFileSave saved = saveEditedConversions(folder / "tlm_cust.txt", edited, order);
+    const EditedFileSave saved =
+        saveEditedConversions(folder / "tlm_cust.txt", edited, order, IfChangedOutside::Overwrite);
     ASSERT_TRUE(saved.ok());
 
     CustomTable sorted;
@@ -117,9 +122,9 @@ TEST(CustomEditorSave, AnEmptyTableRemovesTheFileAndAMissingOneIsNoFailure) {
     TempFolder folder;
     const auto path = folder / "tlm_cust.txt";
     writeBytes(path, "A,2,B\r\n");
-    EXPECT_TRUE(saveEditedConversions(path, CustomTable(), {}).ok());
+    EXPECT_TRUE(saveEditedConversions(path, CustomTable(), {}, IfChangedOutside::Overwrite).ok());
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_TRUE(saveEditedConversions(path, CustomTable(), {}).ok());
+    EXPECT_TRUE(saveEditedConversions(path, CustomTable(), {}, IfChangedOutside::Overwrite).ok());
 }
 
 TEST(CustomEditorSave, AFailedSaveKeepsTheOldFileAndSaysWhereItStopped) {
@@ -132,17 +137,46 @@ TEST(CustomEditorSave, AFailedSaveKeepsTheOldFileAndSaysWhereItStopped) {
     const std::vector<int> order = {0};
     {
         ScopedWriteFault fault({WriteFaultStep::Create, 0, EACCES});
-        const EditedFileSave saved = saveEditedConversions(path, edited, order);
+        const EditedFileSave saved =
+            saveEditedConversions(path, edited, order, IfChangedOutside::Overwrite);
         EXPECT_EQ(saved.result.code, EACCES);
         EXPECT_EQ(saved.failedStep, EditedFileSave::Step::Create);
     }
     {
         ScopedWriteFault fault({WriteFaultStep::Rename, 0, EACCES});
-        const EditedFileSave saved = saveEditedConversions(path, edited, order);
+        const EditedFileSave saved =
+            saveEditedConversions(path, edited, order, IfChangedOutside::Overwrite);
         EXPECT_EQ(saved.failedStep, EditedFileSave::Step::Write);
     }
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(folder.entries().size(), 1u);
+}
+
+TEST(CustomEditorSave, NeverWritesOrRemovesAFileAnotherProgramSavedUnlessTold) {
+    TempFolder folder;
+    const auto path = folder / "tlm_cust.txt";
+    writeBytes(path, "A,2,B\r\n");
+    CustomTable edited;
+    ASSERT_TRUE(loadCustomFile(folder.path(), edited));
+    const std::string theirs = "A,2,B\r\nInch,2.54,Centimeter\r\n";
+    writeBytes(path, theirs);
+
+    const std::vector<int> order = {0};
+    CustomTable emptied = edited;
+    emptied.removeConversion(0);
+    for (const CustomTable* table : {&edited, &emptied}) {  // a rewrite, and a removal
+        const EditedFileSave refused =
+            saveEditedConversions(path, *table, order, IfChangedOutside::Refuse);
+        EXPECT_EQ(refused.failedStep, EditedFileSave::Step::ChangedOutside);
+        EXPECT_EQ(refused.result.code, kResultChangedOutside);
+        EXPECT_EQ(readBytes(path), theirs);
+    }
+    EXPECT_TRUE(saveEditedConversions(path, edited, order, IfChangedOutside::Overwrite).ok());
+    EXPECT_EQ(readBytes(path).find("Inch"), std::string::npos);
+
+    // Read again, the file is the table's own version: the check lets the save through.
+    ASSERT_TRUE(loadCustomFile(folder.path(), edited));
+    EXPECT_TRUE(saveEditedConversions(path, edited, order, IfChangedOutside::Refuse).ok());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "custom/custom_reader.h"
 #include "custom/custom_writer.h"
 #include "storage/atomic_file.h"
+#include "tests/core/sample_doubles.h"
 #include "tests/storage/test_files.h"
 
 namespace tallimer {
@@ -82,6 +83,14 @@ TEST(CustomReader, FactorsWithoutAFiniteConversionAndReverseAreSkipped) {
     }
     EXPECT_EQ(conversionsOf(tableOf("A,-2.5,B\nC,1e300,D\n")),
               (std::vector<Conversion>{{L"A", -2.5, L"B", L""}, {L"C", 1e300, L"D", L""}}));
+}
+
+TEST(CustomReader, AUnitWithAControlCharacterSkipsItsConversion) {
+    const CustomTable table = tableOf(
+        "Ctl\x01\x1b[31mRed,2,B\nA,2,Tab\tinside\nDel\x7f,2,B\nNel \xC2\x85,2,B\n"
+        "C,4,D,a note\twith a tab\n");
+    EXPECT_EQ(conversionsOf(table),
+              (std::vector<Conversion>{{L"C", 4, L"D", L"a note\twith a tab"}}));
 }
 
 TEST(CustomReader, OnlyTheFirst1023BytesOfALineCount) {
@@ -198,13 +207,50 @@ TEST(CustomWriter, WrittenFileReadsBackAsTheSameConversions) {
     CustomTable read;
     ASSERT_TRUE(loadCustomFile(folder.path(), read).ok());
     const std::vector<Conversion> conversions = conversionsOf(read);
-    // Factors below half of 10^-12 print as zero, and a zero factor is skipped on reading.
-    ASSERT_EQ(conversions.size(), 4u);
+    // A factor far below 10^-12 keeps its value.
+    ASSERT_EQ(conversions.size(), 5u);
     EXPECT_EQ(conversions[0], (Conversion{L"Centimeter", 100, L"Meter", L"cm, m"}));
     EXPECT_EQ(conversions[1], (Conversion{L"Caf\u00E9", 0.25, L"Cup", L""}));
+    EXPECT_EQ(conversions[2], (Conversion{L"Tiny", 1e-13, L"Huge", L""}));
     // What the format cannot hold becomes blanks instead of breaking the line.
-    EXPECT_EQ(conversions[2], (Conversion{L"a b c", 3, L"d e", L"x y z"}));
-    EXPECT_EQ(conversions[3], (Conversion{L" //odd", 7, L"unit", L""}));
+    EXPECT_EQ(conversions[3], (Conversion{L"a b c", 3, L"d e", L"x y z"}));
+    EXPECT_EQ(conversions[4], (Conversion{L" //odd", 7, L"unit", L""}));
+}
+
+TEST(CustomWriter, OrdinaryFactorsKeepTwelveDecimalsOthersTheirExactValue) {
+    TempFolder folder;
+    CustomTable table;
+    table.appendConversion(L"Inch", 2.54, L"Centimeter", L"x");
+    table.appendConversion(L"Angstrom", 1.057e-26, L"Lightyear", L"x");
+    table.appendConversion(L"Electronvolt", 1.602176634e-19, L"Joule", L"eV");
+    table.appendConversion(L"Third", 1.0 / 3.0, L"One", L"");
+    ASSERT_TRUE(writeCustomFile(folder / "tlm_cust.txt", table).ok());
+    EXPECT_EQ(readBytes(folder / "tlm_cust.txt").substr(CustomFileWriter::kHeaderBytes),
+              "Inch,2.540000000000,Centimeter,x\r\n"
+              "Angstrom,1.057e-26,Lightyear,x\r\n"
+              "Electronvolt,1.602176634e-19,Joule,eV\r\n"
+              "Third,0.3333333333333333,One\r\n"
+              "\r\n\r\n");
+}
+
+TEST(CustomWriter, EveryStorableFactorReadsBackAsTheSameDouble) {
+    // Negative factors too: the custom file holds them.
+    std::vector<double> factors = tallimer::testing::sampleDoubles(11, 1500);
+    for (std::size_t i = 0, n = factors.size(); i < n; ++i) {
+        factors.push_back(-factors[i]);
+    }
+    CustomTable written;
+    for (std::size_t i = 0; i < factors.size(); ++i) {
+        ASSERT_TRUE(written.appendConversion(L"S" + std::to_wstring(i), factors[i], L"D", L""));
+    }
+    TempFolder folder;
+    ASSERT_TRUE(writeCustomFile(folder / "tlm_cust.txt", written).ok());
+    CustomTable read;
+    ASSERT_TRUE(loadCustomFile(folder.path(), read).ok());
+    ASSERT_EQ(read.count(), written.count());
+    for (int i = 0; i < read.count(); i += 2) {
+        ASSERT_EQ(read.entryAt(i)->factor, written.entryAt(i)->factor) << i;
+    }
 }
 
 TEST(CustomWriter, FailedSaveLeavesThePreviousFileByteForByte) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -248,6 +249,54 @@ TEST(DriveOptionsTest, ReadsTheSharedOptionsAndTheSystemVersion) {
         EXPECT_FALSE(parseDriveOptions(bad, error)) << bad[0];
         EXPECT_FALSE(error.empty());
     }
+}
+
+// Standard input with a pause: while the driver waits for the line after `before`, another
+// program does `meanwhile`; then `after` comes.
+class PausingInput : public std::streambuf {
+  public:
+    PausingInput(std::string before, std::function<void()> meanwhile, std::string after)
+        : before_(std::move(before)), meanwhile_(std::move(meanwhile)), after_(std::move(after)) {
+        setg(before_.data(), before_.data(), before_.data() + before_.size());
+    }
+
+  protected:
+    int_type underflow() override {
+        if (!paused_) {
+            paused_ = true;
+            meanwhile_();
+            setg(after_.data(), after_.data(), after_.data() + after_.size());
+        }
+        return gptr() < egptr() ? traits_type::to_int_type(*gptr()) : traits_type::eof();
+    }
+
+  private:
+    std::string before_;
+    std::function<void()> meanwhile_;
+    std::string after_;
+    bool paused_ = false;
+};
+
+TEST_F(DriveTest, RatesInstalledWhileTheDriverWaitsAreUsedByTheVeryNextCommand) {
+    writeData("tlm_curr.txt", "UPDATED=Jun 29 2008\r\nUS Dollars, 1.0\r\nEuro, 1.25\r\n");
+    PausingInput input(
+        "select 1000 17\nselect 1039 1\ntype 1029 \"40\"\nget 1035\n",
+        [&] {  // as tlm --update installs a file
+            writeData("tlm_curr.new", "UPDATED=Feb 03 2021\r\nUS Dollars, 1.0\r\nEuro, 1.5\r\n");
+            fs::rename(root / "data" / "tlm_curr.new", root / "data" / "tlm_curr.txt");
+        },
+        "get 1035\nget 1036\n");
+    std::istream in(&input);
+    std::ostringstream out;
+    DriveSession session(in, out);
+    platform.setEventSource(&session);
+    EXPECT_EQ(app::runApplication(platform, options), 0);
+    platform.setEventSource(nullptr);
+    const std::vector<std::string> answers = linesOf(out.str());
+    ASSERT_EQ(answers.size(), 6u);
+    EXPECT_EQ(answers[3], R"("50.00000")");
+    EXPECT_EQ(answers[4], R"("60.00000")");
+    EXPECT_EQ(answers[5], R"("Currency conversions updated Feb 03 2021.")");
 }
 
 }  // namespace

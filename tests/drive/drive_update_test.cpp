@@ -10,6 +10,7 @@
 #include "app/application.h"
 #include "drive/drive_session.h"
 #include "loopback_http_server.h"
+#include "tests/storage/scoped_environment.h"
 
 namespace tallimer::drive {
 namespace {
@@ -25,10 +26,12 @@ constexpr std::string_view kFeed =
 
 class DriveUpdateTest : public ::testing::Test {
   protected:
+    tallimer::testing::ScopedEnvironment environment;
+
     DriveUpdateTest() {
-        unsetenv("http_proxy");
-        unsetenv("all_proxy");
-        setenv("no_proxy", "*", 1);
+        environment.unset("http_proxy");
+        environment.unset("all_proxy");
+        environment.set("no_proxy", "*");
         std::random_device seed;
         root = fs::temp_directory_path() / ("tallimer-drive-update-" + std::to_string(seed()));
         fs::create_directories(root / "data");
@@ -78,9 +81,8 @@ TEST_F(DriveUpdateTest, ReferenceRatesBecomeTheCurrencyUnits) {
 }
 
 TEST_F(DriveUpdateTest, UnreachableServerShowsUnableToConnect) {
-    settings(
-        L"http://127.0.0.1:" + std::to_wstring(tallimer::testing::unusedLoopbackPort()) + L"/x.txt",
-        "Internet Connection");
+    const tallimer::testing::ClosedLoopbackPort closed;
+    settings(closed.url("/x.txt"), "Internet Connection");
     options.network = app::NetworkAnswer::Connected;
     const std::string answers = drive("command 32795\nmessages\nget 1036\n");
     EXPECT_NE(answers.find("\"caption\": \"Unable to Connect\""), std::string::npos) << answers;

@@ -166,23 +166,39 @@ TEST(NameValueList, SortsByNameWithoutLeadingDigitsBlanksAndPunctuation) {
     EXPECT_EQ(*list.nameAt(2), L"Zero");
     EXPECT_EQ(*list.valueAt(0), L"5");  // values travel with their names
 
-    // Stable both ways: equal keys keep their order; case counts; all-punctuation names are
-    // their own key.
+    // Stable both ways: equal keys keep their order; case only breaks a tie; all-punctuation
+    // names are their own key.
     NameValueList ties = listOf("b=1\n1 a=2\n2 a=3\nB=4\n!!=5\n-a=6\n");
     ties.sortByName(true);
     EXPECT_EQ(entriesOf(ties), (std::vector<Entry>{{L"!!", L"5"},
-                                                   {L"B", L"4"},
                                                    {L"1 a", L"2"},
                                                    {L"2 a", L"3"},
                                                    {L"-a", L"6"},
+                                                   {L"B", L"4"},
                                                    {L"b", L"1"}}));
     ties.sortByName(false);
     EXPECT_EQ(entriesOf(ties), (std::vector<Entry>{{L"b", L"1"},
+                                                   {L"B", L"4"},
                                                    {L"1 a", L"2"},
                                                    {L"2 a", L"3"},
                                                    {L"-a", L"6"},
-                                                   {L"B", L"4"},
                                                    {L"!!", L"5"}}));
+}
+
+TEST(NameValueList, SortsNamesAsPeopleReadThemAccentsAndCaseAside) {
+    NameValueList list = listOf(
+        "zero=0\nZwischen=1\n\xC3\xA9"
+        "cu=2\nEuro=3\nR\xC3\xA9union=4\nRwanda=5\n"
+        "\xC3\x85land=6\nAlbania=7\n10% Erm\xC3\xA4\xC3\x9Figt=8\nerm\xC3\xA4\xC3\x9Figt=9\n");
+    list.sortByName();
+    std::vector<std::wstring> names;
+    for (const Entry& entry : entriesOf(list)) {
+        names.push_back(entry.name);
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::wstring>{L"\u00C5land", L"Albania", L"\u00E9cu",
+                                         L"10% Erm\u00E4\u00DFigt", L"erm\u00E4\u00DFigt", L"Euro",
+                                         L"R\u00E9union", L"Rwanda", L"zero", L"Zwischen"}));
 }
 
 TEST(NameValueList, SortsLargeListsQuickly) {
@@ -209,7 +225,7 @@ TEST(NameValueList, LoadSaveAndReloadThroughTheFile) {
     EXPECT_EQ(list.count(), 2);
     list.append(L"Caf\u00E9", L"5");
     list.append(L"Two\nLines", L"1\r2");
-    ASSERT_TRUE(list.save().ok());
+    ASSERT_TRUE(list.save(IfChangedOutside::Refuse).ok());
     EXPECT_EQ(readBytes(path), "Standard=17.5\r\nZero=0\r\nCaf\xC3\xA9=5\r\nTwo Lines=1 2\r\n");
     list.removeAt(0);
     ASSERT_TRUE(list.reload().ok());
@@ -226,12 +242,32 @@ TEST(NameValueList, MissingFileGivesAnEmptyListAndSavingNeedsAPath) {
     EXPECT_EQ(list.count(), 0);
     EXPECT_EQ(list.capacity(), 0);
     NameValueList never;
-    EXPECT_EQ(never.save().code, kResultRefused);
+    EXPECT_EQ(never.save(IfChangedOutside::Refuse).code, kResultRefused);
     EXPECT_EQ(never.reload().code, kResultRefused);
     NameValueList nowhere(folder / "no" / "vat.txt");
-    const FileResult notCreated = nowhere.save();
+    const FileResult notCreated = nowhere.save(IfChangedOutside::Refuse);
     EXPECT_EQ(notCreated.code, ENOENT);
     EXPECT_EQ(notCreated.path, folder / "no" / "vat.txt");
+}
+
+TEST(NameValueList, NeverSavesOverAFileAnotherProgramSavedUnlessTold) {
+    TempFolder folder;
+    const auto path = folder / "vat.txt";
+    writeBytes(path, "Standard=17.5\r\n");
+    NameValueList list(path);
+    list.append(L"Zero", L"0");
+    ASSERT_TRUE(list.save(IfChangedOutside::Refuse).ok());
+    list.append(L"Reduced", L"5");
+    ASSERT_TRUE(list.save(IfChangedOutside::Refuse).ok());  // its own save is no outside change
+
+    const std::string theirs = "Standard=20\r\n";
+    writeBytes(path, theirs);
+    const FileResult refused = list.save(IfChangedOutside::Refuse);
+    EXPECT_EQ(refused.code, kResultChangedOutside);
+    EXPECT_EQ(refused.path, path);
+    EXPECT_EQ(readBytes(path), theirs);
+    ASSERT_TRUE(list.save(IfChangedOutside::Overwrite).ok());
+    EXPECT_EQ(readBytes(path), "Standard=17.5\r\nZero=0\r\nReduced=5\r\n");
 }
 
 TEST(NameValueList, InterruptedSaveKeepsTheOldFileAndIsReported) {
@@ -242,7 +278,7 @@ TEST(NameValueList, InterruptedSaveKeepsTheOldFileAndIsReported) {
     NameValueList list(path);
     list.replaceAt(0, L"Standard", L"20");
     ScopedWriteFault fault({WriteFaultStep::Write, 20, ENOSPC});
-    EXPECT_EQ(list.save().code, ENOSPC);
+    EXPECT_EQ(list.save(IfChangedOutside::Refuse).code, ENOSPC);
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"vat.txt"});
     EXPECT_EQ(*list.valueAt(0), L"20");  // the list in memory is unchanged

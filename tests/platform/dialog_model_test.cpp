@@ -81,19 +81,53 @@ TEST_F(DialogModelTest, SortedListInsertsIgnoringCaseAndItemDataTravelsWithItsIt
     dialog.addItem(kSortedList, L"pear", 3);
     dialog.addItem(kSortedList, L"Apple", 1);
     dialog.addItem(kSortedList, L"banana", 2);
-    const int index = dialog.addItem(kSortedList, L"APPLE", 4);  // equal texts keep arrival order
+    dialog.addItem(kSortedList, L"apple", 4);                    // case only breaks the tie
+    const int index = dialog.addItem(kSortedList, L"Apple", 5);  // equal texts: arrival order
 
     EXPECT_EQ(index, 1);
     EXPECT_EQ(itemsOf(dialog, kSortedList),
-              (std::vector<std::wstring>{L"Apple", L"APPLE", L"banana", L"pear"}));
+              (std::vector<std::wstring>{L"Apple", L"Apple", L"apple", L"banana", L"pear"}));
     EXPECT_EQ(dialog.itemData(kSortedList, 0), 1);
-    EXPECT_EQ(dialog.itemData(kSortedList, 1), 4);
-    EXPECT_EQ(dialog.itemData(kSortedList, 3), 3);
+    EXPECT_EQ(dialog.itemData(kSortedList, 1), 5);
+    EXPECT_EQ(dialog.itemData(kSortedList, 2), 4);
+    EXPECT_EQ(dialog.itemData(kSortedList, 4), 3);
 
     // An unsorted list keeps the order of arrival.
     dialog.addItem(kDropDown, L"pear");
     dialog.addItem(kDropDown, L"Apple");
     EXPECT_EQ(itemsOf(dialog, kDropDown), (std::vector<std::wstring>{L"pear", L"Apple"}));
+}
+
+TEST_F(DialogModelTest, SortedListPutsAccentedNamesAmongTheirBaseLettersAndTypingStillFindsThem) {
+    const std::vector<std::wstring_view> countries = {
+        L"Zambia",  L"\u00C5land Islands", L"Czechia", L"C\u00F4te d'Ivoire", L"Croatia",
+        L"Rwanda",  L"R\u00E9union",       L"Tuvalu",  L"T\u00FCrkiye",       L"Albania",
+        L"\u00E9cu"};
+    const std::vector<std::wstring> expected = {L"\u00C5land Islands",
+                                                L"Albania",
+                                                L"C\u00F4te d'Ivoire",
+                                                L"Croatia",
+                                                L"Czechia",
+                                                L"\u00E9cu",
+                                                L"R\u00E9union",
+                                                L"Rwanda",
+                                                L"T\u00FCrkiye",
+                                                L"Tuvalu",
+                                                L"Zambia"};
+    for (std::wstring_view country : countries) {
+        dialog.addItem(kSortedList, country);
+    }
+    EXPECT_EQ(itemsOf(dialog, kSortedList), expected);
+    Dialog atOnce{kTemplate, nullptr, nullptr};
+    atOnce.addItems(kSortedList, countries);
+    EXPECT_EQ(itemsOf(atOnce, kSortedList), expected);
+
+    // Typing selects by the text's beginning, ignoring case, from the item after the current.
+    dialog.select(kSortedList, 0);
+    EXPECT_EQ(dialog.selectByPrefix(kSortedList, L"c"), 2);
+    EXPECT_EQ(dialog.selectByPrefix(kSortedList, L"c"), 3);
+    EXPECT_EQ(dialog.selectByPrefix(kSortedList, L"r\u00E9"), 6);
+    EXPECT_EQ(dialog.selectByPrefix(kSortedList, L"\u00C5"), 0);
 }
 
 TEST_F(DialogModelTest, ManyItemsAtOnceLandWhereOneByOneWouldPutThem) {
@@ -103,7 +137,7 @@ TEST_F(DialogModelTest, ManyItemsAtOnceLandWhereOneByOneWouldPutThem) {
     dialog.select(kSortedList, 1);
     dialog.addItems(kSortedList, batch);
     EXPECT_EQ(itemsOf(dialog, kSortedList),
-              (std::vector<std::wstring>{L"apple", L"Apple", L"APPLE", L"banana", L"cherry", L"fig",
+              (std::vector<std::wstring>{L"APPLE", L"Apple", L"apple", L"banana", L"cherry", L"fig",
                                          L"pear"}));
     EXPECT_EQ(dialog.text(kSortedList), L"cherry");  // the selection stays on its item
 

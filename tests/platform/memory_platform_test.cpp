@@ -38,6 +38,7 @@ class LogHandler : public DialogHandler {
         }
     }
     void onScreenChange(Dialog&) override { log_.push_back(name_ + " screen"); }
+    void onFilesChanged(Dialog&) override { log_.push_back(name_ + " files"); }
     void onDestroy(Dialog&) override { log_.push_back(name_ + " destroy"); }
 
     Platform* platform = nullptr;
@@ -165,6 +166,31 @@ TEST_F(MemoryPlatformTest, TimersOfAClosedDialogAreGone) {
     for (const std::string& line : log) {
         EXPECT_EQ(line.find("timer"), std::string::npos) << line;
     }
+}
+
+TEST_F(MemoryPlatformTest, AWatchingDialogLooksAtItsFilesBeforeEachActionWhileOnTop) {
+    script.add([](MemoryPlatform& p) {
+        Dialog& top = *p.topDialog();
+        p.watchFiles(top, {"/data/tlm_curr.txt"});
+        EXPECT_EQ(p.watchedFiles(top), std::vector<std::filesystem::path>{"/data/tlm_curr.txt"});
+    });
+    script.add([](MemoryPlatform& p) { p.topDialog()->userClick(kButton); });
+    script.add([](MemoryPlatform& p) { p.topDialog()->end(kResultOk); });  // inner: covered
+    script.add([](MemoryPlatform& p) { p.topDialog()->end(kResultOk); });
+    EXPECT_EQ(platform.runModal(kOuter, outer, nullptr), kResultOk);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"outer init", "outer files", "outer command 10",
+                                        "inner init", "inner destroy", "outer nested returned 1",
+                                        "outer files", "outer destroy"}));
+
+    // The watch ended with its dialog: the next one, wherever it lies, hears nothing.
+    log.clear();
+    script.add([](MemoryPlatform& p) {
+        EXPECT_TRUE(p.watchedFiles(*p.topDialog()).empty());
+        p.topDialog()->end(kResultOk);
+    });
+    EXPECT_EQ(platform.runModal(kOuter, outer, nullptr), kResultOk);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer init", "outer destroy"}));
 }
 
 TEST_F(MemoryPlatformTest, ClipboardNeedsOpeningAndCanBeMadeToRefuse) {

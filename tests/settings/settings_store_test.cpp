@@ -1,13 +1,13 @@
 #include "settings/settings_store.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cerrno>
 #include <map>
 
 #include "settings/settings_paths.h"
 #include "storage/atomic_file.h"
+#include "tests/storage/scoped_environment.h"
 #include "tests/storage/test_files.h"
 
 namespace tallimer {
@@ -22,10 +22,9 @@ constexpr std::string_view kHeader = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\
 class SettingsStoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ::setenv("XDG_DATA_HOME", (folder / "share").c_str(), 1);
+        environment.set("XDG_DATA_HOME", (folder / "share").string());
         registryPath = folder / "config" / "registry.reg";
     }
-    void TearDown() override { ::unsetenv("XDG_DATA_HOME"); }
 
     void writeRegistry(std::string_view values) {
         std::filesystem::create_directories(registryPath.parent_path());
@@ -36,6 +35,7 @@ class SettingsStoreTest : public ::testing::Test {
     }
 
     TempFolder folder;
+    testing::ScopedEnvironment environment;
     std::filesystem::path registryPath;
 };
 

@@ -54,6 +54,29 @@ TEST(AtomicFileWriter, AnyFailedStepLeavesTheOldFileByteForByte) {
     }
 }
 
+TEST(AtomicFileWriter, ACheckSeesTheCompleteFileAndItsRefusalKeepsTheOldOne) {
+    TempFolder folder;
+    const auto path = folder / "tlm_curr.txt";
+    writeBytes(path, "old");
+    for (const int answer : {-1005, 0}) {
+        AtomicFileWriter writer;
+        ASSERT_EQ(writer.create(path), 0);
+        ASSERT_EQ(writer.write("new "), 0);
+        ASSERT_EQ(writer.write("rates"), 0);
+        std::string seen;
+        EXPECT_EQ(writer.commit(AtomicFileWriter::Replace::Always,
+                                [&](const std::filesystem::path& temporary) {
+                                    seen = readBytes(temporary);
+                                    EXPECT_EQ(readBytes(path), "old");  // nothing moved yet
+                                    return answer;
+                                }),
+                  answer);
+        EXPECT_EQ(seen, "new rates");
+        EXPECT_EQ(readBytes(path), answer == 0 ? "new rates" : "old");
+        EXPECT_EQ(folder.entries(), std::vector<std::string>{"tlm_curr.txt"});
+    }
+}
+
 TEST(AtomicFileWriter, WritesAfterAFailureAreRefusedAndCommitReportsIt) {
     TempFolder folder;
     const auto path = folder / "tlm_curr.txt";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "currency/currency_reader.h"
 #include "currency/currency_writer.h"
 #include "resources/ids.h"
 #include "storage/atomic_file.h"
@@ -20,20 +21,29 @@ using platform::MemoryPlatform;
 using platform::MessageAnswer;
 using Words = std::vector<std::wstring>;
 
+// The day the editor writes into the files it saves: fixed, so a run across midnight agrees.
+const platform::DateTime kToday{2024, 3, 5, 23, 59, 59};
+const CalendarDate kTodaysDate{2024, 3, 5};
+
 std::string writtenBytes(const fs::path& folder, std::initializer_list<CurrencyRow> rows) {
     CurrencyTable table;
     for (const CurrencyRow& row : rows) {
         table.appendRow(row.name, row.rate);
     }
-    EXPECT_EQ(writeCurrencyFile(folder / "expected.txt", table, localToday()).code, 0);
+    EXPECT_EQ(writeCurrencyFile(folder / "expected.txt", table, kTodaysDate).code, 0);
     return readBytes(folder / "expected.txt");
 }
+
+class CurrencyEditorTest : public AppTest {
+  protected:
+    CurrencyEditorTest() { platform.setLocalNow(kToday); }
+};
 
 void openCurrencyEditor(MemoryPlatform&, Dialog& dialog) {
     dialog.userCommand(res::kCmdEditCurrency);
 }
 
-TEST_F(AppTest, CurrencyEditorOpensOnTheBaselineAndDoneWithoutChangesTouchesNothing) {
+TEST_F(CurrencyEditorTest, CurrencyEditorOpensOnTheBaselineAndDoneWithoutChangesTouchesNothing) {
     writeCurrencyFile();
     const std::string before = readBytes(data / "tlm_curr.txt");
     runSteps({
@@ -71,7 +81,7 @@ TEST_F(AppTest, CurrencyEditorOpensOnTheBaselineAndDoneWithoutChangesTouchesNoth
     EXPECT_EQ(readBytes(data / "tlm_curr.txt"), before);
 }
 
-TEST_F(AppTest, CurrencyEditorChangesRatesBothWaysSavesSortedAndTheScreenReloads) {
+TEST_F(CurrencyEditorTest, CurrencyEditorChangesRatesBothWaysSavesSortedAndTheScreenReloads) {
     setNumber(L"Precision", 2);
     writeCurrencyFile();  // US Dollars 1, Euro 1.25, Yen 0.01
     runSteps({
@@ -124,7 +134,7 @@ TEST_F(AppTest, CurrencyEditorChangesRatesBothWaysSavesSortedAndTheScreenReloads
               writtenBytes(root, {{1.0, L"US Dollars"}, {1.47, L"Euro"}, {1.0 / 200, L"Yen"}}));
 }
 
-TEST_F(AppTest, CurrencyEditorRefusesWhatItCannotDoAndChangesNothing) {
+TEST_F(CurrencyEditorTest, CurrencyEditorRefusesWhatItCannotDoAndChangesNothing) {
     writeCurrencyFile();
     const std::string before = readBytes(data / "tlm_curr.txt");
     runSteps({
@@ -154,9 +164,14 @@ TEST_F(AppTest, CurrencyEditorRefusesWhatItCannotDoAndChangesNothing) {
             EXPECT_FALSE(d.isEnabled(res::kCurrencyBaseToSource));
             EXPECT_EQ(d.focus(), res::kEditorNameBox);
             EXPECT_EQ(d.text(res::kEditorValueBox), L"0.0");
-            const wchar_t* refused[] = {L"", L"euro", L"Dong, Viet Nam", L" Lira",
+            ASSERT_TRUE(d.userType(res::kEditorValueBox, L"2"));
+            const wchar_t* refused[] = {L"",
+                                        L"euro",
+                                        L"Dong, Viet Nam",
+                                        L" Lira",
                                         (L"A name much longer than the currency file can hold in "
-                                         L"one line of its rows")};
+                                         L"one line of its rows"),
+                                        L"Ctl\x01\x1b[31mRed"};
             for (const wchar_t* name : refused) {
                 ASSERT_TRUE(d.userType(res::kEditorNameBox, name));
                 ASSERT_TRUE(d.userClick(res::kEditorApply));
@@ -171,6 +186,9 @@ TEST_F(AppTest, CurrencyEditorRefusesWhatItCannotDoAndChangesNothing) {
             }
             EXPECT_NE(boxes[2].text.find(L"\",\""), std::wstring::npos);
             EXPECT_NE(boxes[4].text.find(L"at most 61 characters"), std::wstring::npos);
+            EXPECT_EQ(boxes[5].text,
+                      L"A currency name may not contain control characters.  Please use a "
+                      L"different name.");
             // Done and Cancel wait for Apply or Discard.
             d.userCommand(res::kCmdOk);
             d.userCommand(res::kCmdCancel);
@@ -188,7 +206,7 @@ TEST_F(AppTest, CurrencyEditorRefusesWhatItCannotDoAndChangesNothing) {
     EXPECT_EQ(readBytes(data / "tlm_curr.txt"), before);
 }
 
-TEST_F(AppTest, CurrencyEditorAddsDeletesAndDiscardsOnCancelLeavingNoTrace) {
+TEST_F(CurrencyEditorTest, CurrencyEditorAddsDeletesAndDiscardsOnCancelLeavingNoTrace) {
     setNumber(L"Precision", 2);
     writeCurrencyFile();
     const std::string before = readBytes(data / "tlm_curr.txt");
@@ -238,7 +256,7 @@ TEST_F(AppTest, CurrencyEditorAddsDeletesAndDiscardsOnCancelLeavingNoTrace) {
     EXPECT_EQ(readBytes(data / "tlm_curr.txt"), before);
 }
 
-TEST_F(AppTest, CurrencyEditorReportsAFailedSaveAndKeepsTheOldFile) {
+TEST_F(CurrencyEditorTest, CurrencyEditorReportsAFailedSaveAndKeepsTheOldFile) {
     writeCurrencyFile();
     const std::string before = readBytes(data / "tlm_curr.txt");
     run();  // the settings key exists, so only the saves of this session meet the fault
@@ -272,7 +290,7 @@ TEST_F(AppTest, CurrencyEditorReportsAFailedSaveAndKeepsTheOldFile) {
     }
 }
 
-TEST_F(AppTest, CurrencyEditorOpensHugeDuplicateAndNonUtf8FilesAndWritesThemBack) {
+TEST_F(CurrencyEditorTest, CurrencyEditorOpensHugeDuplicateAndNonUtf8FilesAndWritesThemBack) {
     std::string huge = "UPDATED=x\r\nUS Dollars, 1.0\r\n";
     std::vector<std::wstring> hugeNames;
     for (int i = 0; i < 10000; ++i) {
@@ -286,7 +304,7 @@ TEST_F(AppTest, CurrencyEditorOpensHugeDuplicateAndNonUtf8FilesAndWritesThemBack
         hugeTable.appendRow(name, 2.5);
     }
     hugeTable.appendRow(L"Zloty", 0.25);
-    ASSERT_EQ(tallimer::writeCurrencyFile(root / "huge.txt", hugeTable, localToday()).code, 0);
+    ASSERT_EQ(tallimer::writeCurrencyFile(root / "huge.txt", hugeTable, kTodaysDate).code, 0);
 
     struct Case {
         std::string file;
@@ -320,7 +338,7 @@ TEST_F(AppTest, CurrencyEditorOpensHugeDuplicateAndNonUtf8FilesAndWritesThemBack
     }
 }
 
-TEST_F(AppTest, CurrencyEditorIsRefusedWithoutCurrencyData) {
+TEST_F(CurrencyEditorTest, CurrencyEditorIsRefusedWithoutCurrencyData) {
     writeData("tlm_curr.txt", "");
     runSteps({
         [](MemoryPlatform& p, Dialog& d) {
@@ -333,22 +351,131 @@ TEST_F(AppTest, CurrencyEditorIsRefusedWithoutCurrencyData) {
     });
 }
 
-TEST_F(AppTest, CurrencyEditorAppliesZeroForARatioTooSmallToShow) {
+TEST_F(CurrencyEditorTest, CurrencyEditorRefusesEveryValueTheFileCannotHoldAndKeepsTheEntry) {
     setNumber(L"Precision", 2);
-    writeData("tlm_curr.txt", "US Dollars, 1.0\r\nTiny, 0.0001\r\n");
+    writeData("tlm_curr.txt", "US Dollars, 1.0\r\nEuro, 1.25\r\nTiny, 0.0001\r\n");
+    const std::string before = readBytes(data / "tlm_curr.txt");
     runSteps({
         openCurrencyEditor,
         [](MemoryPlatform& p, Dialog& d) {
+            // A ratio shown as "# too small" is no number to apply (it used to apply 0).
             pick(d, res::kEditorSourcePicker, L"Tiny");
             EXPECT_EQ(d.text(res::kEditorValueBox), L"# too small");
             ASSERT_TRUE(d.userClick(res::kEditorEdit));
             ASSERT_TRUE(d.userClick(res::kEditorApply));
-            p.queueAnswer(MessageAnswer::Yes);
+            EXPECT_EQ(newMessages(p), L"TLM|Please enter a number.\n");
+            EXPECT_TRUE(d.isEnabled(res::kEditorApply));  // still editing
+            ASSERT_TRUE(d.userClick(res::kEditorDiscard));
+            // Source->Base: Euro's rate in US Dollars.
+            pick(d, res::kEditorSourcePicker, L"Euro");
+            ASSERT_TRUE(d.userClick(res::kEditorEdit));
+            expectEveryUnstorableValueRefused(p, d);
+            ASSERT_TRUE(d.userClick(res::kEditorDiscard));
+            // Base->Source: one US Dollar in Euro.
+            ASSERT_TRUE(d.userClick(res::kCurrencyBaseToSource));
+            pick(d, res::kEditorSourcePicker, L"US Dollars");
+            pick(d, res::kCurrencyBasePicker, L"Euro");
+            ASSERT_TRUE(d.userClick(res::kEditorEdit));
+            expectEveryUnstorableValueRefused(p, d);
+            ASSERT_TRUE(d.userClick(res::kEditorDiscard));
+            // A new currency.
+            ASSERT_TRUE(d.userClick(res::kEditorNew));
+            ASSERT_TRUE(d.userType(res::kEditorNameBox, L"Rand"));
+            ASSERT_TRUE(d.userClick(res::kEditorApply));  // the untouched "0.0"
+            EXPECT_EQ(newMessages(p), L"TLM|Please enter a number greater than 0.\n");
+            expectEveryUnstorableValueRefused(p, d);
+            ASSERT_TRUE(d.userClick(res::kEditorDiscard));
+            d.userCommand(res::kCmdOk);  // nothing changed: closes without a question
+        },
+        backOnTheConverterWithoutMessages,
+    });
+    EXPECT_EQ(readBytes(data / "tlm_curr.txt"), before);
+}
+
+TEST_F(CurrencyEditorTest, CurrencyEditorRefusesAComputedRateTheFileCannotHold) {
+    writeCurrencyFile();  // US Dollars 1, Euro 1.25, Yen 0.01
+    const std::string before = readBytes(data / "tlm_curr.txt");
+    runSteps({
+        openCurrencyEditor,
+        [](MemoryPlatform& p, Dialog& d) {
+            const std::wstring refused =
+                L"TLM|The rate this number gives is too large or too small to be stored.  Please "
+                L"enter a different number.\n";
+            // Source->Base: Yen = 1.25 x 1.7e308, past the largest double.
+            pick(d, res::kEditorSourcePicker, L"Yen");
+            pick(d, res::kCurrencyBasePicker, L"Euro");
+            ASSERT_TRUE(d.userClick(res::kEditorEdit));
+            ASSERT_TRUE(d.userType(res::kEditorValueBox, L"1.7e308"));
+            ASSERT_TRUE(d.userClick(res::kEditorApply));
+            EXPECT_EQ(newMessages(p), refused);
+            ASSERT_TRUE(d.userClick(res::kEditorDiscard));
+            // Base->Source: Euro = 0.01 / 1e307, too small to keep its digits.
+            ASSERT_TRUE(d.userClick(res::kCurrencyBaseToSource));
+            ASSERT_TRUE(d.userClick(res::kEditorEdit));
+            ASSERT_TRUE(d.userType(res::kEditorValueBox, L"1e307"));
+            ASSERT_TRUE(d.userClick(res::kEditorApply));
+            EXPECT_EQ(newMessages(p), refused);
+            EXPECT_TRUE(d.isEnabled(res::kEditorApply));
+            ASSERT_TRUE(d.userClick(res::kEditorDiscard));
+            // A new currency measured against Euro.
+            ASSERT_TRUE(d.userClick(res::kEditorNew));
+            ASSERT_TRUE(d.userType(res::kEditorNameBox, L"Rand"));
+            ASSERT_TRUE(d.userType(res::kEditorValueBox, L"1.7e308"));
+            ASSERT_TRUE(d.userClick(res::kEditorApply));
+            EXPECT_EQ(newMessages(p), refused);
+            ASSERT_TRUE(d.userClick(res::kEditorDiscard));
             d.userCommand(res::kCmdOk);
         },
     });
-    EXPECT_EQ(readBytes(data / "tlm_curr.txt"),
-              writtenBytes(root, {{1, L"US Dollars"}, {0, L"Tiny"}}));
+    EXPECT_EQ(readBytes(data / "tlm_curr.txt"), before);
+}
+
+TEST_F(CurrencyEditorTest, CurrencyEditorSavesEveryRateExactlyAndTheReopenedFileHoldsThemAll) {
+    writeData("tlm_curr.txt",
+              "UPDATED=Jun 29 2008\r\nUS Dollars, 1.0\r\nEuro, 1.25\r\nDust, 1.057e-26\r\n"
+              "Yen, 0.01\r\n");
+    runSteps({
+        openCurrencyEditor,
+        [](MemoryPlatform& p, Dialog& d) {
+            pick(d, res::kEditorSourcePicker, L"Euro");
+            ASSERT_TRUE(d.userClick(res::kEditorEdit));
+            ASSERT_TRUE(d.userType(res::kEditorValueBox, L"1e-13"));
+            ASSERT_TRUE(d.userClick(res::kEditorApply));
+            // A huge rate leaves the name its room: no "at most 0 characters".
+            ASSERT_TRUE(d.userClick(res::kEditorNew));
+            ASSERT_TRUE(d.userType(res::kEditorNameBox, L"Big"));
+            ASSERT_TRUE(d.userType(res::kEditorValueBox, L"1e308"));
+            ASSERT_TRUE(d.userClick(res::kEditorApply));
+            EXPECT_EQ(newMessages(p), L"");
+            p.queueAnswer(MessageAnswer::Yes);
+            d.userCommand(res::kCmdOk);
+        },
+        [](MemoryPlatform& p, Dialog& d) {
+            EXPECT_EQ(p.takeNewMessages().size(), 1u);  // the overwrite question only
+            d.userCommand(res::kCmdEditCurrency);       // the editor again, on the saved file
+        },
+        [](MemoryPlatform&, Dialog& d) {
+            EXPECT_EQ(itemsOf(d, res::kEditorSourcePicker),
+                      (Words{L"Big", L"Dust", L"Euro", L"US Dollars", L"Yen"}));
+            d.userCommand(res::kCmdCancel);
+        },
+    });
+    const std::string saved = readBytes(data / "tlm_curr.txt");
+    EXPECT_NE(saved.find("UPDATED=Mar 05 2024\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("Big, 1e+308\r\nDust, 1.057e-26\r\nEuro, 1e-13\r\n"
+                         "Yen, 0.010000000000\r\n"),
+              std::string::npos);
+    CurrencyTable reread;
+    ASSERT_EQ(loadCurrencyFile(data, reread).code, 0);
+    std::vector<std::pair<std::wstring, double>> rows;
+    for (const CurrencyRow& row : reread.rows()) {
+        rows.emplace_back(row.name, row.rate);
+    }
+    EXPECT_EQ(rows, (std::vector<std::pair<std::wstring, double>>{{L"US Dollars", 1.0},
+                                                                  {L"Big", 1e308},
+                                                                  {L"Dust", 1.057e-26},
+                                                                  {L"Euro", 1e-13},
+                                                                  {L"Yen", 0.01}}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "custom/custom_reader.h"
 #include "custom/custom_writer.h"
 #include "resources/ids.h"
 #include "storage/atomic_file.h"
@@ -145,7 +146,9 @@ TEST_F(AppTest, CustomEditorRefusesTextsTheFileCannotHoldBeforeAnythingChanges) 
                 {L"Feet", L"B",
                  L"a note of more than seventy-nine characters, which the file "
                  L"cannot hold in one of its records"},
+                {L"Feet", L"Ctl\x01\x1b[31mRed", L""},
             };
+            ASSERT_TRUE(d.userType(res::kEditorValueBox, L"0.3048"));
             for (const Typed& typed : refused) {
                 ASSERT_TRUE(d.userType(res::kEditorNameBox, typed.source));
                 ASSERT_TRUE(d.userType(res::kCustomBaseUnitBox, typed.base));
@@ -157,6 +160,8 @@ TEST_F(AppTest, CustomEditorRefusesTextsTheFileCannotHoldBeforeAnythingChanges) 
             ASSERT_EQ(boxes.size(), std::size(refused));
             EXPECT_EQ(boxes[0].text, L"Please enter both a source and base unit name.");
             EXPECT_EQ(boxes[1].text, boxes[0].text);
+            EXPECT_EQ(boxes[6].text,
+                      L"Unit names may not contain control characters.  Please remove them.");
             for (const platform::MessageRecord& box : boxes) {
                 EXPECT_EQ(box.caption, L"TLM");
                 EXPECT_EQ(box.icon, platform::MessageIcon::Exclamation);
@@ -171,6 +176,75 @@ TEST_F(AppTest, CustomEditorRefusesTextsTheFileCannotHoldBeforeAnythingChanges) 
         },
     });
     EXPECT_EQ(readBytes(data / "tlm_cust.txt"), before);
+}
+
+TEST_F(AppTest, CustomEditorRefusesEveryFactorTheFileCannotHoldAndKeepsTheEntry) {
+    writeCurrencyFile();  // no start-up message about missing currency data
+    setNumber(L"Precision", 2);
+    writeData("tlm_cust.txt", "A,2,B\r\nTiny,0.0001,Huge\r\n");
+    const std::string before = readBytes(data / "tlm_cust.txt");
+    runSteps({
+        openCustomEditor,
+        [](MemoryPlatform& p, Dialog& d) {
+            ASSERT_TRUE(d.userClick(res::kEditorNew));
+            ASSERT_TRUE(d.userType(res::kEditorNameBox, L"Inch"));
+            ASSERT_TRUE(d.userType(res::kCustomBaseUnitBox, L"Centimeter"));
+            ASSERT_TRUE(d.userClick(res::kEditorApply));  // the untouched "0.0"
+            EXPECT_EQ(newMessages(p), L"TLM|Please enter a number greater than 0.\n");
+            expectEveryUnstorableValueRefused(p, d);
+            ASSERT_TRUE(d.userClick(res::kEditorDiscard));
+            // A factor shown as "# too small" is no number to apply.
+            pick(d, res::kEditorSourcePicker, L"Tiny");
+            ASSERT_TRUE(d.userClick(res::kEditorEdit));
+            EXPECT_EQ(d.text(res::kEditorValueBox), L"# too small");
+            ASSERT_TRUE(d.userClick(res::kEditorApply));
+            EXPECT_EQ(newMessages(p), L"TLM|Please enter a number.\n");
+            expectEveryUnstorableValueRefused(p, d);
+            ASSERT_TRUE(d.userClick(res::kEditorDiscard));
+            d.userCommand(res::kCmdOk);  // nothing changed: closes without a question
+        },
+        backOnTheConverterWithoutMessages,
+    });
+    EXPECT_EQ(readBytes(data / "tlm_cust.txt"), before);
+}
+
+TEST_F(AppTest, CustomEditorKeepsSmallFactorsOfConversionsNotTouchedAndTheReopenedFileHasThem) {
+    writeCurrencyFile();  // no start-up message about missing currency data
+    writeData("tlm_cust.txt",
+              "Angstrom,1.057e-26,Lightyear,x\r\nElectronvolt,1.602176634e-19,Joule,eV\r\n"
+              "Inch,2.54,Centimeter,x\r\n");
+    runSteps({
+        openCustomEditor,
+        [](MemoryPlatform& p, Dialog& d) {
+            pick(d, res::kEditorSourcePicker, L"Inch");
+            ASSERT_TRUE(d.userClick(res::kEditorEdit));
+            ASSERT_TRUE(d.userType(res::kEditorValueBox, L"2.5"));
+            ASSERT_TRUE(d.userClick(res::kEditorApply));
+            p.queueAnswer(MessageAnswer::Yes);
+            d.userCommand(res::kCmdOk);
+        },
+        [](MemoryPlatform& p, Dialog& d) {
+            EXPECT_EQ(p.takeNewMessages().size(), 1u);  // the overwrite question only
+            d.userCommand(res::kCmdEditCustom);         // the editor again, on the saved file
+        },
+        [](MemoryPlatform&, Dialog& d) {
+            EXPECT_EQ(itemsOf(d, res::kEditorSourcePicker),
+                      (Words{L"Angstrom", L"Electronvolt", L"Inch"}));
+            d.userCommand(res::kCmdCancel);
+        },
+    });
+    // The untouched rows keep their text; the edited one has the usual twelve decimals.
+    EXPECT_EQ(readBytes(data / "tlm_cust.txt").substr(CustomFileWriter::kHeaderBytes),
+              "Angstrom,1.057e-26,Lightyear,x\r\n"
+              "Electronvolt,1.602176634e-19,Joule,eV\r\n"
+              "Inch,2.500000000000,Centimeter,x\r\n"
+              "\r\n\r\n");
+    CustomTable reread;
+    ASSERT_TRUE(loadCustomFile(data, reread).ok());
+    ASSERT_EQ(reread.count(), 6);
+    EXPECT_EQ(reread.entryAt(0)->factor, 1.057e-26);
+    EXPECT_EQ(reread.entryAt(2)->factor, 1.602176634e-19);
+    EXPECT_EQ(reread.entryAt(4)->factor, 2.5);
 }
 
 TEST_F(AppTest, CustomEditorDeletingEverythingRemovesTheFile) {
@@ -257,6 +331,7 @@ TEST_F(AppTest, CustomEditorKeysApplyDiscardAndCloseButLeaveButtonsAndNotesAlone
             ASSERT_TRUE(d.userClick(res::kEditorNew));
             ASSERT_TRUE(d.userType(res::kEditorNameBox, L"Inch"));
             ASSERT_TRUE(d.userType(res::kCustomBaseUnitBox, L"Centimeter"));
+            ASSERT_TRUE(d.userType(res::kEditorValueBox, L"2.54"));
             // Enter on a button or in the notes stays with that control.
             EXPECT_FALSE(d.userKey(key(platform::NamedKey::Enter, res::kEditorApply)));
             EXPECT_FALSE(d.userKey(key(platform::NamedKey::Enter, res::kCustomNotes)));

@@ -21,4 +21,15 @@ void pick(platform::Dialog& dialog, int id, std::wstring_view text);
 // The message boxes shown since the last call, as "caption|text" lines.
 std::wstring newMessages(platform::MemoryPlatform& platform);
 
+// A last step: the editor has closed, the converter screen is on top and no message came.
+void backOnTheConverterWithoutMessages(platform::MemoryPlatform& platform,
+                                       platform::Dialog& dialog);
+
+// Types into value box 1001 every rate or factor the data files cannot hold ("abc", "", "0",
+// "-0", "-5", "nan", "inf", "1e400", "1e-320", "0x10" ...) and applies each: each must be
+// refused with its own message in a "TLM" box with the exclamation icon, the editor still
+// entering with the typed text in the box.
+void expectEveryUnstorableValueRefused(platform::MemoryPlatform& platform,
+                                       platform::Dialog& dialog);
+
 }  // namespace tallimer::app::testing

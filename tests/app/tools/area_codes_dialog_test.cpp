@@ -98,6 +98,28 @@ TEST_F(AreaCodesDialogTest, ChoosingEitherSideChoosesTheOther) {
     });
 }
 
+TEST_F(AreaCodesDialogTest, CountriesSortAsPeopleReadThemAndChoosingEitherSideStillWorks) {
+    // UTF-8: Åland Islands, Côte d'Ivoire, Réunion, Türkiye.
+    writeData("countrycodes.txt",
+              "90=T\xC3\xBCrkiye\r\n688=Tuvalu\r\n358=\xC3\x85land Islands\r\n"
+              "385=Croatia\r\n225=C\xC3\xB4te d'Ivoire\r\n420=Czechia\r\n"
+              "250=Rwanda\r\n262=R\xC3\xA9union\r\n355=Albania\r\n93=Afghanistan\r\n");
+    inAreaCodes([](MemoryPlatform&, Dialog& codes) {
+        EXPECT_EQ(
+            itemsOf(codes, res::kCountryPicker),
+            (std::vector<std::wstring>{L"Afghanistan", L"\u00C5land Islands", L"Albania",
+                                       L"C\u00F4te d'Ivoire", L"Croatia", L"Czechia",
+                                       L"R\u00E9union", L"Rwanda", L"T\u00FCrkiye", L"Tuvalu"}));
+        EXPECT_EQ(codes.text(res::kCountryPicker), L"T\u00FCrkiye");  // the first code's
+        ASSERT_TRUE(codes.userSelect(res::kCountryCodePicker, 2));    // 358
+        EXPECT_EQ(codes.text(res::kCountryPicker), L"\u00C5land Islands");
+        ASSERT_TRUE(codes.userSelect(res::kCountryCodePicker, 7));  // 262
+        EXPECT_EQ(codes.text(res::kCountryPicker), L"R\u00E9union");
+        ASSERT_TRUE(codes.userSelect(res::kCountryPicker, 3));  // Côte d'Ivoire
+        EXPECT_EQ(codes.text(res::kCountryCodePicker), L"225");
+    });
+}
+
 TEST_F(AreaCodesDialogTest, SaysSoWhenAFileGivesNothing) {
     struct Case {
         const char* label;

@@ -109,11 +109,14 @@ TEST(CacheFileTest, CopiesPlainFilesAndConvertsBothMarks) {
     char pattern[] = "/tmp/tallimer-cache-XXXXXX";
     const std::filesystem::path dir = mkdtemp(pattern);
     writeBytes(dir / "plain", "Euro, 1.1\n");
-    EXPECT_TRUE(copyCacheFile(dir / "plain", dir / "out"));
-    EXPECT_EQ(readBytes(dir / "out"), "Euro, 1.1\n");
+    EXPECT_EQ(readCacheFile(dir / "plain"), "Euro, 1.1\n");
+    writeBytes(dir / "wide", utf16le(L"Euro, 1.1\n", true));
+    EXPECT_EQ(readCacheFile(dir / "wide"),
+              "\xEF\xBB\xBF"
+              "Euro, 1.1\n");
     writeBytes(dir / "short", "E");
-    EXPECT_FALSE(copyCacheFile(dir / "short", dir / "out"));
-    EXPECT_FALSE(copyCacheFile(dir / "missing", dir / "out"));
+    EXPECT_FALSE(readCacheFile(dir / "short").has_value());
+    EXPECT_FALSE(readCacheFile(dir / "missing").has_value());
     std::filesystem::remove_all(dir);
 }
 

@@ -1,10 +1,15 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <functional>
 
 #include "currency/update/http_transfer.h"
+#include "currency/update/update_failure_text.h"
 #include "storage/file_result.h"
 #include "update_fixture.h"
 
@@ -35,7 +40,7 @@ TEST_F(CurrencyUpdateTest, RedirectIsFollowed) {
     expectInstalled(kNewRates, 4);
 }
 
-TEST_F(CurrencyUpdateTest, LeftoverOldFileIsReplacedAndRemoved) {
+TEST_F(CurrencyUpdateTest, LeftoversOfAnOlderInstallAreRemovedOnceTheLiveFileReads) {
     writeBytes(folder / "tlm_curr.old", "stale\n");
     writeBytes(folder / "tlm_curr.tmp", "stale\n");
     EXPECT_EQ(runUpdate().result, 0);
@@ -64,7 +69,7 @@ const wchar_t* const kUnableToConnect =
 const FailureCase kFailures[] = {
     {"Garbage",
      [](auto&, auto& server, auto&) {
-         serveAt(server, {CannedResponse::Kind::Normal, 200, "<html>hello</html>\n", ""});
+         serveAt(server, {CannedResponse::Kind::Normal, 200, "hello world\n", ""});
      },
      kResultNoRows, DownloadStage::InvalidFile,
      L"Error retrieving currency file.  Invalid currency file.  Error code -1001."},
@@ -92,9 +97,7 @@ const FailureCase kFailures[] = {
      },
      500, DownloadStage::InvalidFile, nullptr},
     {"ConnectionRefused",
-     [](auto&, auto&, auto& request) {
-         request.url = L"http://127.0.0.1:" + std::to_wstring(unusedLoopbackPort()) + L"/x.txt";
-     },
+     [](auto& fixture, auto&, auto& request) { request.url = fixture.closedPort.url("/x.txt"); },
      7 /* CURLE_COULDNT_CONNECT */, DownloadStage::SendRequest, kUnableToConnect},
     {"ResetMidBody",
      [](auto&, auto& server, auto&) {
@@ -158,19 +161,79 @@ TEST_F(CurrencyUpdateTest, CancelDuringASlowDownloadStopsTheTransferAtOnce) {
     const UpdateFailureMessage message = updateFailureMessage(outcome, request.connectionName);
     EXPECT_EQ(message.caption, L"Unable to Connect");
     EXPECT_TRUE(message.unableToConnect);
+    EXPECT_EQ(message.detail, L"Cancelled.");
     expectUntouched();
     std::printf("cancel to end of transfer: %.1f ms\n",
                 std::chrono::duration<double, std::milli>(host.cancelToEnd).count());
 }
 
-TEST_F(CurrencyUpdateTest, FailedInstallStepKeepsPreviousFileAndReportsNonZero) {
-    // A folder in the way of tlm_curr.old: the live file cannot be moved aside.
-    std::filesystem::create_directories(folder / "tlm_curr.old" / "blocker");
+TEST_F(CurrencyUpdateTest, EveryDownloadEndsByItsDeadlineAndSaysSo) {
+    server.serve("/tlm_curr.txt", {CannedResponse::Kind::Slow, 200, "", ""});  // 10 bytes/s
+    request.timeoutSeconds = 1;
+    const auto started = std::chrono::steady_clock::now();
     const UpdateOutcome outcome = runUpdate();
-    EXPECT_NE(outcome.result, 0);
-    EXPECT_EQ(outcome.stage, DownloadStage::InvalidFile);
-    EXPECT_EQ(readBytes(folder / "tlm_curr.txt"), kLiveRates);
-    EXPECT_EQ(table.rowCount(), 3);
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(outcome.result, kTransferTimedOut);
+    EXPECT_EQ(outcome.stage, DownloadStage::SendRequest);
+    // The Part's box and code; the second line names the limit.
+    const UpdateFailureMessage message = updateFailureMessage(outcome, request.connectionName);
+    EXPECT_EQ(message.caption, L"Unable to Connect");
+    EXPECT_EQ(message.detail, L"No answer within 1 s.");
+    EXPECT_LT(took, std::chrono::seconds(30));  // the slow answer alone would run for a minute
+    expectUntouched();
+}
+
+TEST_F(CurrencyUpdateTest, SecondLineSaysWhatTheServerDidInWords) {
+    server.serve("/loop", {CannedResponse::Kind::Normal, 302, "", "Location: /loop\r\n"});
+    request.url = server.url("/loop");
+    UpdateOutcome outcome = runUpdate();
+    EXPECT_EQ(outcome.result, kTransferTooManyRedirects);
+    EXPECT_EQ(updateFailureMessage(outcome, request.connectionName).detail, L"Too many redirects.");
+    request.url = server.url("/missing");
+    outcome = runUpdate();
+    const UpdateFailureMessage notFound = updateFailureMessage(outcome, request.connectionName);
+    EXPECT_EQ(notFound.text,
+              L"Error retrieving currency file.  Invalid currency file.  Error code 404.");
+    EXPECT_EQ(notFound.detail, L"The server answered 404 Not Found.");
+    expectUntouched();
+}
+
+TEST(UpdateFailureDetailTest, EachCodeInWords) {
+    const struct {
+        UpdateOutcome outcome;
+        const wchar_t* detail;
+    } cases[] = {
+        {{404, DownloadStage::InvalidFile}, L"The server answered 404 Not Found."},
+        {{599, DownloadStage::InvalidFile}, L"The server answered 599."},
+        {{kTransferCertificate, DownloadStage::SendRequest},
+         L"The server's certificate could not be verified."},
+        {{kTransferTooManyRedirects, DownloadStage::SendRequest}, L"Too many redirects."},
+        {{kTransferCancelled, DownloadStage::SendRequest}, L"Cancelled."},
+        {{kTransferTimedOut, DownloadStage::SendRequest, noAnswerDetail(120)},
+         L"No answer within 120 s."},
+        {{kResultNoRows, DownloadStage::InvalidFile},
+         L"It has no rows of the form \"name, rate\" ending in a line end."},
+        {{kResultWebPage, DownloadStage::InvalidFile},
+         L"The server sent a web page (HTML), not a currency file."},
+        {{kUpdateRefused, DownloadStage::NoConnectionName}, L""},  // the text says it all
+    };
+    for (const auto& [outcome, detail] : cases) {
+        EXPECT_EQ(updateFailureMessage(outcome, L"Internet Connection").detail, detail)
+            << outcome.result;
+    }
+}
+
+TEST(ClosedLoopbackPortTest, KeepsItsPortFromEveryoneElse) {
+    const ClosedLoopbackPort closed;
+    const int other = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int yes = 1;
+    setsockopt(other, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(closed.port()));
+    EXPECT_NE(bind(other, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(other);
 }
 
 TEST_F(CurrencyUpdateTest, FailureMessagesNameStageAndCode) {

@@ -13,10 +13,14 @@ namespace {
 
 constexpr int kSlowBytesLimit = 600;  // a slow answer gives up after a minute at the latest
 
-int bindLoopback(int& port) {
+// Binds a TCP socket to an ephemeral port of 127.0.0.1. Without reuse, no other socket can bind
+// that port while this one is open, listening or not.
+int bindLoopback(int& port, bool reuse) {
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    int yes = 1;
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    if (reuse) {
+        int yes = 1;
+        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -43,16 +47,27 @@ std::string statusLine(int status) {
     return "HTTP/1.1 " + std::to_string(status) + " Canned\r\n";
 }
 
+std::wstring loopbackUrl(int port, const std::string& path) {
+    const std::string text = "http://127.0.0.1:" + std::to_string(port) + path;
+    return std::wstring(text.begin(), text.end());
+}
+
 }  // namespace
 
-int unusedLoopbackPort() {
-    int port = 0;
-    close(bindLoopback(port));
-    return port;
+ClosedLoopbackPort::ClosedLoopbackPort() {
+    fd_ = bindLoopback(port_, false);
+}
+
+ClosedLoopbackPort::~ClosedLoopbackPort() {
+    close(fd_);
+}
+
+std::wstring ClosedLoopbackPort::url(const std::string& path) const {
+    return loopbackUrl(port_, path);
 }
 
 LoopbackHttpServer::LoopbackHttpServer() {
-    listener_ = bindLoopback(port_);
+    listener_ = bindLoopback(port_, true);
     listen(listener_, 8);
     thread_ = std::thread([this] { run(); });
 }
@@ -69,8 +84,7 @@ void LoopbackHttpServer::serve(const std::string& path, CannedResponse response)
 }
 
 std::wstring LoopbackHttpServer::url(const std::string& path) const {
-    const std::string text = "http://127.0.0.1:" + std::to_string(port_) + path;
-    return std::wstring(text.begin(), text.end());
+    return loopbackUrl(port_, path);
 }
 
 std::vector<std::string> LoopbackHttpServer::requests() {
@@ -121,7 +135,7 @@ void LoopbackHttpServer::answer(int client) {
         }
     }
     std::string head = statusLine(response.status) + response.extraHeaders +
-                       "Connection: close\r\nContent-Type: text/plain\r\n";
+                       "Connection: close\r\nContent-Type: " + response.contentType + "\r\n";
     switch (response.kind) {
         case CannedResponse::Kind::Normal:
             sendAll(client, head + "Content-Length: " + std::to_string(response.body.size()) +

@@ -21,6 +21,7 @@ struct CannedResponse {
     int status = 200;
     std::string body;
     std::string extraHeaders;  // e.g. "Location: /other\r\n"
+    std::string contentType = "text/plain";
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 (an ephemeral port) for the tests: one thread, one
@@ -50,7 +51,21 @@ class LoopbackHttpServer {
     std::thread thread_;
 };
 
-// A port on 127.0.0.1 where nothing listens (bound, then closed).
-int unusedLoopbackPort();
+// A port on 127.0.0.1 where nothing listens: bound, never listening, for as long as the object
+// lives, so a connection there is refused and no other process can take the port meanwhile.
+class ClosedLoopbackPort {
+  public:
+    ClosedLoopbackPort();
+    ~ClosedLoopbackPort();
+    ClosedLoopbackPort(const ClosedLoopbackPort&) = delete;
+    ClosedLoopbackPort& operator=(const ClosedLoopbackPort&) = delete;
+
+    int port() const { return port_; }
+    std::wstring url(const std::string& path) const;
+
+  private:
+    int fd_ = -1;
+    int port_ = 0;
+};
 
 }  // namespace tallimer::testing

@@ -49,6 +49,31 @@ TEST(ReferenceRatesTest, EuroFirstThenEveryCurrencyAtItsInverseRate) {
     EXPECT_EQ(file->find("\n"), file->find("\r\n") + 1);
 }
 
+TEST(ReferenceRatesTest, EveryRateWrittenReadsBackAsAFiniteRateAboveZero) {
+    // 1e-316 euros a unit (written out, as the feed writes numbers) would be worth 1e316: no
+    // text holds that, so the currency is left out rather than written as "inf". 1e20 units a
+    // euro is worth 1e-20, which twelve decimals would write as 0 and the reader would drop.
+    const std::string tiny = "0." + std::string(315, '0') + "1";
+    const std::string feed =
+        "<Cube><Cube time='2024-03-05'><Cube currency='USD' rate='1.085'/>"
+        "<Cube currency='JPY' rate='" +
+        tiny +
+        "'/>"
+        "<Cube currency='VES' rate='100000000000000000000'/>"
+        "<Cube currency='GBP' rate='0.855'/></Cube></Cube>";
+    const std::optional<std::string> file = convertReferenceRates(feed);
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(file->find("inf"), std::string::npos);
+    EXPECT_EQ(file->find("Yen"), std::string::npos);
+    CurrencyTable table;
+    MemoryByteSource source(*file);
+    ASSERT_TRUE(readCurrencyFile(source, table).ok());
+    ASSERT_EQ(table.rowCount(), 4);  // Euro, US Dollar, Bolívar Soberano, Pound Sterling
+    EXPECT_EQ(table.rows()[1].rate, 1.0 / 1.085);  // every rate read back exactly
+    EXPECT_DOUBLE_EQ(table.rows()[2].rate, 1e-20);
+    EXPECT_EQ(table.rows()[3].name, L"Pound Sterling");
+}
+
 TEST(ReferenceRatesTest, HistoryFeedGivesItsNewestDayOnly) {
     const std::string feed =
         "<gesmes:Envelope><Cube><Cube time=\"2024-03-05\"><Cube currency=\"USD\" rate=\"2\"/>"

@@ -19,13 +19,35 @@ void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+std::vector<std::string> updateLeftovers(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "tlm_curr.tmp" || name == "tlm_curr.old" ||
+            (name.starts_with(".tlm_curr.txt.") && name.ends_with(".tmp"))) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+namespace {
+// The proxy settings the suite changed, given back when it ends.
+std::unique_ptr<ScopedEnvironment> suiteEnvironment;
+}  // namespace
+
 void UpdateFixture::SetUpTestSuite() {
     // Tests talk to 127.0.0.1 only: a proxy from the environment must not take the requests.
+    suiteEnvironment = std::make_unique<ScopedEnvironment>();
     for (const char* name :
          {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
-        unsetenv(name);
+        suiteEnvironment->unset(name);
     }
-    setenv("no_proxy", "*", 1);
+    suiteEnvironment->set("no_proxy", "*");
+}
+
+void UpdateFixture::TearDownTestSuite() {
+    suiteEnvironment.reset();
 }
 
 void UpdateFixture::SetUp() {
@@ -56,14 +78,13 @@ void UpdateFixture::expectUntouched() {
     EXPECT_EQ(table.rows()[1].name, L"Euro");
     EXPECT_DOUBLE_EQ(table.rows()[1].rate, 1.1);
     EXPECT_EQ(table.updatedText(), L"Jan 02 2020");
-    EXPECT_FALSE(std::filesystem::exists(folder / "tlm_curr.old"));
+    EXPECT_TRUE(updateLeftovers(folder).empty());
 }
 
 void UpdateFixture::expectInstalled(std::string_view bytes, int rows) {
     EXPECT_EQ(readBytes(folder / "tlm_curr.txt"), bytes);
     EXPECT_EQ(table.rowCount(), rows);
-    EXPECT_FALSE(std::filesystem::exists(folder / "tlm_curr.tmp"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "tlm_curr.old"));
+    EXPECT_TRUE(updateLeftovers(folder).empty());
 }
 
 }  // namespace tallimer::testing

@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "currency/currency_table.h"
 #include "currency/update/connection_request.h"
 #include "currency/update/currency_update.h"
 #include "fake_update_host.h"
 #include "loopback_http_server.h"
+#include "tests/storage/scoped_environment.h"
 
 namespace tallimer::testing {
 
@@ -21,17 +23,25 @@ inline constexpr std::string_view kNewRates =
 
 std::string readBytes(const std::filesystem::path& path);
 void writeBytes(const std::filesystem::path& path, std::string_view bytes);
+// The names in folder that an update's temporary or old files have or had: tlm_curr.tmp,
+// tlm_curr.old and the install's hidden ".tlm_curr.txt.*.tmp" files.
+std::vector<std::string> updateLeftovers(const std::filesystem::path& folder);
 
 // A data folder with a live currency file loaded into a table, a loopback server, a connection
 // request that reports connected and a request for "Internet Connection" against the server.
 class UpdateFixture : public ::testing::Test {
+  public:
+    // Where a connection is refused, for the whole test.
+    ClosedLoopbackPort closedPort;
+
   protected:
     static void SetUpTestSuite();
+    static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
 
     UpdateOutcome runUpdate();
-    // The live file and the table are exactly as before the update.
+    // The live file and the table are exactly as before the update; nothing is left beside it.
     void expectUntouched();
     // The new rates are live and loaded; no temporary or old file is left.
     void expectInstalled(std::string_view bytes, int rows);

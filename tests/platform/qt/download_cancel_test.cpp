@@ -13,6 +13,7 @@
 #include "resources/ids.h"
 #include "storage/byte_source.h"
 #include "tests/platform/qt/qt_fixture.h"
+#include "tests/storage/scoped_environment.h"
 
 namespace tallimer::platform::qt::testing {
 namespace {
@@ -20,9 +21,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 TEST_F(QtPlatformTest, CancelStopsASlowDownloadWhileTheWindowKeepsRunning) {
-    unsetenv("http_proxy");
-    unsetenv("all_proxy");
-    setenv("no_proxy", "*", 1);
+    tallimer::testing::ScopedEnvironment environment;
+    environment.unset("http_proxy");
+    environment.unset("all_proxy");
+    environment.set("no_proxy", "*");
     tallimer::testing::LoopbackHttpServer server;
     server.serve("/slow", {tallimer::testing::CannedResponse::Kind::Slow, 200, "", ""});
     HttpTransfer transfer(*parseUpdateUrl(server.url("/slow")), kMaxDataFileBytes);
