@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <utility>
 
 #include "core/reading_order.h"
 
@@ -268,6 +269,13 @@ void Dialog::setAccessibleName(int id, std::wstring_view name) {
 void Dialog::setToolTip(int id, std::wstring_view tip) {
     if (Control* control = findMutable(id); control != nullptr && control->toolTip != tip) {
         control->toolTip = tip;
+        changed(id);
+    }
+}
+
+void Dialog::setItemFilter(int id, ItemFilter filter) {
+    if (Control* control = findMutable(id)) {
+        control->itemFilter = std::move(filter);
         changed(id);
     }
 }

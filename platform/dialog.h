@@ -82,6 +82,8 @@ class Dialog {
     void setToolTip(int id, std::wstring_view tip);
     // The menu a right click on the control opens (static menu data, kept by reference).
     void setContextMenu(int id, std::span<const resources::MenuItemTemplate> menu);
+    // What typing into the open drop-down list `id` keeps shown (Control::itemFilter).
+    void setItemFilter(int id, ItemFilter filter);
     // The controls the Tab key visits, in this order; the others take no keyboard focus.
     // Empty (the default): every control that can take the focus, in creation order.
     void setTabOrder(std::vector<int> order);

@@ -14,6 +14,7 @@
 
 #include "platform/qt/control_view_base.h"
 #include "platform/qt/control_view_kinds.h"
+#include "platform/qt/list_filter.h"
 #include "platform/qt/program_style.h"
 #include "platform/qt/tab_bar.h"
 
@@ -83,7 +84,8 @@ class DropDownView : public ControlViewBase {
     DropDownView(const Control& control, QWidget* parent, ControlActions& actions)
         : ControlViewBase(new QComboBox(parent), control.id, actions),
           combo_(static_cast<QComboBox*>(widget())),
-          model_(new ItemListModel(combo_)) {
+          model_(new ItemListModel(combo_)),
+          filter_(new OpenListFilter(combo_)) {
         combo_->setModel(model_);
         // Every row is one line of the same font: the open list lays out the rows it shows
         // without asking each of the others for its size.
@@ -101,6 +103,7 @@ class DropDownView : public ControlViewBase {
   protected:
     void syncState(const Control& control, const ViewContext& context) override {
         model_->show(control.items);
+        filter_->setFilter(control.itemFilter);
         if (combo_->currentIndex() != control.selection) {
             combo_->setCurrentIndex(control.selection);
         }
@@ -156,6 +159,7 @@ class DropDownView : public ControlViewBase {
 
     QComboBox* combo_;
     ItemListModel* model_;
+    OpenListFilter* filter_;
     QString shortened_;
     bool listColoursShown_ = false;
     std::optional<ControlColours> shownListColours_;
