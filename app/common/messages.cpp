@@ -15,6 +15,12 @@ std::wstring pathText(const std::filesystem::path& path) {
     return decodeText(path.native());
 }
 
+std::wstring helpFailedDetail(const std::filesystem::path& page) {
+    return L"Tried to open " + pathText(page) +
+           L". Open that file in a web browser, or choose a default web browser in the "
+           L"desktop's settings so that help opens it.";
+}
+
 std::wstring currencyLoadErrorMessage(const std::filesystem::path& folder, int code) {
     const std::filesystem::path file = folder / std::filesystem::path(kCurrencyFileName);
     return L"Error opening currency file " + pathText(file) +

@@ -26,6 +26,9 @@ inline constexpr std::wstring_view kHelpFailedText = L"Unable to launch help";
 // A path as wide text for messages; bytes that are not UTF-8 read as Windows-1252.
 std::wstring pathText(const std::filesystem::path& path);
 
+// The line under "Unable to launch help": the page tried and how to open it by hand.
+std::wstring helpFailedDetail(const std::filesystem::path& page);
+
 // "Error opening currency file <folder>/tlm_curr.txt.  Currency conversions will not be
 // available.  Error code <code>." with the real path of the file.
 std::wstring currencyLoadErrorMessage(const std::filesystem::path& folder, int code);

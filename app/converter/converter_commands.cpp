@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -59,11 +60,11 @@ void ConverterScreen::showAbout() {
 
 void ConverterScreen::launchHelp() {
     // The help page of the installation folder in the user's browser.
-    const std::wstring url =
-        fileUrl(state_.settings().preferences.installFolder / "help" / "help.htm");
-    if (!platform_.openUrl(url)) {
-        platform_.messageBox(dialog_, kHelpFailedText, kAppName, platform::MessageButtons::Ok,
-                             platform::MessageIcon::None);
+    const std::filesystem::path page =
+        state_.settings().preferences.installFolder / "help" / "help.htm";
+    if (!platform_.openUrl(fileUrl(page))) {
+        platform_.messageBoxWithDetail(dialog_, kHelpFailedText, helpFailedDetail(page), kAppName,
+                                       platform::MessageButtons::Ok, platform::MessageIcon::None);
     }
 }
 

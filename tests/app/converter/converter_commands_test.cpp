@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/common/file_url.h"
+#include "app/common/messages.h"
 #include "app/converter/converter_screen.h"
 #include "resources/ids.h"
 #include "storage/factory_folder.h"
@@ -293,6 +294,10 @@ TEST_F(AppTest, HelpOpensTheInstalledPageInTheBrowserOrSaysItCannot) {
         dialog.userCommand(res::kCmdHelp);
         ASSERT_EQ(p.messages().size(), 1u);
         EXPECT_EQ(p.messages()[0].text, L"Unable to launch help");
+        // The line under it names the page tried and how to open it.
+        EXPECT_NE(p.messages()[0].detail.find(pathText(data / "help" / "help.htm")),
+                  std::wstring::npos);
+        EXPECT_NE(p.messages()[0].detail.find(L"web browser"), std::wstring::npos);
         EXPECT_EQ(p.messages()[0].caption, L"tlm");
         EXPECT_EQ(p.messages()[0].buttons, platform::MessageButtons::Ok);
     });

@@ -21,6 +21,7 @@
 #include <QStyleOptionGroupBox>
 
 #include "resources/ids.h"
+#include "tests/platform/qt/colour_contrast.h"
 #include "tests/platform/qt/converter_window_fixture.h"
 #include "tests/platform/qt/dialog_visit.h"
 
@@ -64,20 +65,6 @@ class PaletteForTest {
   private:
     QPalette saved_;
 };
-
-double luminanceOf(const QColor& colour) {
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
-}
-
-double contrastOf(const QColor& a, const QColor& b) {
-    const double la = luminanceOf(a);
-    const double lb = luminanceOf(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The contrast of a text drawn in `area`: its ground is the area's commonest colour, its ink
 // the pixel that stands out most from it (the core of a letter's stroke).

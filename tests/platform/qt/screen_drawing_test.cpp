@@ -14,6 +14,7 @@
 #include "platform/qt/tab_bar.h"
 #include "resources/bitmap_files.h"
 #include "resources/ids.h"
+#include "tests/platform/qt/colour_contrast.h"
 #include "tests/platform/qt/qt_fixture.h"
 
 namespace tallimer::platform::qt::testing {
@@ -73,6 +74,20 @@ TEST(CompiledInPictures, EveryBitmapOfTheTableDrawsAtTheSizeAndDensityAsked) {
 
 // Letters in a picture are outlines: live text would be drawn in whatever font the machine
 // has, and would cost a font lookup the first time the picture is drawn.
+// The pin key says plainly whether the calculator is pinned: held in on a dark ground, or out
+// on the red of the key row.
+TEST(CompiledInPictures, ThePinnedKeyLooksHeldIn) {
+    const QSize shown(30, 32);
+    const QImage out = bitmapPixmap(res::kBmpPinUp, shown).toImage();
+    const QImage in = bitmapPixmap(res::kBmpPinnedUp, shown).toImage();
+    // A point of the ground beside the pin, in both drawings.
+    const QColor outGround = colourAt(out, 2.0, 2, 13);
+    const QColor inGround = colourAt(in, 2.0, 2, 13);
+    EXPECT_EQ(outGround, toQColor(kRed));
+    EXPECT_GE(contrastOf(outGround, inGround), 3.0);
+    EXPECT_LT(luminanceOf(inGround), luminanceOf(outGround));
+}
+
 TEST(CompiledInPictures, NoPictureHoldsLiveText) {
     int pictures = 0;
     for (QDirIterator files(QStringLiteral(":/tallimer/images")); files.hasNext();) {
