@@ -69,6 +69,10 @@ class Platform {
         return messageBox(owner, text, caption, buttons, icon);
     }
 
+    // A short line the window shows for a while in its status line, beside what the dialog
+    // itself says (the converter's note); a backend without one has nothing to show.
+    virtual void showStatus(std::wstring_view text) { (void)text; }
+
     // A repeating timer delivered to the dialog's handler as onTimer(timerId).
     virtual void startTimer(Dialog& dialog, int timerId, int periodMs) = 0;
     virtual void stopTimer(Dialog& dialog, int timerId) = 0;

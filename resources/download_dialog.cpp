@@ -8,11 +8,13 @@ using K = ControlKind;
 
 constexpr ControlTemplate kDownloadControls[] = {
     {-1, K::Static, L"Downloading currency file update...", {8, 10, 184, 14}},
-    {kCmdCancel, K::PushButton, L"Cancel", {70, 34, 60, 18}, style::kDefault},
+    // Empty until the first bytes arrive, then how many have: the download is alive.
+    {kDownloadReceived, K::Static, L"", {8, 26, 184, 12}},
+    {kCmdCancel, K::PushButton, L"Cancel", {70, 44, 60, 18}, style::kDefault},
 };
 
 constexpr DialogTemplate kDownload{
-    kDlgDownload, L"Downloading", {0, 0, 200, 62}, kDownloadControls};
+    kDlgDownload, L"Downloading", {0, 0, 200, 72}, kDownloadControls};
 
 }  // namespace
 

@@ -127,7 +127,9 @@ inline constexpr int kFromUnitLabel = 1166;
 inline constexpr int kToUnitLabel = 1167;
 inline constexpr int kPanelPicture = 1191;    // new layout: the converter panel bitmap
 inline constexpr int kConverterPanel = 1203;  // classic layout: the coloured converter panel
-inline constexpr int kKeypadPanel = 1234;     // square screens: the frame behind the keypad
+inline constexpr int kKeypadPanel = 1234;
+inline constexpr int kDownloadReceived = 1204;  // progress dialog: the bytes received so far     //
+                                                // square screens: the frame behind the keypad
 
 inline constexpr int kDatesButton = 1145;
 inline constexpr int kClothingButton = 1146;

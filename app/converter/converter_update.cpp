@@ -47,6 +47,8 @@ void ConverterScreen::updateCurrencyFile() {
         return;
     }
     dialog_->setText(note, kUpdateSucceededNote);
+    // The note may be too narrow for the whole sentence; the status line has room.
+    platform_.showStatus(kUpdateSucceededNote);
     if (state_.category() == category::kCurrency && state_.currencyLoaded()) {
         refillCurrencyPickers(state_.sourcePicks()[category::kCurrency],
                               state_.targetPicks()[category::kCurrency]);

@@ -7,7 +7,8 @@
 namespace tallimer::app {
 
 // Dialog 627, "Downloading currency file update...": waits for the download's worker, asking
-// every 500 ms whether it has ended. Cancel stops the transfer at once; Enter does nothing.
+// every 500 ms whether it has ended and saying how many bytes have arrived. Cancel stops the
+// transfer at once; Enter does nothing.
 class DownloadProgressDialog : public platform::DialogHandler {
   public:
     static constexpr int kPollTimer = 1;
@@ -25,6 +26,8 @@ class DownloadProgressDialog : public platform::DialogHandler {
     void onCommand(platform::Dialog& dialog, int id, int code) override;
 
   private:
+    // "12,345 bytes received" under the text once the answer is arriving.
+    void showBytesReceived(platform::Dialog& dialog);
     void finish(platform::Dialog& dialog, int result);
 
     platform::Platform& platform_;

@@ -97,6 +97,7 @@ std::size_t HttpTransfer::receive(char* data, std::size_t size, std::size_t coun
         return 0;  // stops the transfer: nothing over the limit is kept
     }
     transfer.body_.append(data, bytes);
+    transfer.received_.store(transfer.body_.size());
     return bytes;
 }
 

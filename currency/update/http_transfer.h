@@ -57,6 +57,7 @@ class HttpTransfer final : public ProgressJob {
     bool finished() const override { return finished_.load(); }
     bool succeeded() const override { return finished_.load() && error_ == 0; }
     void cancel() override;
+    std::uint64_t bytesReceived() const override { return received_.load(); }
     // Waits for the worker to end (it ends promptly once cancelled).
     void join();
 
@@ -87,6 +88,7 @@ class HttpTransfer final : public ProgressJob {
     std::thread worker_;
     std::atomic<bool> cancelled_{false};
     std::atomic<bool> finished_{false};
+    std::atomic<std::uint64_t> received_{0};
     // Written by the worker before finished_ is set; read only after it.
     int error_ = 0;
     long httpStatus_ = 0;

@@ -128,6 +128,9 @@ class MemoryPlatform : public Platform {
     void queueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
     std::size_t queuedAnswers() const { return answers_.size(); }
     const std::vector<MessageRecord>& messages() const { return messages_; }
+    // The status lines shown, oldest first.
+    void showStatus(std::wstring_view text) override { statuses_.emplace_back(text); }
+    const std::vector<std::wstring>& statuses() const { return statuses_; }
     // The boxes shown since the last call; they stay in messages().
     std::vector<MessageRecord> takeNewMessages();
 
@@ -181,6 +184,7 @@ class MemoryPlatform : public Platform {
 
     std::deque<MessageAnswer> answers_;
     std::vector<MessageRecord> messages_;
+    std::vector<std::wstring> statuses_;
     std::size_t messagesTaken_ = 0;
 
     std::optional<std::wstring> clipboard_;

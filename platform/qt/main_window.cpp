@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QWindow>
@@ -14,6 +15,9 @@
 
 namespace tallimer::platform::qt {
 namespace {
+
+// How long the status line stays: long enough to read a sentence twice.
+constexpr int kStatusShownMs = 8000;
 
 // A dialog smaller than the screen sits in its middle, as the shell centres it.
 Rect placeOnScreen(const Rect& dialog, QSize screen) {
@@ -34,7 +38,35 @@ MainWindow::MainWindow(WindowEvents& events)
       screenArea_(new QWidget(this)),
       barArea_(new QWidget(this)),
       bars_(new QStackedLayout(barArea_)),
-      focusRing_(new FocusRing(this)) {}
+      focusRing_(new FocusRing(this)),
+      statusLine_(new QLabel(this)),
+      statusTimer_(new QTimer(this)) {
+    statusLine_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    statusLine_->setAutoFillBackground(true);
+    statusLine_->setBackgroundRole(QPalette::ToolTipBase);
+    statusLine_->setForegroundRole(QPalette::ToolTipText);
+    statusLine_->setTextFormat(Qt::PlainText);
+    statusLine_->setMargin(4);
+    statusLine_->hide();
+    statusTimer_->setSingleShot(true);
+    statusTimer_->setInterval(kStatusShownMs);
+    connect(statusTimer_, &QTimer::timeout, statusLine_, &QWidget::hide);
+}
+
+void MainWindow::showStatus(const QString& text) {
+    statusLine_->setText(text);
+    statusLine_->setAccessibleName(text);
+    placeStatusLine();
+    statusLine_->show();
+    statusLine_->raise();
+    statusTimer_->start();
+}
+
+void MainWindow::placeStatusLine() {
+    const QRect area = screenArea_->geometry();
+    const int height = statusLine_->sizeHint().height();
+    statusLine_->setGeometry(area.x(), area.bottom() + 1 - height, area.width(), height);
+}
 
 void MainWindow::addBar(CommandBar* bar) {
     bars_->addWidget(bar);
@@ -49,6 +81,9 @@ QSize MainWindow::sizeForScale(QSize screenSize, double factor) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     events_.windowResized(size());
+    if (statusLine_->isVisible()) {
+        placeStatusLine();
+    }
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

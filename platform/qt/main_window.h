@@ -7,6 +7,8 @@
 #include "platform/qt/layout_scale.h"
 
 class QKeyEvent;
+class QLabel;
+class QTimer;
 class QStackedLayout;
 
 namespace tallimer::platform::qt {
@@ -58,6 +60,10 @@ class MainWindow : public QWidget {
     // The window size at which a device screen of `screenSize` shows at `factor` times its size.
     static QSize sizeForScale(QSize screenSize, double factor);
     FocusRing* focusRing() const { return focusRing_; }
+    // The status line: `text` along the bottom of the screen area, above the command bar, for
+    // a few seconds. It takes no clicks, so nothing under it is out of reach meanwhile.
+    void showStatus(const QString& text);
+    QLabel* statusLine() const { return statusLine_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -67,11 +73,15 @@ class MainWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void placeStatusLine();
+
     WindowEvents& events_;
     QWidget* screenArea_;
     QWidget* barArea_;
     QStackedLayout* bars_;
     FocusRing* focusRing_;
+    QLabel* statusLine_;
+    QTimer* statusTimer_;
     LayoutScale scale_;
     bool watchingExposure_ = false;
     bool exposed_ = false;

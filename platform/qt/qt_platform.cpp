@@ -477,6 +477,11 @@ void QtPlatform::windowFirstShown() {
 
 // --- message boxes ---
 
+void QtPlatform::showStatus(std::wstring_view text) {
+    ensureWindow();
+    window_->showStatus(toQString(std::wstring(text)));
+}
+
 MessageAnswer QtPlatform::messageBox(Dialog* owner, std::wstring_view text,
                                      std::wstring_view caption, MessageButtons buttons,
                                      MessageIcon icon) {

@@ -70,6 +70,7 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     MessageAnswer messageBoxWithDetail(Dialog* owner, std::wstring_view text,
                                        std::wstring_view detail, std::wstring_view caption,
                                        MessageButtons buttons, MessageIcon icon) override;
+    void showStatus(std::wstring_view text) override;
     MessageAnswer messageBox(Dialog* owner, std::wstring_view text, std::wstring_view caption,
                              MessageButtons buttons, MessageIcon icon) override;
     void startTimer(Dialog& dialog, int timerId, int periodMs) override;

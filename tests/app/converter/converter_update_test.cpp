@@ -68,6 +68,8 @@ TEST_F(ConverterUpdateTest, NewRatesFillThePickersAndTheNoteSaysSo) {
             EXPECT_EQ(d.selection(res::kSourcePicker), 1);
             EXPECT_EQ(d.selection(res::kTargetPicker), 0);
             EXPECT_TRUE(p.takeNewMessages().empty());
+            // The window's status line says it too, whole.
+            EXPECT_EQ(p.statuses(), std::vector<std::wstring>{L"New currency settings retrieved."});
             d.userType(res::kValueBox, L"10");
             EXPECT_EQ(d.text(res::kResult), L"15.00000");  // converts with the new rates
         },
@@ -118,6 +120,7 @@ TEST_F(ConverterUpdateTest, RefusedFileIsReportedAndTheOldRatesStay) {
             EXPECT_EQ(d.text(res::kNote), L"Error retrieving currency settings.");
             EXPECT_EQ(d.text(res::kPortraitNote), L"Error retrieving currency settings.");
             EXPECT_EQ(itemsOf(d, res::kSourcePicker).size(), 3u);
+            EXPECT_TRUE(p.statuses().empty());  // no success said anywhere
             d.userSelect(res::kSourcePicker, 1);
             d.userSelect(res::kTargetPicker, 0);
             d.userType(res::kValueBox, L"10");

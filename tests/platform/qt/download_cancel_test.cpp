@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -38,11 +39,17 @@ TEST_F(QtPlatformTest, CancelStopsASlowDownloadWhileTheWindowKeepsRunning) {
     QObject::connect(&heartbeat, &QTimer::timeout, [&] { ++heartbeats; });
     heartbeat.start(10);
     Clock::time_point clicked;
-    QTimer::singleShot(600, [&] {
+    QTimer::singleShot(1100, [&] {
         Dialog* progress = platform->topDialog();
         ASSERT_NE(progress, nullptr);
         ASSERT_EQ(progress->templateId(), resources::kDlgDownload);
         EXPECT_FALSE(transfer.finished());
+        // One byte every 100 ms: the dialog says that some have come.
+        const QString received =
+            qobject_cast<QLabel*>(platform->widgetOf(*progress, resources::kDownloadReceived))
+                ->text();
+        EXPECT_TRUE(received.endsWith(QStringLiteral(" bytes received"))) << received.toStdString();
+        EXPECT_GT(received.split(QLatin1Char(' ')).front().toInt(), 1);
         clicked = Clock::now();
         QTest::mouseClick(platform->widgetOf(*progress, resources::kCmdCancel), Qt::LeftButton);
     });

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -178,6 +179,22 @@ TEST_F(QtPlatformTest, TimersRepeatUntilStoppedAndTheirHandlerCanEndTheDialog) {
     EXPECT_EQ(fired, 3);
     QTest::qWait(20);
     EXPECT_EQ(fired, 3);
+}
+
+TEST_F(QtPlatformTest, TheStatusLineShowsAboveTheCommandBarAndTakesNoClicks) {
+    RecordingHandler handler;
+    run(handler, [&](Dialog&) {
+        MainWindow& window = *platform->window();
+        platform->showStatus(L"New currency settings retrieved.");
+        QLabel* status = window.statusLine();
+        ASSERT_TRUE(waitFor([&] { return status->isVisible(); }));
+        EXPECT_EQ(status->text(), QStringLiteral("New currency settings retrieved."));
+        // Whole, along the bottom of the screen area, resting on the command bar.
+        EXPECT_GE(status->width(), status->fontMetrics().horizontalAdvance(status->text()));
+        EXPECT_EQ(status->geometry().bottom() + 1, window.barArea()->geometry().top());
+        const QPoint middle = status->geometry().center();
+        EXPECT_NE(window.childAt(middle), status);
+    });
 }
 
 TEST_F(QtPlatformTest, TheClipboardTakesAndGivesTextOnlyWhileOpen) {
