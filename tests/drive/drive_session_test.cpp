@@ -148,7 +148,7 @@ TEST_F(DriveTest, AnswersEveryCommandWithOneJsonLine) {
     EXPECT_EQ(platform.queuedAnswers(), 1u);  // no box asked for the queued "yes"
 
     RegistryFile saved;
-    saved.load(options.registryFile);
+    EXPECT_TRUE(saved.load(options.registryFile).ok());
     EXPECT_EQ(saved.number(L"HKEY_LOCAL_MACHINE\\Software\\Quenby\\TLM", L"LastTab"), 1u << 16);
 }
 
@@ -178,7 +178,7 @@ TEST_F(DriveTest, MessagesShowEachBoxOnceAndTheEndOfInputShutsDownNormally) {
                               R"("icon": "none", "buttons": "ok", "answer": "ok"}])");
     EXPECT_EQ(answers[1], "[]");
     RegistryFile saved;
-    saved.load(options.registryFile);
+    EXPECT_TRUE(saved.load(options.registryFile).ok());
     EXPECT_EQ(saved.text(L"HKEY_LOCAL_MACHINE\\Software\\Quenby\\TLM", L"LastConv"), L"8");
 }
 
