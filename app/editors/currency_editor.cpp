@@ -50,8 +50,7 @@ CalendarDate dateOf(const platform::DateTime& now) {
 
 CurrencyEditor::CurrencyEditor(platform::Platform& platform, CurrencyTable& table, int precision,
                                std::filesystem::path installFolder)
-    : EditorDialog(platform, kFileEditorKeys),
-      platform_(platform),
+    : EditorDialog(platform, kFileEditorButtons, kOverwriteText, kDiscardText),
       table_(table),
       precision_(precision),
       installFolder_(std::move(installFolder)) {}
@@ -71,7 +70,7 @@ void CurrencyEditor::onInit(platform::Dialog& dialog) {
 }
 
 void CurrencyEditor::enterMode(platform::Dialog& dialog, Mode mode) {
-    mode_ = mode;
+    setMode(mode);
     const bool browsing = mode == Mode::Browsing;
     const bool adding = mode == Mode::Adding;
     dialog.show(res::kEditorNameBox, adding);
@@ -137,54 +136,37 @@ void CurrencyEditor::showRatio(platform::Dialog& dialog) {
     }
 }
 
-void CurrencyEditor::onCommand(platform::Dialog& dialog, int id, int code) {
-    if (code == platform::notify::kSelectionChange) {
-        if ((id == res::kEditorSourcePicker || id == res::kCurrencyBasePicker) &&
-            mode_ != Mode::Adding) {
-            showRatio(dialog);
-        }
-        return;
+void CurrencyEditor::onListChoice(platform::Dialog& dialog, int listId) {
+    if ((listId == res::kEditorSourcePicker || listId == res::kCurrencyBasePicker) &&
+        mode() != Mode::Adding) {
+        showRatio(dialog);
     }
-    if (code != platform::notify::kClicked) {
-        return;
+}
+
+void CurrencyEditor::onOtherButton(platform::Dialog& dialog, int id) {
+    if (id == res::kCurrencySourceToBase) {
+        setDirection(dialog, RateDirection::SourceToBase);
+    } else if (id == res::kCurrencyBaseToSource) {
+        setDirection(dialog, RateDirection::BaseToSource);
     }
-    switch (id) {
-        case res::kCurrencySourceToBase:
-            setDirection(dialog, RateDirection::SourceToBase);
-            return;
-        case res::kCurrencyBaseToSource:
-            setDirection(dialog, RateDirection::BaseToSource);
-            return;
-        case res::kEditorNew:
-            startAdding(dialog);
-            return;
-        case res::kEditorEdit:
-            enterMode(dialog, Mode::Editing);
-            dialog.setFocus(res::kEditorValueBox);  // the shown ratio stays to be changed
-            return;
-        case res::kEditorDelete:
-            deleteSelected(dialog);
-            return;
-        case res::kEditorApply:
-            if (mode_ == Mode::Editing) {
-                applyRate(dialog);
-            } else if (mode_ == Mode::Adding) {
-                applyNewCurrency(dialog);
-            }
-            return;
-        case res::kEditorDiscard:
-            enterMode(dialog, Mode::Browsing);
-            showRatio(dialog);
-            return;
-        case res::kCmdOk:
-            doneAfterAsking(dialog, kOverwriteText);
-            return;
-        case res::kCmdCancel:
-            cancelAfterAsking(dialog, kDiscardText);
-            return;
-        default:
-            return;
+}
+
+void CurrencyEditor::startEditing(platform::Dialog& dialog) {
+    enterMode(dialog, Mode::Editing);
+    dialog.setFocus(res::kEditorValueBox);
+}
+
+void CurrencyEditor::apply(platform::Dialog& dialog) {
+    if (mode() == Mode::Editing) {
+        applyRate(dialog);
+    } else {
+        applyNewCurrency(dialog);
     }
+}
+
+void CurrencyEditor::discard(platform::Dialog& dialog) {
+    enterMode(dialog, Mode::Browsing);
+    showRatio(dialog);
 }
 
 void CurrencyEditor::startAdding(platform::Dialog& dialog) {
@@ -295,15 +277,10 @@ FileResult CurrencyEditor::save(platform::Dialog& dialog, IfChangedOutside ifCha
     // The rows after the baseline go in the pickers' alphabetical order.
     const std::vector<int> order = itemDataInOrder(dialog, res::kEditorSourcePicker);
     const std::filesystem::path path = installFolder_ / kCurrencyFileName;
-    const EditedFileSave saved =
-        saveEditedCurrencies(path, table_, baselineName_, order, dateOf(platform_.localNow()),
-                             ifChanged);
-    if (saved.failedStep == EditedFileSave::Step::Create) {
-        refuse(platform_, dialog, kCannotOpenText);
-    } else if (!saved.ok() && saved.failedStep != EditedFileSave::Step::ChangedOutside) {
-        refuse(platform_, dialog, unableToWriteText(path));
-    }
-    return saved.result;
+    return reportSave(dialog,
+                      saveEditedCurrencies(path, table_, baselineName_, order,
+                                           dateOf(platform_.localNow()), ifChanged),
+                      kCannotOpenText);
 }
 
 }  // namespace tallimer::app

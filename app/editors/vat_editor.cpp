@@ -23,8 +23,9 @@ constexpr std::wstring_view kCancelEditCaption = L"Cancel Edit";
 }  // namespace
 
 VatEditor::VatEditor(platform::Platform& platform, NameValueList& vatList)
-    : EditorDialog(platform, {res::kCmdOk, res::kCmdCancel, res::kVatApply, res::kVatDiscard}),
-      platform_(platform),
+    : EditorDialog(platform,
+                   {res::kVatNew, res::kVatEdit, res::kVatDelete, res::kVatApply, res::kVatDiscard},
+                   {}, {}),
       vatList_(vatList) {}
 
 int VatEditor::run(platform::Dialog* parent) {
@@ -47,7 +48,7 @@ void VatEditor::onInit(platform::Dialog& dialog) {
     const bool any = vatList_.count() > 0;
     dialog.enable(res::kVatEdit, any);
     dialog.enable(res::kVatDelete, any);
-    editingExisting_ = false;
+    setMode(Mode::Browsing);
 }
 
 void VatEditor::enterBrowsing(platform::Dialog& dialog) {
@@ -105,46 +106,10 @@ void VatEditor::refillPicker(platform::Dialog& dialog) {
     showEntry(dialog, selectedIndex(dialog));
 }
 
-void VatEditor::onCommand(platform::Dialog& dialog, int id, int code) {
-    if (code == platform::notify::kSelectionChange) {
-        if (id == res::kVatNamePicker) {
-            onPickerChanged(dialog);
-        }
+void VatEditor::onListChoice(platform::Dialog& dialog, int listId) {
+    if (listId != res::kVatNamePicker) {
         return;
     }
-    if (code != platform::notify::kClicked) {
-        return;
-    }
-    switch (id) {
-        case res::kVatNew:
-            startNew(dialog);
-            return;
-        case res::kVatEdit:
-            startEdit(dialog);
-            return;
-        case res::kVatApply:
-            if (entering()) {
-                apply(dialog);
-            }
-            return;
-        case res::kVatDiscard:
-            discard(dialog);
-            return;
-        case res::kVatDelete:
-            deleteSelected(dialog);
-            return;
-        case res::kCmdOk:
-            ok(dialog);
-            return;
-        case res::kCmdCancel:
-            cancel(dialog);
-            return;
-        default:
-            return;
-    }
-}
-
-void VatEditor::onPickerChanged(platform::Dialog& dialog) {
     const int index = selectedIndex(dialog);
     if (index >= 0) {
         showEntry(dialog, index);
@@ -153,24 +118,22 @@ void VatEditor::onPickerChanged(platform::Dialog& dialog) {
     dialog.enable(res::kVatDelete, index >= 0);
 }
 
-void VatEditor::startNew(platform::Dialog& dialog) {
-    addingNew_ = true;
-    editingExisting_ = false;
+void VatEditor::startAdding(platform::Dialog& dialog) {
+    setMode(Mode::Adding);
     nameText_.clear();
     vatPercent_ = 0.0;
     showMembers(dialog);
     enterEntering(dialog);
 }
 
-void VatEditor::startEdit(platform::Dialog& dialog) {
+void VatEditor::startEditing(platform::Dialog& dialog) {
     const int index = selectedIndex(dialog);
     if (index < 0) {
         return;
     }
     nameText_ = std::wstring(*vatList_.nameAt(index));
     editIndex_ = index;
-    editingExisting_ = true;
-    addingNew_ = false;
+    setMode(Mode::Editing);
     showMembers(dialog);
     enterEntering(dialog);
 }
@@ -187,7 +150,7 @@ void VatEditor::apply(platform::Dialog& dialog) {
     vatPercent_ = *percent;
     const std::wstring typed = dialog.text(res::kVatPercentBox, kPercentChars);
     const VatEntryProblem problem =
-        checkVatEntry(vatList_, {nameText_, vatPercent_, typed, addingNew_});
+        checkVatEntry(vatList_, {nameText_, vatPercent_, typed, mode() == Mode::Adding});
     if (problem == VatEntryProblem::NotStorable) {
         refuse(platform_, dialog, vatEntryProblemText(problem));
         return;
@@ -197,21 +160,19 @@ void VatEditor::apply(platform::Dialog& dialog) {
                              platform::MessageButtons::Ok, platform::MessageIcon::None);
         return;
     }
-    if (editingExisting_) {
+    if (mode() == Mode::Editing) {
         vatList_.replaceAt(editIndex_, nameText_, typed);
     } else {
         vatList_.append(nameText_, typed);
     }
-    addingNew_ = false;
-    editingExisting_ = false;
+    setMode(Mode::Browsing);
     markChanged();
     enterBrowsing(dialog);
     refillPicker(dialog);
 }
 
 void VatEditor::discard(platform::Dialog& dialog) {
-    addingNew_ = false;
-    editingExisting_ = false;
+    setMode(Mode::Browsing);
     enterBrowsing(dialog);
     refillPicker(dialog);
 }
@@ -226,8 +187,8 @@ void VatEditor::deleteSelected(platform::Dialog& dialog) {
     refillPicker(dialog);
 }
 
-void VatEditor::ok(platform::Dialog& dialog) {
-    if (entering()) {
+void VatEditor::done(platform::Dialog& dialog) {
+    if (!browsing()) {
         return;  // OK waits for Apply Changes or Discard Changes
     }
     if (changed()) {
@@ -251,7 +212,7 @@ FileResult VatEditor::save(platform::Dialog& dialog, IfChangedOutside ifChanged)
 }
 
 void VatEditor::cancel(platform::Dialog& dialog) {
-    if (entering()) {
+    if (!browsing()) {
         return;
     }
     if (changed()) {
