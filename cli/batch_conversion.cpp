@@ -1,20 +1,19 @@
 #include "cli/batch_conversion.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "cli/json_lines.h"
+#include "cli/line_reader.h"
+#include "cli/stream_text.h"
 #include "core/conversion_engine.h"
-#include "core/number_formatter.h"
 
 namespace tallimer {
 namespace {
 
-constexpr std::size_t kChunkSize = 1 << 16;
 constexpr std::size_t kFlushSize = 1 << 16;
-// A value text longer than this is cut there; the value box itself holds far less, and an
-// endless line must not eat the memory.
+// A value text longer than this is cut there; the value box itself holds far less.
 constexpr std::size_t kMaxLineLength = 1 << 16;
 
 class BatchConverter {
@@ -23,67 +22,65 @@ class BatchConverter {
         pending_.reserve(kFlushSize + 4096);
     }
 
-    void convertLine(std::string_view line) {
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+    bool convertLine(std::string_view line) {
+        ++lineNumber_;
         const double value = ConversionEngine::parseValue(line, job_.useCommas);
         static const ConversionData kNoData;
-        const ConversionOutput result =
-            ConversionEngine::convertValue(job_.category, job_.sourceIndex, job_.targetIndex, value,
-                                           job_.data != nullptr ? *job_.data : kNoData);
+        ConversionOutput result;
+        if (std::isfinite(value)) {
+            result =
+                ConversionEngine::convertValue(job_.category, job_.sourceIndex, job_.targetIndex,
+                                               value, job_.data != nullptr ? *job_.data : kNoData);
+        } else if (outcome_.refusedLines++ == 0) {
+            outcome_.firstRefusedLine = lineNumber_;
+        }
         if (job_.json) {
             appendJson(value, result);
-        } else if (result.hasOutput) {
-            pending_ += NumberFormatter::formatResultText(result.value, job_.category,
-                                                          job_.precision, job_.useCommas);
-            if (job_.vatRate) {
-                pending_ += '\t';
-                pending_ += NumberFormatter::formatResultText(
-                    ConversionEngine::addVat(result.value, *job_.vatRate), job_.category,
-                    job_.precision, job_.useCommas);
+        } else {
+            if (result.hasOutput) {
+                pending_ += text(result.value);
+                if (job_.vatRate) {
+                    pending_ += '\t';
+                    pending_ += text(ConversionEngine::addVat(result.value, *job_.vatRate));
+                }
             }
-        }
-        if (!job_.json) {
             pending_ += '\n';
         }
         if (pending_.size() >= kFlushSize) {
             flush();
         }
+        return !failed_;
     }
 
     bool flush() {
-        if (!pending_.empty() &&
-            std::fwrite(pending_.data(), 1, pending_.size(), out_) != pending_.size()) {
+        if (!pending_.empty() && !writeText(out_, pending_)) {
             failed_ = true;
         }
         pending_.clear();
         return !failed_;
     }
 
-    bool failed() const { return failed_; }
+    BatchOutcome& outcome() { return outcome_; }
 
   private:
+    std::string text(double value) const {
+        return formatResultDigits(value, job_.category, job_.precision, job_.useCommas,
+                                  job_.digits);
+    }
+
     void appendJson(double value, const ConversionOutput& result) {
-        std::string text;
+        std::string resultText;
         std::string withVat;
-        if (result.hasOutput) {
-            text = NumberFormatter::formatResultText(result.value, job_.category, job_.precision,
-                                                     job_.useCommas);
-            if (job_.vatRate) {
-                withVat = NumberFormatter::formatResultText(
-                    ConversionEngine::addVat(result.value, *job_.vatRate), job_.category,
-                    job_.precision, job_.useCommas);
-            }
-        }
         JsonResult line;
         line.category = job_.categoryName;
         line.value = value;
         line.from = job_.fromName;
         line.to = job_.toName;
         if (result.hasOutput) {
-            line.result = text;
+            resultText = text(result.value);
+            line.result = resultText;
             if (job_.vatRate) {
+                withVat = text(ConversionEngine::addVat(result.value, *job_.vatRate));
                 line.withVat = withVat;
             }
         }
@@ -95,51 +92,20 @@ class BatchConverter {
     std::FILE* out_;
     std::string pending_;
     bool failed_ = false;
+    std::size_t lineNumber_ = 0;
+    BatchOutcome outcome_;
 };
 
 }  // namespace
 
-bool convertBatch(const BatchJob& job, std::FILE* in, std::FILE* out) {
+BatchOutcome convertBatch(const BatchJob& job, std::FILE* in, std::FILE* out) {
     BatchConverter converter(job, out);
-    std::vector<char> chunk(kChunkSize);
-    std::string carried;    // the start of a line that continues in the next chunk
-    bool lineOpen = false;  // carried holds an unfinished line (possibly cut short)
-    auto carry = [&carried](std::string_view part) {
-        if (carried.size() < kMaxLineLength) {
-            carried.append(part.substr(0, kMaxLineLength - carried.size()));
-        }
-    };
-
-    while (!converter.failed()) {
-        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), in);
-        if (got == 0) {
-            break;
-        }
-        std::string_view rest(chunk.data(), got);
-        for (std::size_t newline = rest.find('\n'); newline != std::string_view::npos;
-             newline = rest.find('\n')) {
-            std::string_view line = rest.substr(0, newline);
-            rest.remove_prefix(newline + 1);
-            if (lineOpen) {
-                carry(line);
-                converter.convertLine(carried);
-                carried.clear();
-                lineOpen = false;
-            } else {
-                converter.convertLine(line.substr(0, kMaxLineLength));
-            }
-        }
-        if (!rest.empty()) {
-            carry(rest);
-            lineOpen = true;
-        }
-    }
-    if (lineOpen && !converter.failed()) {
-        converter.convertLine(carried);  // last line without a line break
-    }
-    const bool readFailed = std::ferror(in) != 0;
+    const bool read = forEachLine(
+        in, kMaxLineLength, [&](std::string_view line) { return converter.convertLine(line); });
     const bool written = converter.flush() && std::fflush(out) == 0;
-    return written && !readFailed;
+    BatchOutcome& outcome = converter.outcome();
+    outcome.ok = read && written;
+    return outcome;
 }
 
 }  // namespace tallimer

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
-#include "cli/quoted_name.h"
+#include "query/display_text.h"
+#include "query/result_digits.h"
 
 namespace tallimer {
 namespace {
@@ -10,7 +11,7 @@ bool isDigit(char c) {
 }
 
 bool looksLikeOption(std::string_view arg) {
-    return arg.size() >= 2 && arg[0] == '-' && !isDigit(arg[1]) && arg[1] != '.';
+    return arg.size() >= 2 && arg[0] == '-' && !isDigit(arg[1]) && arg[1] != '.' && arg != "->";
 }
 
 // A whole number from 2 to 5 and nothing else.
@@ -23,6 +24,18 @@ std::optional<int> readPrecision(std::string_view text) {
         return std::nullopt;
     }
     return precision;
+}
+
+// A whole number from 1 to 17 and nothing else.
+std::optional<int> readSignificantDigits(std::string_view text) {
+    if (text.empty() || text.size() > 2 || !isDigit(text[0]) || !isDigit(text.back())) {
+        return std::nullopt;
+    }
+    const int digits = text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
+    if (digits < kMinSignificantDigits || digits > kMaxSignificantDigits) {
+        return std::nullopt;
+    }
+    return digits;
 }
 
 // A whole number of seconds from 1 to kMaxTimeoutSeconds and nothing else.
@@ -79,6 +92,20 @@ class Parser {
             result_.ok = true;
             return result_;
         }
+        if (result_.options.namesRequested) {
+            if (positionals.size() > 2) {
+                error_ = "--names takes at most a category and a unit";
+                return failure();
+            }
+            if (!positionals.empty()) {
+                result_.options.listCategory = std::string(positionals[0]);
+            }
+            if (positionals.size() == 2) {
+                result_.options.namesFrom = std::string(positionals[1]);
+            }
+            result_.ok = true;
+            return result_;
+        }
         if (result_.options.updateRequested) {
             if (positionals.size() > 1 || (result_.options.updateUrl && !positionals.empty())) {
                 error_ = "--update takes at most one URL";
@@ -90,19 +117,31 @@ class Parser {
             result_.ok = true;
             return result_;
         }
+        if (result_.options.significantDigits && result_.options.exact) {
+            error_ = "--sig and --exact do not go together";
+            return failure();
+        }
+        if (result_.options.queryLines) {
+            if (!positionals.empty() || result_.options.allUnits) {
+                error_ = "--query - reads its queries from standard input, one a line";
+                return failure();
+            }
+            result_.ok = true;
+            return result_;
+        }
+        result_.options.words.assign(positionals.begin(), positionals.end());
         if (result_.options.allUnits) {
             return takeAllUnitsArguments(positionals);
         }
-        if (positionals.size() != 3) {
-            error_ = positionals.empty()
-                         ? "expected VALUE FROM TO"
-                         : "expected VALUE FROM TO, got " + std::to_string(positionals.size()) +
-                               " argument" + (positionals.size() == 1 ? "" : "s");
+        if (positionals.empty()) {
+            error_ = "expected VALUE FROM TO";
             return failure();
         }
-        result_.options.value = positionals[0];
-        result_.options.fromUnit = positionals[1];
-        result_.options.toUnit = positionals[2];
+        if (positionals.size() == 3) {
+            result_.options.value = positionals[0];
+            result_.options.fromUnit = positionals[1];
+            result_.options.toUnit = positionals[2];
+        }
         result_.ok = true;
         return result_;
     }
@@ -156,7 +195,19 @@ class Parser {
             }
             options.precision = readPrecision(*value);
             if (!options.precision) {
-                error_ = "precision must be a whole number from 2 to 5, not " + quoted(*value);
+                error_ = "precision must be a whole number from 2 to 5, not " + quotedName(*value);
+                return false;
+            }
+            return true;
+        }
+        if (name == "--sig") {
+            const std::optional<std::string_view> value = optionValue(name, attached);
+            if (!value) {
+                return false;
+            }
+            options.significantDigits = readSignificantDigits(*value);
+            if (!options.significantDigits) {
+                error_ = "--sig takes a whole number from 1 to 17, not " + quotedName(*value);
                 return false;
             }
             return true;
@@ -169,9 +220,21 @@ class Parser {
             options.updateTimeout = readTimeout(*value);
             if (!options.updateTimeout) {
                 error_ = "timeout must be a whole number of seconds from 1 to " +
-                         std::to_string(kMaxTimeoutSeconds) + ", not " + quoted(*value);
+                         std::to_string(kMaxTimeoutSeconds) + ", not " + quotedName(*value);
                 return false;
             }
+            return true;
+        }
+        if (name == "--query") {
+            const std::optional<std::string_view> value = optionValue(name, attached);
+            if (!value) {
+                return false;
+            }
+            if (*value != "-") {
+                error_ = "--query - reads its queries from standard input, one a line";
+                return false;
+            }
+            options.queryLines = true;
             return true;
         }
         if (name == "--data" || name == "--registry" || name == "--vat") {
@@ -206,7 +269,7 @@ class Parser {
         if (attached) {
             error_ = "option " + std::string(name) + " takes no value";
             if (!arg.starts_with("--")) {
-                error_ = "unknown option " + quoted(arg);
+                error_ = "unknown option " + quotedName(arg);
             }
             return false;
         }
@@ -214,6 +277,8 @@ class Parser {
             options.showHelp = true;
         } else if (name == "--list") {
             options.listRequested = true;
+        } else if (name == "--names") {
+            options.namesRequested = true;
         } else if (name == "--commas") {
             options.useCommas = true;
         } else if (name == "--no-commas") {
@@ -224,8 +289,12 @@ class Parser {
             options.allUnits = true;
         } else if (name == "--json") {
             options.json = true;
+        } else if (name == "--british") {
+            options.british = true;
+        } else if (name == "--exact") {
+            options.exact = true;
         } else {
-            error_ = "unknown option " + quoted(arg);
+            error_ = "unknown option " + quotedName(arg);
             return false;
         }
         return true;

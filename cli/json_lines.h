@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "query/query_refusal.h"
+
 namespace tallimer {
 
 // One result of tlm --json. Texts are UTF-8.
@@ -21,5 +23,11 @@ struct JsonResult {
 // {"category":"Length","value":1,"from":"Miles","to":"Kilometers","result":"1.60934","note":""}
 // A value that is no finite number is null, as JSON has no infinity.
 void appendJsonResult(std::string& out, const JsonResult& result);
+
+// Appends a refusal as one line of JSON: its headlines and the units offered instead,
+// {"error":"unknown unit \"kilometrs\"; did you mean \"Kilometers\" (Length)?",
+//  "candidates":[{"unit":"Kilometers","category":"Length"}]}
+// (a Custom conversion offered also names its target: "to").
+void appendJsonError(std::string& out, const QueryRefusal& refusal);
 
 }  // namespace tallimer

@@ -1,19 +1,15 @@
 #include "cli/tlm_data.h"
 
+#include "cli/stream_text.h"
 #include "cli/utf8_text.h"
 #include "core/number_text.h"
-#include "currency/currency_reader.h"
-#include "custom/custom_reader.h"
+#include "query/display_text.h"
 #include "settings/settings_paths.h"
 #include "settings/settings_store.h"
 #include "storage/text_codec.h"
 
 namespace tallimer {
 namespace {
-
-bool writeText(std::FILE* stream, std::string_view text) {
-    return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-}
 
 bool namesCurrency(const UnitDirectory& directory, const std::optional<std::string>& category) {
     if (!category) {
@@ -35,30 +31,11 @@ bool TlmData::load(const TlmOptions& options, std::string& error) {
     environment_.defaultUseCommas = settings.useCommas;
     const std::filesystem::path& folder = settings.installFolder;
 
-    (void)loadCustomFile(folder, customTable_);  // a missing file leaves it empty
-    environment_.data.custom = &customTable_;
-    DirectoryCategory& custom = *environment_.directory.category(category::kCustom);
-    custom.unitNames.clear();
-    custom.targetNames.clear();
-    for (int entry = 0; entry < customTable_.count(); ++entry) {
-        custom.unitNames.push_back(toUtf8(customTable_.sourceUnitOf(entry).str()));
-        custom.targetNames.push_back(toUtf8(customTable_.destinationUnitOf(entry).str()));
-    }
-
-    const int currencyResult = loadCurrencyFile(folder, currencyTable_).code;
-    DirectoryCategory& currency = *environment_.directory.category(category::kCurrency);
-    currency.unitNames.clear();
-    if (currencyResult == 0) {
-        currencySource_.refresh(currencyTable_);
-        environment_.data.currency = currencySource_.view(true);
-        for (const CurrencyRow& row : currencyTable_.rows()) {
-            currency.unitNames.push_back(toUtf8(row.name));
-        }
-    } else {
-        currencyTable_.clear();
-        environment_.data.currency = {};
+    const int currencyResult =
+        loadUserTables(folder, tables_, environment_.directory, environment_.data);
+    if (currencyResult != 0) {
         currencyProblem_ = "tlm: error opening currency file " +
-                           (folder / kCurrencyFileName).string() +
+                           escapeControls((folder / kCurrencyFileName).string()) +
                            "; currency conversions are not available (error code " +
                            std::to_string(currencyResult) + ")\n";
     }
@@ -88,14 +65,15 @@ bool TlmData::chooseVat(const std::string& name, const std::filesystem::path& fo
         }
     }
     if (index < 0) {
-        error = "tlm: no VAT rate named \"" + name + "\" in " + path.string();
+        error =
+            "tlm: no VAT rate named " + quotedName(name) + " in " + escapeControls(path.string());
         if (vatList_.count() == 0) {
             error += " (the list is empty or missing)\n";
         } else {
             error += "; the rates are:\n";
             for (int i = 0; i < vatList_.count(); ++i) {
-                error += "  " + toUtf8(*vatList_.nameAt(i)) + " (" + toUtf8(*vatList_.valueAt(i)) +
-                         ")\n";
+                error += "  " + escapeControls(toUtf8(*vatList_.nameAt(i))) + " (" +
+                         escapeControls(toUtf8(*vatList_.valueAt(i))) + ")\n";
             }
         }
         return false;

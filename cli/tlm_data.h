@@ -4,10 +4,8 @@
 
 #include "cli/command_line.h"
 #include "cli/tlm_program.h"
-#include "currency/currency_rates_view.h"
-#include "currency/currency_table.h"
-#include "custom/custom_table.h"
 #include "lists/name_value_list.h"
+#include "query/user_tables.h"
 
 namespace tallimer {
 
@@ -29,10 +27,8 @@ class TlmData {
     bool chooseVat(const std::string& name, const std::filesystem::path& folder,
                    std::string& error);
 
-    CustomTable customTable_;
-    CurrencyTable currencyTable_;
+    UserTables tables_;
     NameValueList vatList_;
-    CurrencyRatesSource currencySource_;
     TlmEnvironment environment_;
     std::string currencyProblem_;
 };

@@ -2,25 +2,21 @@
 
 #include <cerrno>
 #include <cstring>
-#include <optional>
 #include <string>
+#include <vector>
 
-#include "cli/all_units.h"
+#include "cli/answer_output.h"
 #include "cli/batch_conversion.h"
 #include "cli/json_lines.h"
-#include "cli/source_unit.h"
-#include "cli/unit_resolver.h"
+#include "cli/query_lines.h"
+#include "cli/stream_text.h"
 #include "cli/usage_text.h"
-#include "cli/utf8_text.h"
-#include "core/conversion_engine.h"
-#include "core/number_formatter.h"
+#include "query/accepted_names.h"
+#include "query/display_text.h"
+#include "query/query_engine.h"
 
 namespace tallimer {
 namespace {
-
-bool writeText(std::FILE* out, std::string_view text) {
-    return std::fwrite(text.data(), 1, text.size(), out) == text.size();
-}
 
 // The exit code once the results are written; a failed write (a full disk, a closed pipe) is
 // said on standard error, not just in the exit code.
@@ -44,8 +40,8 @@ std::string categoryNamesLine(const UnitDirectory& directory) {
 }
 
 int unknownCategory(const UnitDirectory& directory, std::string_view typed, std::FILE* err) {
-    const std::string message = "tlm: unknown category \"" + std::string(typed) +
-                                "\"; the categories are: " + categoryNamesLine(directory) +
+    const std::string message = "tlm: unknown category " + quotedName(typed) +
+                                "; the categories are: " + categoryNamesLine(directory) +
                                 " (or their short labels)\n";
     writeText(err, message);
     return kExitUsage;
@@ -65,9 +61,10 @@ int listNames(const TlmOptions& options, const TlmEnvironment& environment, std:
             return unknownCategory(environment.directory, *options.listCategory, err);
         }
         for (std::size_t i = 0; i < category->unitNames.size(); ++i) {
-            text += category->unitNames[i];
+            text += escapeControls(category->unitNames[i]);
             if (i < category->targetNames.size()) {
-                text += " -> " + category->targetNames[i];  // Custom: what each entry converts to
+                // Custom: what each entry converts to
+                text += " -> " + escapeControls(category->targetNames[i]);
             }
             text += "\n";
         }
@@ -75,81 +72,102 @@ int listNames(const TlmOptions& options, const TlmEnvironment& environment, std:
     return finish(out, err, writeText(out, text));
 }
 
-// The note line: the target unit's note, the custom entry's comment, or the update date of the
-// currency rates.
-std::string noteLine(CategoryId category, const ConversionOutput& result,
-                     const ConversionData& data) {
-    if (category == category::kCurrency) {
-        return toUtf8(ConversionEngine::currencyNote(data.currency.updatedText));
+// tlm --names: what completion offers, one a line.
+int listAcceptedNames(const TlmOptions& options, const TlmEnvironment& environment, std::FILE* out,
+                      std::FILE* err) {
+    const DirectoryCategory* category = nullptr;
+    if (options.listCategory) {
+        category = findCategory(environment.directory, *options.listCategory);
+        if (category == nullptr) {
+            return unknownCategory(environment.directory, *options.listCategory, err);
+        }
     }
-    return toUtf8(result.note);
-}
-
-struct OutputStyle {
-    int precision = 5;
-    bool useCommas = false;
-};
-
-// The result text (and with --vat the VAT line's text) of one conversion, or nothing when the
-// units give none.
-std::optional<std::string> resultText(const ConversionOutput& result, CategoryId category,
-                                      const OutputStyle& style) {
-    if (!result.hasOutput) {
-        return std::nullopt;
-    }
-    return NumberFormatter::formatResultText(result.value, category, style.precision,
-                                             style.useCommas);
-}
-
-std::optional<std::string> vatText(const ConversionOutput& result, CategoryId category,
-                                   const OutputStyle& style, const TlmEnvironment& environment) {
-    if (!result.hasOutput || !environment.vatRate) {
-        return std::nullopt;
-    }
-    return NumberFormatter::formatResultText(
-        ConversionEngine::addVat(result.value, *environment.vatRate), category, style.precision,
-        style.useCommas);
-}
-
-// tlm --all: one "unit<TAB>result" line (or JSON line) for every unit of FROM's category.
-int runAllUnits(const TlmOptions& options, const TlmEnvironment& environment,
-                const DirectoryCategory* onlyCategory, const OutputStyle& style, std::FILE* out,
-                std::FILE* err) {
-    const SourceUnit source =
-        resolveSourceUnit(environment.directory, onlyCategory, options.fromUnit);
-    if (!source.ok) {
-        writeText(err, source.error);
-        return kExitUsage;
-    }
-    const CategoryId id = source.category->id;
-    if (environment.vatRate && id != category::kCurrency) {
-        writeText(err, "tlm: --vat applies to Currency conversions only\n");
-        return kExitUsage;
-    }
-    const double value =
-        ConversionEngine::parseValue(std::string_view(options.value), style.useCommas);
-    const std::string& from = source.category->unitNames[static_cast<std::size_t>(source.index)];
+    const std::vector<std::string> names =
+        options.namesFrom && category != nullptr
+            ? customTargetsOf(*category, *options.namesFrom)
+            : acceptedNames(environment.directory,
+                            category != nullptr ? category->id : kNoCategory);
     std::string text;
-    for (const AllUnitsRow& row :
-         convertToAllUnits(*source.category, source.index, value, environment.data)) {
-        const std::optional<std::string> result = resultText(row.result, id, style);
-        const std::optional<std::string> withVat = vatText(row.result, id, style, environment);
-        const std::string note = noteLine(id, row.result, environment.data);
-        if (options.json) {
-            JsonResult line{source.category->name, value, from, row.unit, result, withVat, note};
-            appendJsonResult(text, line);
-            continue;
-        }
-        text += row.unit + "\t" + result.value_or("");
-        if (withVat) {
-            text += "\t" + *withVat;
-        }
-        if (options.verbose) {
-            text += "\t" + note;
-        }
-        text += '\n';
+    for (const std::string& name : names) {
+        text += name + "\n";
     }
     return finish(out, err, writeText(out, text));
+}
+
+// A query that gives no answer: its message and candidates on standard error, or with --json
+// as one JSON object on standard output.
+int refuse(const QueryRefusal& refusal, bool json, std::FILE* out, std::FILE* err) {
+    if (json) {
+        std::string line;
+        appendJsonError(line, refusal);
+        const int status = finish(out, err, writeText(out, line));
+        return status == kExitOk ? kExitUsage : status;
+    }
+    writeText(err, refusal.text("tlm: "));
+    return kExitUsage;
+}
+
+// tlm - FROM TO: the units once, then one result line per value line.
+int runBatch(const TlmOptions& options, const QueryAnswer& units, const QuerySettings& settings,
+             const TlmEnvironment& environment, std::FILE* in, std::FILE* out, std::FILE* err) {
+    if (units.everyUnit || units.mixedSource || units.targets.size() != 1 ||
+        units.targets.front().mixed()) {
+        writeText(err, "tlm: \"-\" converts each value from one unit to one other unit\n");
+        return kExitUsage;
+    }
+    const QueryTarget& target = units.targets.front();
+    BatchJob job;
+    job.category = units.category;
+    job.sourceIndex = units.sourceIndex;
+    job.targetIndex = target.units.front();
+    if (units.category == category::kCustom) {
+        job.sourceIndex = job.targetIndex;  // a conversion goes by its entry alone
+    }
+    job.precision = settings.precision;
+    job.useCommas = settings.useCommas;
+    job.digits = settings.digits;
+    job.data = &environment.data;
+    job.vatRate = settings.vatRate;
+    job.json = options.json;
+    job.categoryName = units.categoryName;
+    job.fromName = units.sourceName;
+    job.toName = target.unitName;
+    job.note = target.note();
+    const BatchOutcome outcome = convertBatch(job, in, out);
+    if (!outcome.ok) {
+        writeText(err, "tlm: reading the values or writing the results failed\n");
+        return kExitOutputFailed;
+    }
+    if (options.verbose && !options.json &&
+        finish(out, err, writeText(out, escapeControls(target.note()) + "\n")) != kExitOk) {
+        return kExitOutputFailed;
+    }
+    if (outcome.refusedLines > 0) {
+        writeText(err, "tlm: line " + std::to_string(outcome.firstRefusedLine) +
+                           " is not a finite number" +
+                           (outcome.refusedLines > 1
+                                ? " (nor are " + std::to_string(outcome.refusedLines - 1) + " more)"
+                                : std::string()) +
+                           "\n");
+        return kExitUsage;
+    }
+    return kExitOk;
+}
+
+QuerySettings settingsFor(const TlmOptions& options, const TlmEnvironment& environment,
+                          const DirectoryCategory* onlyCategory) {
+    QuerySettings settings;
+    settings.precision = options.precision.value_or(environment.defaultPrecision);
+    settings.useCommas = options.useCommas.value_or(environment.defaultUseCommas);
+    if (options.significantDigits) {
+        settings.digits = {ResultDigits::Style::significant, *options.significantDigits};
+    } else if (options.exact) {
+        settings.digits.style = ResultDigits::Style::exact;
+    }
+    settings.british = options.british;
+    settings.onlyCategory = onlyCategory != nullptr ? onlyCategory->id : kNoCategory;
+    settings.vatRate = environment.vatRate;
+    return settings;
 }
 
 }  // namespace
@@ -162,7 +180,9 @@ int runTlm(const TlmOptions& options, const TlmEnvironment& environment, std::FI
     if (options.listRequested) {
         return listNames(options, environment, out, err);
     }
-
+    if (options.namesRequested) {
+        return listAcceptedNames(options, environment, out, err);
+    }
     const DirectoryCategory* onlyCategory = nullptr;
     if (options.category) {
         onlyCategory = findCategory(environment.directory, *options.category);
@@ -170,90 +190,34 @@ int runTlm(const TlmOptions& options, const TlmEnvironment& environment, std::FI
             return unknownCategory(environment.directory, *options.category, err);
         }
     }
-    const OutputStyle style{options.precision.value_or(environment.defaultPrecision),
-                            options.useCommas.value_or(environment.defaultUseCommas)};
-    if (options.allUnits) {
-        return runAllUnits(options, environment, onlyCategory, style, out, err);
-    }
-    const UnitResolution units =
-        resolveUnits(environment.directory, onlyCategory, options.fromUnit, options.toUnit);
-    if (!units.ok) {
-        writeText(err, units.error);
-        return kExitUsage;
-    }
+    const QuerySettings settings = settingsFor(options, environment, onlyCategory);
+    const QueryEngine engine(environment.directory, environment.data);
+    const OutputStyle style{options.json, options.verbose};
 
-    if (environment.vatRate && units.category != category::kCurrency) {
-        writeText(err, "tlm: --vat applies to Currency conversions only\n");
-        return kExitUsage;
-    }
-    const int precision = style.precision;
-    const bool useCommas = style.useCommas;
-    const DirectoryCategory& category = *environment.directory.category(units.category);
-    const std::string& fromName = category.unitNames[static_cast<std::size_t>(units.sourceIndex)];
-    const std::string& toName =
-        (category.targetNames.empty()
-             ? category.unitNames
-             : category.targetNames)[static_cast<std::size_t>(units.targetIndex)];
-
-    if (options.value == "-") {
-        BatchJob job;
-        job.category = units.category;
-        job.sourceIndex = units.sourceIndex;
-        job.targetIndex = units.targetIndex;
-        job.precision = precision;
-        job.useCommas = useCommas;
-        job.data = &environment.data;
-        job.vatRate = environment.vatRate;
-        job.json = options.json;
-        if (options.json) {
-            const ConversionOutput sample = ConversionEngine::convertValue(
-                units.category, units.sourceIndex, units.targetIndex, 0.0, environment.data);
-            job.categoryName = category.name;
-            job.fromName = fromName;
-            job.toName = toName;
-            job.note = noteLine(units.category, sample, environment.data);
-        }
-        if (!convertBatch(job, in, out)) {
-            writeText(err, "tlm: reading the values or writing the results failed\n");
+    if (options.queryLines) {
+        const QueryLinesOutcome outcome = answerQueryLines(engine, settings, style, in, out);
+        if (!outcome.ok) {
+            writeText(err, "tlm: reading the queries or writing the answers failed\n");
             return kExitOutputFailed;
         }
-        if (options.verbose && !options.json) {
-            const ConversionOutput sample = ConversionEngine::convertValue(
-                units.category, units.sourceIndex, units.targetIndex, 0.0, environment.data);
-            const std::string note = noteLine(units.category, sample, environment.data) + "\n";
-            return finish(out, err, writeText(out, note));
-        }
-        return kExitOk;
+        return outcome.anyFailed ? kExitUsage : kExitOk;
     }
-
-    const double value = ConversionEngine::parseValue(std::string_view(options.value), useCommas);
-    const ConversionOutput result = ConversionEngine::convertValue(
-        units.category, units.sourceIndex, units.targetIndex, value, environment.data);
-    if (!result.hasOutput) {
+    std::vector<std::string_view> words(options.words.begin(), options.words.end());
+    const QueryAnswer answer =
+        options.allUnits ? engine.answerEveryUnit(options.value, options.fromUnit, settings)
+                         : engine.answerArguments(words, settings);
+    if (!answer.ok()) {
+        return refuse(answer.refusal, options.json, out, err);
+    }
+    if (!options.allUnits && words.front() == "-") {
+        return runBatch(options, answer, settings, environment, in, out, err);
+    }
+    if (!answer.everyUnit && answer.targets.size() == 1 && !answer.targets.front().hasResult) {
         writeText(err, "tlm: these units give no conversion\n");
         return kExitUsage;
     }
-    if (options.json) {
-        const std::optional<std::string> resultLine = resultText(result, units.category, style);
-        const std::optional<std::string> withVat =
-            vatText(result, units.category, style, environment);
-        const std::string note = noteLine(units.category, result, environment.data);
-        std::string line;
-        appendJsonResult(line, {category.name, value, fromName, toName, resultLine, withVat, note});
-        return finish(out, err, writeText(out, line));
-    }
-    std::string text =
-        NumberFormatter::formatResultText(result.value, units.category, precision, useCommas);
-    text += '\n';
-    if (environment.vatRate) {
-        text += NumberFormatter::formatResultText(
-            ConversionEngine::addVat(result.value, *environment.vatRate), units.category, precision,
-            useCommas);
-        text += '\n';
-    }
-    if (options.verbose) {
-        text += noteLine(units.category, result, environment.data) + "\n";
-    }
+    std::string text;
+    appendAnswer(text, answer, style);
     return finish(out, err, writeText(out, text));
 }
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "cli/command_line.h"
-#include "cli/unit_directory.h"
 #include "core/conversion_data.h"
+#include "query/unit_directory.h"
 
 namespace tallimer {
 
@@ -23,8 +23,9 @@ struct TlmEnvironment {
     std::optional<double> vatRate;
 };
 
-// Runs tlm for parsed options; in feeds "-" batches. Returns the exit status: 0 success,
-// 2 for an unknown, ambiguous or cross-category name, 1 when the output could not be written.
+// Runs tlm for parsed options; in feeds "-" batches and --query -. Returns the exit status:
+// 0 success, 2 for an unknown, ambiguous or cross-category name or a query that cannot be
+// answered, 1 when the output could not be written.
 int runTlm(const TlmOptions& options, const TlmEnvironment& environment, std::FILE* in,
            std::FILE* out, std::FILE* err);
 

@@ -4,8 +4,10 @@ namespace tallimer {
 
 std::string_view tlmUsageText() {
     return R"(Usage: tlm [OPTIONS] VALUE FROM TO
+       tlm [OPTIONS] QUERY...         ("10 km to mi", 1 mi km ft, 5 ft 3 in cm)
        tlm [OPTIONS] - FROM TO        (values from standard input, one a line)
        tlm [OPTIONS] --all VALUE FROM (VALUE in every unit of FROM's category)
+       tlm [OPTIONS] --query -        (queries from standard input, one a line)
        tlm --list [CATEGORY]
        tlm --update [--timeout SECONDS] [URL]
        tlm --help
@@ -30,6 +32,20 @@ categories fit, the one where both names match exactly wins. Currency units
 are the rows of tlm_curr.txt; for Custom, FROM is the source unit and TO the
 destination unit of one conversion of tlm_cust.txt (tlm --list Custom).
 
+A QUERY is typed as it is said, in one argument or several: a value, its unit,
+then the targets. Units go by their names as above, by symbols and aliases
+(km, mi, ft, in, sqft, l, gal, oz, lb, kg, °C, F, K, mph, km/h, kWh, N·m, psi,
+MB ...; case counts only where it carries meaning: mm/Mm, K/k, B/b) and, for
+Currency, by ISO code or symbol (USD, eur, $, €, £, ¥). "to", "in", "as",
+"into", "->" or "=" may stand before the targets; several targets print one
+"unit<TAB>result" line each ("1 mi to km, ft"). Values may be fractions (1/2,
+1 3/8) and mixed units (5 ft 3 in, 5'3"); "ft;in" or "to ft in" asks for a
+mixed result (5 ft 10.87 in) in Length, Weight, Fluids and Volume. A shared
+name is read as the rest of the query suggests; US before British units unless
+--british or the other unit is British. No target: every unit, as --all. An
+unknown name is answered with the nearest names. VALUE FROM TO that the rules
+above for FROM and TO answer keeps that answer.
+
 Options:
   -c, --category NAME   look both units up in this category only; NAME is the
                         full name or the short label, any case ("Length", "len")
@@ -39,6 +55,11 @@ Options:
                         reading VALUE
       --no-commas       no grouping (the default unless the stored setting
                         says otherwise)
+      --sig N           results to N significant digits, 1 to 17, in plain or
+                        exponent form as needed (6.21)
+      --exact           results in the shortest text that reads back as the
+                        same number (6.2137119223733395)
+      --british         gal, pt, qt, cup, mpg ... mean the British units
       --vat NAME        Currency only: also print the value with the VAT rate
                         NAME of vat.txt added, on a second line (with "-",
                         after a tab on each result line)
@@ -55,7 +76,16 @@ Options:
       --json            print each result as one line of JSON: category,
                         value (the number read; null when not finite), from,
                         to, result (null when there is none), with_vat (with
-                        --vat) and note; for single, "-" and --all results
+                        --vat) and note; for single, "-", --all and query
+                        results. A refusal is one line on standard output:
+                        {"error":...,"candidates":[{"unit":...,"category":...}]}
+      --query -         answer one query a line from standard input, one line
+                        each: the result, "unit<TAB>result" pairs for several
+                        targets, or "error<TAB>message"
+      --names [CATEGORY [FROM]]
+                        print the names tlm accepts for units (names, symbols,
+                        aliases), one a line, for shell completion; for Custom
+                        the source units, or with FROM its destinations
       --list [CATEGORY] print the category names, or the unit names of one
                         category in converter order, one a line
       --update [URL]    fetch a new currency file and install it as the data
@@ -69,10 +99,11 @@ Options:
   -h, --help            print this text
   --                    end of options
 
-Exit status: 0 on success, 2 for a usage error or a unit or category that is
+Exit status: 0 on success, 2 for a usage error, a unit or category that is
 unknown, ambiguous or in another category (the candidates are listed on
-standard error), 1 when writing the output failed, 3 when --update failed (the
-message with the failing step is on standard error).
+standard error), a VALUE that is no finite number (1e400) or, with --query -,
+any query that failed, 1 when writing the output failed, 3 when --update failed
+(the message with the failing step is on standard error).
 
 Examples:
   tlm -c Length 1 Miles Kilometers                 prints 1.60934
@@ -85,6 +116,10 @@ Examples:
   tlm --json -c Length 1 Miles Kilometers
       {"category":"Length","value":1,"from":"Miles","to":"Kilometers",
        "result":"1.60934","note":""}
+  tlm 10 km mi                                     prints 6.21371
+  tlm "1 mi to km, ft"                             one line per target
+  tlm -p 2 180 cm "ft;in"                          prints 5 ft 10.87 in
+  tlm 100 USD in EUR
 )";
 }
 

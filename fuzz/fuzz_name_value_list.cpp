@@ -1,10 +1,11 @@
 // The name=value list reader: any bytes load without harm, the entries are exactly the lines
-// that qualify, the arrays keep a free slot, and sorting keeps every entry in key order.
+// that qualify, the arrays keep a free slot, and sorting keeps every entry in reading order.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/reading_order.h"
 #include "lists/name_value_list.h"
 #include "storage/byte_source.h"
 
@@ -44,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 1; i < list.count(); ++i) {
         const auto previous = tallimer::nameSortKey(*list.nameAt(i - 1));
         const auto current = tallimer::nameSortKey(*list.nameAt(i));
-        if (size % 2 == 0 ? current < previous : previous < current) {
+        if (size % 2 == 0 ? tallimer::readsBefore(current, previous)
+                          : tallimer::readsBefore(previous, current)) {
             __builtin_trap();
         }
     }

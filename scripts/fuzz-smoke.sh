@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 build_dir="${TALLIMER_FUZZ_BUILD_DIR:-build-fuzz}"
 seconds="${TALLIMER_FUZZ_SECONDS:-25}"
 targets=(fuzz_registry_file fuzz_name_value_list fuzz_currency_file fuzz_custom_file fuzz_number_text
-    fuzz_reference_rates)
+    fuzz_reference_rates fuzz_query)
 
 # A folder already configured for the fuzzers (CI's sanitizer build) is used as it is.
 if ! grep -q '^TALLIMER_FUZZ:BOOL=ON' "$build_dir/CMakeCache.txt" 2>/dev/null; then

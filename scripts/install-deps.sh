@@ -8,6 +8,9 @@ packages=(
     libgtest-dev libgmock-dev
     fonts-liberation2 xvfb xauth units hyperfine
     dpkg-dev file desktop-file-utils appstream man-db
+    # The search service's tests: a private session bus, gdbus to call it, xclip to read the
+    # clipboard it fills under Xvfb.
+    dbus-daemon dbus-bin libglib2.0-bin xclip
 )
 
 missing=()

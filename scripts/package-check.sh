@@ -58,6 +58,41 @@ answers=$(printf 'command 1014\ncommand 1021\ncommand 1015\ncommand 1022\nget 10
     as_new_user /usr/bin/tallimer-drive | tr '\n' ' ')
 [ "$answers" = '"ok" "ok" "ok" "ok" "5" ' ] || fail "tallimer-drive answered: $answers"
 
+# The desktop's search as GNOME Shell and KRunner reach it: by the installed files alone, with
+# no network (a namespace of its own where the machine allows one).
+id=org.tallimer.Tallimer
+search_files=(
+    /usr/share/dbus-1/services/$id.SearchProvider.service
+    /usr/share/gnome-shell/search-providers/$id.search-provider.ini
+    /usr/share/krunner/dbusplugins/$id.desktop
+    /usr/libexec/tallimer/tallimer-search /usr/libexec/tallimer/tallimer-clipboard
+)
+for file in "${search_files[@]}"; do
+    [ -e "$file" ] || fail "the package has no $file"
+done
+offline=()
+if "${sudo_cmd[@]}" unshare --net true 2>/dev/null; then
+    offline=("${sudo_cmd[@]}" unshare --net)
+fi
+search_call() {
+    as_new_user "${offline[@]}" dbus-run-session -- gdbus call --session \
+        --dest $id.SearchProvider --object-path /org/tallimer/Tallimer/SearchProvider \
+        --method "$@" 2>/dev/null
+}
+ids=$(search_call org.gnome.Shell.SearchProvider2.GetInitialResultSet "['10','km','to','mi']")
+[ "$ids" = "(['0:10 km to mi'],)" ] || fail "GetInitialResultSet answered $ids"
+metas=$(search_call org.gnome.Shell.SearchProvider2.GetResultMetas "['0:10 km to mi']")
+[[ "$metas" == *"'name': <'6.21371 Miles'>"* ]] || fail "GetResultMetas answered $metas"
+match=$(search_call org.kde.krunner1.Match "10 km in mi")
+[[ "$match" == *"'6.21371 Miles'"* ]] || fail "KRunner's Match answered $match"
+provider=/usr/share/gnome-shell/search-providers/$id.search-provider.ini
+for line in "[Shell Search Provider]" "DesktopId=$id.desktop" "BusName=$id.SearchProvider" \
+    "ObjectPath=/org/tallimer/Tallimer/SearchProvider" "Version=2"; do
+    grep -qxF "$line" "$provider" || fail "$provider has no line $line"
+done
+desktop-file-validate /usr/share/krunner/dbusplugins/$id.desktop ||
+    fail "KRunner's plugin file is not valid"
+
 desktop-file-validate /usr/share/applications/org.tallimer.Tallimer.desktop ||
     fail "the desktop entry is not valid"
 appstreamcli validate --no-net /usr/share/metainfo/org.tallimer.Tallimer.metainfo.xml >/dev/null ||
@@ -67,4 +102,7 @@ MANWIDTH=80 man tlm 2>/dev/null | grep -q 'convert a value between units' ||
 
 remove_package
 [ ! -e /usr/bin/tlm ] && [ ! -e /usr/share/tallimer ] || fail "removing the package left files"
+for file in "${search_files[@]}"; do
+    [ ! -e "$file" ] || fail "removing the package left $file"
+done
 echo "package installs, runs from /usr/bin, validates and removes cleanly"

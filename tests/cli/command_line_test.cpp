@@ -83,6 +83,25 @@ TEST(CommandLine, NegativeValuesBatchMarkerAndDoubleDash) {
     }
 }
 
+TEST(CommandLine, AnyNumberOfWordsMakeAQuery) {
+    CommandLineParse parsed = parse({"--british", "1", "mi", "->", "km", "ft", "--sig", "4"});
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(parsed.options.words, (std::vector<std::string>{"1", "mi", "->", "km", "ft"}));
+    EXPECT_EQ(parsed.options.value, "") << "VALUE FROM TO are three words";
+    EXPECT_TRUE(parsed.options.british);
+    EXPECT_EQ(parsed.options.significantDigits, 4);
+
+    parsed = parse({"--exact", "10 km to mi"});
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(parsed.options.words, std::vector<std::string>{"10 km to mi"});
+    EXPECT_TRUE(parsed.options.exact);
+
+    parsed = parse({"--query", "-", "--json"});
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_TRUE(parsed.options.queryLines);
+    EXPECT_TRUE(parsed.options.words.empty());
+}
+
 TEST(CommandLine, ListAndHelp) {
     CommandLineParse parsed = parse({"--list"});
     ASSERT_TRUE(parsed.ok);
@@ -110,8 +129,13 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
     };
     const Case cases[] = {
         {{}, "expected VALUE FROM TO"},
-        {{"1", "a"}, "expected VALUE FROM TO, got 2 arguments"},
-        {{"1", "a", "b", "c"}, "expected VALUE FROM TO, got 4 arguments"},
+        {{"--sig", "0", "1", "a", "b"}, "--sig takes a whole number from 1 to 17, not \"0\""},
+        {{"--sig=18", "1", "a", "b"}, "--sig takes a whole number from 1 to 17, not \"18\""},
+        {{"--sig", "3x", "1", "a", "b"}, "--sig takes a whole number from 1 to 17, not \"3x\""},
+        {{"--sig", "3", "--exact", "1", "a", "b"}, "--sig and --exact do not go together"},
+        {{"--query", "10 km to mi"}, "--query - reads its queries from standard input, one a line"},
+        {{"--query", "-", "10", "km"},
+         "--query - reads its queries from standard input, one a line"},
         {{"-p", "1", "1", "a", "b"}, "precision must be a whole number from 2 to 5, not \"1\""},
         {{"-p", "6", "1", "a", "b"}, "precision must be a whole number from 2 to 5, not \"6\""},
         {{"-p", "3.0", "1", "a", "b"}, "precision must be a whole number from 2 to 5, not \"3.0\""},
@@ -123,6 +147,7 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
         {{"-vx", "1", "a", "b"}, "unknown option \"-vx\""},
         {{"--verbose=yes", "1", "a", "b"}, "option --verbose takes no value"},
         {{"--list", "Length", "Area"}, "--list takes at most one category"},
+        {{"--names", "Custom", "Inch", "x"}, "--names takes at most a category and a unit"},
         {{"--all", "1", "a", "b"}, "--all expects VALUE FROM, got 3 arguments"},
         {{"--all", "1"}, "--all expects VALUE FROM, got 1 argument"},
         {{"--all", "-", "a"}, "--all takes one VALUE, not \"-\""},

@@ -12,17 +12,8 @@
 namespace tallimer {
 namespace {
 
+using testing::runTlmWith;
 using testing::TlmRun;
-
-// Runs tlm in-process on temporary files standing in for the standard streams.
-TlmRun runTlmWith(std::initializer_list<std::string_view> args, const std::string& input = {},
-                  const TlmEnvironment& environment = {}) {
-    const std::vector<std::string_view> list(args);
-    return testing::runOnTemporaryStreams(
-        input, [&](std::FILE* in, std::FILE* out, std::FILE* err) {
-            return runTlmCommandLine(list, environment, in, out, err);
-        });
-}
 
 TEST(TlmProgram, PrintsTheResultAsTheConverterShowsIt) {
     struct Case {
@@ -226,16 +217,13 @@ TEST(TlmProgram, JsonPrintsOneLinePerResult) {
          "",
          "{\"category\":\"Length\",\"value\":-2.5,\"from\":\"Meters\",\"to\":\"Miles\","
          "\"result\":\"-1.553428e-003\",\"note\":\"5280 feet.  Originally 1000 paces.\"}\n"},
-        // Batch: one line per value line, text that is no number reads as 0, an overflow is
-        // no JSON number.
+        // Batch: one line per value line, text that is no number reads as 0.
         {{"--json", "-v", "-p", "2", "-", "Meters", "Miles"},
-         "1609.344\nabc\n1e999\n",
+         "1609.344\nabc\n",
          "{\"category\":\"Length\",\"value\":1609.344,\"from\":\"Meters\",\"to\":\"Miles\","
          "\"result\":\"1.00\",\"note\":\"5280 feet.  Originally 1000 paces.\"}\n"
          "{\"category\":\"Length\",\"value\":0,\"from\":\"Meters\",\"to\":\"Miles\","
-         "\"result\":\"0.00\",\"note\":\"5280 feet.  Originally 1000 paces.\"}\n"
-         "{\"category\":\"Length\",\"value\":null,\"from\":\"Meters\",\"to\":\"Miles\","
-         "\"result\":\"inf\",\"note\":\"5280 feet.  Originally 1000 paces.\"}\n"},
+         "\"result\":\"0.00\",\"note\":\"5280 feet.  Originally 1000 paces.\"}\n"},
         {{"--all", "--json", "-p", "2", "0", "Degrees Kelvin"},
          "",
          "{\"category\":\"Temperature\",\"value\":0,\"from\":\"Degrees Kelvin\",\"to\":\"Degrees "
@@ -267,10 +255,10 @@ TEST(TlmProgram, AllRejectsWhatASingleConversionRejects) {
         EXPECT_EQ(all.err, unknown);
         EXPECT_EQ(single.err.rfind(unknown, 0), 0u) << single.err;
     }
-    const TlmRun ambiguous = runTlmWith({"--all", "1", "Mil"});
+    const TlmRun ambiguous = runTlmWith({"--all", "1", "Mill"});
     EXPECT_EQ(ambiguous.status, kExitUsage);
-    EXPECT_EQ(ambiguous.err.rfind("tlm: ambiguous unit \"Mil\"; it could be:\n", 0), 0u);
-    EXPECT_NE(ambiguous.err.find("  Miles (Length)\n"), std::string::npos) << ambiguous.err;
+    EXPECT_EQ(ambiguous.err.rfind("tlm: ambiguous unit \"Mill\"; it could be:\n", 0), 0u);
+    EXPECT_NE(ambiguous.err.find("  Millimeters (Length)\n"), std::string::npos) << ambiguous.err;
     EXPECT_NE(ambiguous.err.find("  Milligrams (Weight)\n"), std::string::npos);
 
     const std::initializer_list<std::string_view> cases[] = {

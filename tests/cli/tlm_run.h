@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/tlm_program.h"
 
 namespace tallimer::testing {
 
@@ -47,6 +52,15 @@ TlmRun runOnTemporaryStreams(const std::string& input, Program&& program) {
         }
     }
     return run;
+}
+
+// Runs tlm in-process on temporary files standing in for the standard streams.
+inline TlmRun runTlmWith(std::initializer_list<std::string_view> args,
+                         const std::string& input = {}, const TlmEnvironment& environment = {}) {
+    const std::vector<std::string_view> list(args);
+    return runOnTemporaryStreams(input, [&](std::FILE* in, std::FILE* out, std::FILE* err) {
+        return runTlmCommandLine(list, environment, in, out, err);
+    });
 }
 
 }  // namespace tallimer::testing

@@ -27,6 +27,10 @@ if [ "$with_gui" = 1 ]; then
         share/applications/$id.desktop share/metainfo/$id.metainfo.xml
         share/icons/hicolor/scalable/apps/$id.svg
         share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png
+        libexec/tallimer/tallimer-search libexec/tallimer/tallimer-clipboard
+        share/dbus-1/services/$id.SearchProvider.service
+        share/gnome-shell/search-providers/$id.search-provider.ini
+        share/krunner/dbusplugins/$id.desktop
     )
 fi
 status=0
@@ -51,5 +55,22 @@ for file in installed-here.txt tlm_curr.txt vat.txt; do
         status=1
     fi
 done
+# The desktop's search with the installed files alone: the bus finds the service by the
+# installed service file, which names the installed program.
+if [ "$with_gui" = 1 ] && command -v dbus-run-session >/dev/null && command -v gdbus >/dev/null; then
+    service_file=$prefix/usr/share/dbus-1/services/$id.SearchProvider.service
+    grep -qx "Exec=$prefix/usr/libexec/tallimer/tallimer-search" "$service_file" || {
+        echo "FAIL: $service_file does not name the installed service: $(grep Exec "$service_file")"
+        status=1
+    }
+    answer=$(env -u TALLIMER_WINDOW_PROGRAM XDG_DATA_DIRS="$prefix/usr/share" \
+        dbus-run-session -- gdbus call --session --dest $id.SearchProvider \
+        --object-path /org/tallimer/Tallimer/SearchProvider \
+        --method org.kde.krunner1.Match "10 km in mi" 2>/dev/null) || true
+    if [[ "$answer" != *"'6.21371 Miles'"* ]]; then
+        echo "FAIL: the installed search service answered: $answer"
+        status=1
+    fi
+fi
 [ "$status" = 0 ] && echo "installed layout as expected"
 exit "$status"

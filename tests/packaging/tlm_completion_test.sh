@@ -31,23 +31,53 @@ expect "Length" -c Len
 expect "Length" --category len
 expect 'Plane\ Angle' --list pl
 expect $'Custom\nCurrency' -c Cu
-# Units of the chosen category after VALUE, for FROM and TO, also past other options.
-expect $'Miles\nMillimeters\nMils' -c Length 1 Mil
-expect "Kilometers" -c Length -p 3 1 Miles kilo
-expect $'Nails\nNautical\\ leagues\nNautical\\ mile' -c Length -40 na
-expect "Degrees" -c 'Plane\ Angle' 1 Deg
-expect "Fathoms" --data "$data" -c Length 1 Fa
-# The value itself and a third unit get nothing; neither does a unit without a category.
+# After VALUE, every word is a unit: the names tlm accepts, catalogue names first, then the
+# symbols and aliases of the chosen category, in any case, also past other options.
+expect $'Miles\nMillimeters\nMils\nmile\nmillimeter\nmillimetre\nmillimetres\nmil' -c Length 1 Mil
+expect $'Kilometers\nkm\nkilometer\nkilometre\nkilometres' -c Length -p 3 1 Miles k
+expect $'Nails\nNautical\ leagues\nNautical\ mile\nnail\nnautical\ league\nnautical\ miles' \
+    -c Length -40 na
+expect $'Degrees\ndeg\ndegree' -c 'Plane\ Angle' 1 De
+expect $'Fathoms\nfathom' --data "$data" -c Length 1 Fa
+expect $'°C\n°F\n°K\n°R\n°Ra' -c temp 1 °
+expect $'Yards\nyd\nyard' -c Length 1 Miles to y
+# Without a category, every category's names.
+expect $'Mach\nmach\ number' 1 mac
+# The value itself gets nothing.
 expect "" -c Length 1
-expect "" -c Length 1 Miles Kilometers Y
-expect "" 1 Mil
 # An unknown category completes nothing and prints nothing.
 expect "" -c Nonsense 1 Mi
 expect "" -c Nonsense
-# Options and precisions.
+# Options and their values.
 expect "--no-commas" --no
 expect $'2\n3\n4\n5' -p ""
 expect "--json" --js
+expect "--british" --br
+expect $'1\n10\n11\n12\n13\n14\n15\n16\n17' --sig 1
+expect "-" --query ""
+
+# Names from the user's files: offered whole and quoted, never globbed or split, and only
+# those tlm accepts; names with control characters are not offered at all.
+printf 'UPDATED=today\r\nUS Dollars, 1.0\r\n*, 2.0\r\n/etc/pass*, 3.0\r\nCtl\001Red, 4.0\r\n' \
+    >"$data/tlm_curr.txt"
+printf '//\r\nInch,2.54,Centimeter\r\nInch,0.0833,Foot\r\nPint glass,0.5,Liter\r\n' \
+    >"$data/tlm_cust.txt"
+expect $'US\\ Dollars\n\\*\n/etc/pass\\*\nUSD' --data "$data" -c Currency 1 ""
+expect '/etc/pass\*' --data "$data" -c Currency 1 /e
+# Custom: the source units, then the units the chosen source converts to.
+expect $'Inch\nCentimeter\nFoot\nPint\\ glass\nLiter' --data "$data" -c Custom 1 ""
+expect $'Centimeter\nFoot' --data "$data" -c Custom 1 Inch ""
+expect "Centimeter" --data "$data" -c Custom 1 inch to c
+expect 'Liter' --data "$data" -c Custom 1 'Pint\ glass' ""
+expect "" --data "$data" -c Custom 1 Yard ""
+# The same under nullglob and failglob.
+shopt -s nullglob
+expect $'US\\ Dollars\n\\*\n/etc/pass\\*\nUSD' --data "$data" -c Currency 1 ""
+expect "Length" -c Len
+shopt -u nullglob
+shopt -s failglob
+expect $'\\*' --data "$data" -c Currency 1 "*"
+shopt -u failglob
 
 if ((failures)); then
     echo "$failures completion cases failed"
