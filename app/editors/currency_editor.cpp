@@ -18,7 +18,7 @@ namespace {
 
 // A picker shows at most this much of a name; the baseline's name is kept at this length too.
 constexpr std::size_t kNameChars = 49;
-// Box 1001 is read into a buffer of this many characters.
+// The value box is read into a buffer of this many characters.
 constexpr std::size_t kValueChars = 48;
 
 constexpr std::wstring_view kSourceUnitText = L"Source Unit:";
@@ -50,14 +50,11 @@ CalendarDate dateOf(const platform::DateTime& now) {
 
 CurrencyEditor::CurrencyEditor(platform::Platform& platform, CurrencyTable& table, int precision,
                                std::filesystem::path installFolder)
-    : EditorDialog(platform, kFileEditorButtons, kOverwriteText, kDiscardText),
+    : EditorDialog(platform, res::currencyEditorDialog(), kFileEditorButtons, kOverwriteText,
+                   kDiscardText),
       table_(table),
       precision_(precision),
       installFolder_(std::move(installFolder)) {}
-
-int CurrencyEditor::run(platform::Dialog* parent) {
-    return platform_.runModal(res::currencyEditorDialog(), *this, parent);
-}
 
 void CurrencyEditor::onInit(platform::Dialog& dialog) {
     setDirection(dialog, RateDirection::SourceToBase);

@@ -19,10 +19,6 @@ class CurrencyEditor : public EditorDialog {
     CurrencyEditor(platform::Platform& platform, CurrencyTable& table, int precision,
                    std::filesystem::path installFolder);
 
-    // Runs the editor modally over `parent`: kResultOk when the file was written (or writing
-    // it failed), kResultCancel otherwise.
-    int run(platform::Dialog* parent);
-
     void onInit(platform::Dialog& dialog) override;
 
   private:

@@ -19,7 +19,7 @@ namespace res = resources;
 
 namespace {
 
-// Boxes 1001 and 1098 are read into buffers of this many characters.
+// The factor and the base unit boxes are read into buffers of this many characters.
 constexpr std::size_t kBoxChars = 48;
 constexpr std::size_t kCommentChars = 255;
 
@@ -36,14 +36,11 @@ constexpr std::wstring_view kCannotOpenCustomText = L"Unable to open custom file
 
 CustomEditor::CustomEditor(platform::Platform& platform, CustomTable& table, int precision,
                            std::filesystem::path installFolder)
-    : EditorDialog(platform, kFileEditorButtons, kOverwriteCustomText, kDiscardCustomText),
+    : EditorDialog(platform, res::customEditorDialog(), kFileEditorButtons, kOverwriteCustomText,
+                   kDiscardCustomText),
       table_(table),
       precision_(precision),
       installFolder_(std::move(installFolder)) {}
-
-int CustomEditor::run(platform::Dialog* parent) {
-    return platform_.runModal(res::customEditorDialog(), *this, parent);
-}
 
 void CustomEditor::onInit(platform::Dialog& dialog) {
     openEditor(dialog, true);

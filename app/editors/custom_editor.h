@@ -17,10 +17,6 @@ class CustomEditor : public EditorDialog {
     CustomEditor(platform::Platform& platform, CustomTable& table, int precision,
                  std::filesystem::path installFolder);
 
-    // Runs the editor modally over `parent`: kResultOk when the file was written (or writing
-    // it failed), kResultCancel otherwise.
-    int run(platform::Dialog* parent);
-
     void onInit(platform::Dialog& dialog) override;
 
   private:

@@ -5,12 +5,19 @@
 
 namespace tallimer::app {
 
-EditorDialog::EditorDialog(platform::Platform& platform, const EditorButtons& buttons,
-                           std::wstring_view overwriteQuestion, std::wstring_view discardQuestion)
+EditorDialog::EditorDialog(platform::Platform& platform,
+                           const resources::DialogTemplate& dialogTemplate,
+                           const EditorButtons& buttons, std::wstring_view overwriteQuestion,
+                           std::wstring_view discardQuestion)
     : platform_(platform),
+      template_(dialogTemplate),
       buttons_(buttons),
       overwriteQuestion_(overwriteQuestion),
       discardQuestion_(discardQuestion) {}
+
+int EditorDialog::run(platform::Dialog* parent) {
+    return platform_.runModal(template_, *this, parent);
+}
 
 void EditorDialog::onCommand(platform::Dialog& dialog, int id, int code) {
     if (code == platform::notify::kSelectionChange) {

@@ -9,6 +9,7 @@
 #include "platform/dialog_handler.h"
 #include "platform/platform.h"
 #include "resources/ids.h"
+#include "resources/resource_types.h"
 #include "storage/edited_file_save.h"
 #include "storage/file_result.h"
 #include "storage/file_stamp.h"
@@ -37,6 +38,9 @@ inline constexpr EditorButtons kFileEditorButtons{resources::kEditorNew, resourc
 // checks and what each button does.
 class EditorDialog : public platform::DialogHandler {
   public:
+    // Runs the editor modally over `parent`: kResultOk or kResultCancel, as it closed (the file
+    // editors close with OK when they wrote the file or writing it failed).
+    int run(platform::Dialog* parent);
     // Something was applied or deleted, saved or not.
     bool changed() const { return changed_; }
 
@@ -51,8 +55,9 @@ class EditorDialog : public platform::DialogHandler {
     enum class Mode { Browsing, Editing, Adding };
 
     // `overwriteQuestion` and `discardQuestion` are what Done and Cancel ask after changes.
-    EditorDialog(platform::Platform& platform, const EditorButtons& buttons,
-                 std::wstring_view overwriteQuestion, std::wstring_view discardQuestion);
+    EditorDialog(platform::Platform& platform, const resources::DialogTemplate& dialogTemplate,
+                 const EditorButtons& buttons, std::wstring_view overwriteQuestion,
+                 std::wstring_view discardQuestion);
 
     Mode mode() const { return mode_; }
     // Only the mode; the editor shows and enables its controls for it.
@@ -104,6 +109,7 @@ class EditorDialog : public platform::DialogHandler {
     platform::Platform& platform_;
 
   private:
+    const resources::DialogTemplate& template_;
     EditorButtons buttons_;
     std::wstring_view overwriteQuestion_;
     std::wstring_view discardQuestion_;

@@ -13,7 +13,7 @@ namespace res = resources;
 
 namespace {
 
-// Box 1190 is stored with at most this many characters.
+// The percentage box is stored with at most this many characters.
 constexpr std::size_t kPercentChars = 62;
 
 constexpr std::wstring_view kNotANumberText = L"Please enter a number.";
@@ -23,14 +23,10 @@ constexpr std::wstring_view kCancelEditCaption = L"Cancel Edit";
 }  // namespace
 
 VatEditor::VatEditor(platform::Platform& platform, NameValueList& vatList)
-    : EditorDialog(platform,
+    : EditorDialog(platform, res::vatEditorDialog(),
                    {res::kVatNew, res::kVatEdit, res::kVatDelete, res::kVatApply, res::kVatDiscard},
                    {}, {}),
       vatList_(vatList) {}
-
-int VatEditor::run(platform::Dialog* parent) {
-    return platform_.runModal(res::vatEditorDialog(), *this, parent);
-}
 
 void VatEditor::onInit(platform::Dialog& dialog) {
     // Full screen over the converter screen like the other editors, with OK and Cancel.

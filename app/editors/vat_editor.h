@@ -8,16 +8,13 @@
 
 namespace tallimer::app {
 
-// The VAT editor (dialog 626, menu bar 648 with OK and Cancel): adds, changes and deletes named
+// The VAT editor (dialog 626, with the OK and Cancel menu bar): adds, changes and deletes named
 // VAT percentages of the converter screen's VAT list, in place. OK after changes sorts the list
 // by name and saves it to vat.txt; Cancel after changes (confirmed) reloads it from the file.
 // A percentage is stored as the text typed; the box shows it as "%.15g".
 class VatEditor : public EditorDialog {
   public:
     VatEditor(platform::Platform& platform, NameValueList& vatList);
-
-    // Runs the editor modally over `parent`: kResultOk or kResultCancel.
-    int run(platform::Dialog* parent);
 
     void onInit(platform::Dialog& dialog) override;
 
