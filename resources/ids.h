@@ -102,6 +102,9 @@ inline constexpr int kCmdTips = 32830;
 inline constexpr int kCmdEditVat = 32831;
 inline constexpr int kCmdViewMenu = 32833;
 inline constexpr int kCmdMainMenu = 32834;
+// The result's own menu (a right click on it): its figure alone, and with the unit it is in.
+inline constexpr int kCmdCopyResult = 32850;
+inline constexpr int kCmdCopyResultWithUnit = 32851;
 
 // --- Controls of the converter screen (dialog 154) ---
 inline constexpr int kTabs = 1000;
