@@ -21,8 +21,8 @@ TEST(GuiOptionsTest, TakesTheSharedOptionsAndItsOwn) {
     EXPECT_EQ(result.options.app.registryFile, "/r.reg");
     ASSERT_TRUE(result.options.app.screen.has_value());
     EXPECT_EQ(result.options.app.screen->width, 320);
-    EXPECT_EQ(result.options.os.major, 4);
-    EXPECT_EQ(result.options.os.minor, 21);
+    EXPECT_EQ(result.options.app.os.major, 4);
+    EXPECT_EQ(result.options.app.os.minor, 21);
     EXPECT_EQ(result.options.screenshotFile, "/s.png");
     EXPECT_EQ(result.options.app.depth, 1);
     EXPECT_EQ(result.options.openCommand, 32779);
@@ -33,8 +33,8 @@ TEST(GuiOptionsTest, TakesTheSharedOptionsAndItsOwn) {
 
     const GuiOptionsResult defaults = parse({});
     EXPECT_EQ(defaults.error, "");
-    EXPECT_EQ(defaults.options.os.major, 5);
-    EXPECT_EQ(defaults.options.os.minor, 1);
+    EXPECT_EQ(defaults.options.app.os.major, 5);
+    EXPECT_EQ(defaults.options.app.os.minor, 1);
     EXPECT_TRUE(defaults.options.screenshotFile.empty());
     EXPECT_FALSE(defaults.options.app.depth.has_value());  // the real display's
     EXPECT_FALSE(defaults.options.openCommand.has_value());
