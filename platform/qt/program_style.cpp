@@ -11,6 +11,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QToolButton>
 
 #include "platform/qt/text_elision.h"
 
@@ -20,6 +21,57 @@ namespace {
 // The arrow's part of a drop-down, as a share of the control's height (the device's closed
 // drop-down is 20 pixels high with a 13 pixel arrow button).
 constexpr double kArrowButtonShare = 0.65;
+
+// A check box's or radio button's box as a share of its text's line height (Fusion's 14
+// pixel box beside a 16 pixel line).
+constexpr double kIndicatorShare = 0.85;
+// The tab row's scroll buttons, as a share of the line height of the tabs' text.
+constexpr double kScrollButtonShare = 1.1;
+
+// The line height of the text a control shows, or 0 when neither says.
+int lineHeightOf(const QStyleOption* option, const QWidget* widget) {
+    if (widget != nullptr) {
+        return widget->fontMetrics().height();
+    }
+    return option != nullptr ? option->fontMetrics.height() : 0;
+}
+
+// A filled triangle pointing `element`'s way, half as large as the smaller side of `box`.
+void drawScaledArrow(QPainter& painter, QStyle::PrimitiveElement element, const QRectF& box,
+                     const QColor& colour) {
+    const double side = std::min(box.width(), box.height()) * 0.5;
+    const QPointF c = box.center();
+    const double half = side / 2;
+    const double quarter = side / 4;
+    QPainterPath arrow;
+    switch (element) {
+        case QStyle::PE_IndicatorArrowUp:
+            arrow.moveTo(c.x() - half, c.y() + quarter);
+            arrow.lineTo(c.x() + half, c.y() + quarter);
+            arrow.lineTo(c.x(), c.y() - quarter);
+            break;
+        case QStyle::PE_IndicatorArrowLeft:
+            arrow.moveTo(c.x() + quarter, c.y() - half);
+            arrow.lineTo(c.x() + quarter, c.y() + half);
+            arrow.lineTo(c.x() - quarter, c.y());
+            break;
+        case QStyle::PE_IndicatorArrowRight:
+            arrow.moveTo(c.x() - quarter, c.y() - half);
+            arrow.lineTo(c.x() - quarter, c.y() + half);
+            arrow.lineTo(c.x() + quarter, c.y());
+            break;
+        default:
+            arrow.moveTo(c.x() - half, c.y() - quarter);
+            arrow.lineTo(c.x() + half, c.y() - quarter);
+            arrow.lineTo(c.x(), c.y() + quarter);
+            break;
+    }
+    arrow.closeSubpath();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(arrow, colour);
+    painter.restore();
+}
 
 // Fusion's frame picture among Qt's own resources, and how it is cut for stretching.
 constexpr const char* kGroupBoxFramePicture =
@@ -42,6 +94,39 @@ const QPixmap& groupBoxFramePicture() {
 }  // namespace
 
 ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                              const QWidget* widget) const {
+    const int own = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return std::max(
+                own, static_cast<int>(std::lround(lineHeightOf(option, widget) * kIndicatorShare)));
+        case PM_TabBarScrollButtonWidth:
+            return std::max(own, static_cast<int>(std::lround(lineHeightOf(option, widget) *
+                                                              kScrollButtonShare)));
+        default:
+            return own;
+    }
+}
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const {
+    const bool arrow = element == PE_IndicatorArrowUp || element == PE_IndicatorArrowDown ||
+                       element == PE_IndicatorArrowLeft || element == PE_IndicatorArrowRight;
+    // An arrow button's arrow (Fusion caps it at a small fixed size) grows with the button.
+    if (arrow && qobject_cast<const QToolButton*>(widget) != nullptr) {
+        const bool enabled = (option->state & State_Enabled) != 0;
+        drawScaledArrow(*painter, element, option->rect,
+                        option->palette.color(enabled ? QPalette::Active : QPalette::Disabled,
+                                              QPalette::ButtonText));
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
 
 int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                             QStyleHintReturn* returned) const {
@@ -87,19 +172,10 @@ void ProgramStyle::drawDropDown(const QStyleOptionComplex& option, QPainter& pai
         return;
     }
     const QRect button = subControlRect(CC_ComboBox, &option, SC_ComboBoxArrow, widget);
-    const double side = std::min(button.width(), button.height()) * 0.5;
-    const QPointF centre = QRectF(button).center();
-    QPainterPath arrow;
-    arrow.moveTo(centre.x() - side / 2, centre.y() - side / 4);
-    arrow.lineTo(centre.x() + side / 2, centre.y() - side / 4);
-    arrow.lineTo(centre.x(), centre.y() + side / 4);
-    arrow.closeSubpath();
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
     const bool enabled = (option.state & State_Enabled) != 0;
-    painter.fillPath(arrow, option.palette.color(enabled ? QPalette::Active : QPalette::Disabled,
-                                                 QPalette::ButtonText));
-    painter.restore();
+    drawScaledArrow(painter, PE_IndicatorArrowDown, button,
+                    option.palette.color(enabled ? QPalette::Active : QPalette::Disabled,
+                                         QPalette::ButtonText));
 }
 
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,

@@ -9,7 +9,9 @@ namespace tallimer::platform::qt {
 // The program's style, over Fusion, which draws every widget from its palette whatever the
 // desktop's own style:
 // - a drop-down's or date picker's arrow grows with the control, as everything else on the
-//   scaled device screen does, where Fusion keeps it at a fixed size;
+//   scaled device screen does, where Fusion keeps it at a fixed size; so do the arrows of
+//   arrow buttons (the tab row's scroll buttons, spinners), the tab row's scroll buttons
+//   themselves and the boxes of check boxes and radio buttons, which follow their text;
 // - an open drop-down is a list below the box, as on the device, rather than a popup over it
 //   (which measures every row before it opens);
 // - a drop-down's text that would not fit its box ends in "…" and keeps off the arrow
@@ -22,6 +24,10 @@ class ProgramStyle : public QProxyStyle {
   public:
     ProgramStyle();
 
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,

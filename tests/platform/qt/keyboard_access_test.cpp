@@ -8,14 +8,18 @@
 #include <memory>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "platform/qt/command_bar.h"
 #include "platform/qt/focus_ring.h"
@@ -306,6 +310,74 @@ TEST_F(ConverterWindowTest, DropDownArrowsGrowWithTheScreen) {
         ASSERT_TRUE(waitFor([&] { return platform.window()->scale().factor() > 3.9; }));
         EXPECT_GE(arrowWidth(), 2 * atTwice - 2);
     });
+}
+
+// The extent of the pixels of `colour` in a widget as painted: how large its drawn arrow is.
+QRect extentOf(QWidget& widget, const QColor& colour) {
+    const QImage image = widget.grab().toImage();
+    QRect extent;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour) {
+                extent |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return extent;
+}
+
+TEST_F(QtPlatformTest, BoxesAndArrowsGrowWithTheirText) {
+    struct Sizes {
+        int checkBox = 0;
+        int radioButton = 0;
+        int scrollButton = 0;
+        int arrow = 0;
+    };
+    const auto measure = [](int pixels) {
+        QFont font = QApplication::font();
+        font.setPixelSize(pixels);
+        QWidget parent;
+        parent.setFont(font);
+        auto* check = new QCheckBox(QStringLiteral("Round totals"), &parent);
+        auto* radio = new QRadioButton(QStringLiteral("US"), &parent);
+        auto* tabs = new TabBar(&parent);
+        tabs->setUsesScrollButtons(true);
+        for (const char* name : {"Area", "Computer", "Energy", "Flow", "Fluids", "Force"}) {
+            tabs->addTab(QString::fromLatin1(name));
+        }
+        tabs->resize(tabs->sizeHint().width() / 3, tabs->sizeHint().height());
+        parent.resize(800, 400);
+        parent.show();
+        Sizes sizes;
+        QStyleOptionButton option;
+        option.initFrom(check);
+        sizes.checkBox =
+            check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check).width();
+        option.initFrom(radio);
+        sizes.radioButton =
+            radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio).width();
+        QToolButton* scroll = nullptr;
+        for (QToolButton* button : tabs->findChildren<QToolButton*>()) {
+            if (button->isVisible()) {
+                scroll = button;
+            }
+        }
+        EXPECT_NE(scroll, nullptr) << pixels;
+        if (scroll != nullptr) {
+            sizes.scrollButton = scroll->width();
+            const QColor ink = scroll->palette().color(QPalette::Active, QPalette::ButtonText);
+            sizes.arrow = extentOf(*scroll, ink).height();
+        }
+        return sizes;
+    };
+    const Sizes small = measure(12);
+    const Sizes large = measure(48);
+    // Four times the text: at least three times the box, button and arrow.
+    EXPECT_GE(large.checkBox, 3 * small.checkBox);
+    EXPECT_GE(large.radioButton, 3 * small.radioButton);
+    EXPECT_GE(large.scrollButton, 3 * small.scrollButton);
+    EXPECT_GE(large.arrow, 3 * small.arrow);
+    EXPECT_GT(small.arrow, 0);
 }
 
 TEST(WindowPlaceTest, TheWindowOpensWhereItWasAndNeverBelowItsReadableSize) {

@@ -8,10 +8,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 
+#include "platform/qt/command_bar.h"
 #include "resources/ids.h"
 #include "tests/platform/qt/converter_window_fixture.h"
 
@@ -71,9 +73,15 @@ TEST_F(ConverterWindowTest, RightOpensTheHighlightedSubmenuAndLeftGoesBack) {
                                    QStringLiteral("From Conversion Output"), QStringLiteral("Copy"),
                                    QStringLiteral("Paste")};
         QStringList seen;
+        // Every menu, submenus too, writes in the bar's size.
+        const int barPixels = QFontInfo(platform.commandBarOf(dialog)->font()).pixelSize();
         typeIntoMenus([&] { QTest::keyClick(platform.window(), Qt::Key_M, Qt::AltModifier); },
                       {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Down},
-                      [&](std::size_t, QMenu* menu) { seen.append(highlighted(menu)); });
+                      [&](std::size_t, QMenu* menu) {
+                          seen.append(highlighted(menu));
+                          ASSERT_NE(menu, nullptr);
+                          EXPECT_EQ(QFontInfo(menu->font()).pixelSize(), barPixels);
+                      });
         EXPECT_EQ(seen, expected);
 
         // In View, Right into Other Calculations and Enter runs its first item, never Swap.
