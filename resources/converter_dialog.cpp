@@ -18,8 +18,9 @@ constexpr int kKeyW = kKeySize;
 constexpr int kKeyH = kKeySize;
 
 constexpr ControlTemplate key(int id, const wchar_t* label, int row, int k) {
+    const int width = k == 4 ? kRightColumnKeyWidth : kKeyW;
     return ControlTemplate{
-        id, K::PushButton, label, {kAt.firstKeyX + kKeySpacing * k, kAt.rowY[row], kKeyW, kKeyH}};
+        id, K::PushButton, label, {kAt.firstKeyX + kKeySpacing * k, kAt.rowY[row], width, kKeyH}};
 }
 constexpr ControlTemplate memoryKey(int id, const wchar_t* label, int row) {
     return ControlTemplate{id, K::PushButton, label, {kAt.memoryKeyX, kAt.rowY[row], 25, kKeyH}};
@@ -78,7 +79,7 @@ constexpr ControlTemplate kConverterControls[] = {
     {kDisplay,
      K::Static,
      L"0",
-     {kAt.displayX, kAt.displayY, 126, 24},
+     {kAt.displayX, kAt.displayY, kDisplayWidth, 24},
      st::kAlignRight | st::kBorder},
     {kMemoryIndicator,
      K::Picture,
@@ -90,8 +91,8 @@ constexpr ControlTemplate kConverterControls[] = {
     imageKey(kKeyToInput, 1, kBmpToInputUp),
     imageKey(kKeyToCalculator, 2, kBmpToCalculatorUp),
     imageKey(kKeyBackspace, 3, kBmpBackspaceUp),
-    {kKeyClearEntry, K::PushButton, L"CE", {kAt.clearEntryX, kAt.clearY, 20, kKeyH}},
-    {kKeyClear, K::PushButton, L"C", {kAt.clearX, kAt.clearY, 20, kKeyH}},
+    {kKeyClearEntry, K::PushButton, L"CE", {kAt.clearEntryX, kAt.clearY, kClearKeyWidth, kKeyH}},
+    {kKeyClear, K::PushButton, L"C", {kAt.clearX, kAt.clearY, kClearKeyWidth, kKeyH}},
     memoryKey(kKeyMemoryClear, L"MC", 0),
     key(kKey7, L"7", 0, 0),
     key(kKey8, L"8", 0, 1),

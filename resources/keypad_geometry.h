@@ -59,6 +59,22 @@ inline constexpr KeypadPlacement kSquareKeypad{.displayX = 105,
 // Keys are 17 x 17 pixels, 18 apart.
 inline constexpr int kKeySize = 17;
 inline constexpr int kKeySpacing = 18;
+inline constexpr int kClearKeyWidth = 20;  // CE and C
+
+// The keypad's right edge is one line: the right column of keys and the display end where
+// the C key does, the keys' places as every shape has them.
+constexpr int keypadRightEdge(const KeypadPlacement& at) {
+    return at.clearX + kClearKeyWidth;
+}
+inline constexpr int kRightColumnKeyWidth =
+    keypadRightEdge(kPortraitKeypad) - (kPortraitKeypad.firstKeyX + 4 * kKeySpacing);
+inline constexpr int kDisplayWidth = keypadRightEdge(kPortraitKeypad) - kPortraitKeypad.displayX;
+static_assert(keypadRightEdge(kLandscapeKeypad) - kLandscapeKeypad.firstKeyX ==
+                  keypadRightEdge(kPortraitKeypad) - kPortraitKeypad.firstKeyX,
+              "the right column is as wide in every shape");
+static_assert(keypadRightEdge(kSquareKeypad) - kSquareKeypad.displayX == kDisplayWidth &&
+                  keypadRightEdge(kLandscapeKeypad) - kLandscapeKeypad.displayX == kDisplayWidth,
+              "the display is as wide in every shape");
 
 inline constexpr std::array<int, 4> kImageKeys = {kKeyPin, kKeyToInput, kKeyToCalculator,
                                                   kKeyBackspace};

@@ -261,6 +261,12 @@ TEST(KeypadPlacement, EveryKeyInEachShapeKeepsItsSize) {
             }
             expectAt(res::kKeyClearEntry, c.clearEntryX, c.topRowY);
             expectAt(res::kKeyClear, c.clearX, c.topRowY);
+            // The right column, the red key row and the display end on one line.
+            const auto rightEdge = [&](int id) { return dialog->rect(id).x + dialog->rect(id).w; };
+            for (const int id : {res::kDisplay, res::kKeySqrt, res::kKeyNegate, res::kKeyReciprocal,
+                                 res::kKeyEquals}) {
+                EXPECT_EQ(rightEdge(id), rightEdge(res::kKeyClear)) << "control " << id;
+            }
         }
     }
 }
