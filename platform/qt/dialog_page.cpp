@@ -318,6 +318,8 @@ void DialogPage::openContextMenu(std::size_t index, QPoint at) {
     }
     const Menu model(dialog_.controls()[index].contextMenu);
     QMenu menu(this);
+    // A popup is a window of its own: it writes in the page's size only when told.
+    menu.setFont(font());
     fillMenu(menu, model, {});
     const QAction* chosen = menu.exec(at);
     if (chosen != nullptr && chosen->data().isValid() && takesUserActions()) {

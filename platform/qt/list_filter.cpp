@@ -114,7 +114,28 @@ void OpenListFilter::apply() {
     if (current >= 0) {
         list->scrollTo(model->index(current, 0));
     }
+    fitOpenList(kept);
     showTyped();
+}
+
+void OpenListFilter::fitOpenList(const std::vector<bool>& kept) {
+    QWidget* open = combo_->view()->window();
+    if (!open->isVisible()) {
+        return;
+    }
+    if (openHeight_ == 0) {
+        openHeight_ = open->height();
+    }
+    const int rows = static_cast<int>(std::count(kept.begin(), kept.end(), true));
+    const int rowHeight = combo_->view()->sizeHintForRow(0);
+    // The rows kept and the frame around them, never taller than the list opened.
+    const int frame = open->height() - combo_->view()->viewport()->height();
+    const int height = typed_.isEmpty() || rowHeight <= 0
+                           ? openHeight_
+                           : std::min(openHeight_, std::max(rows, 1) * rowHeight + frame);
+    if (open->height() != height) {
+        open->resize(open->width(), height);
+    }
 }
 
 void OpenListFilter::showTyped() {
@@ -135,6 +156,7 @@ void OpenListFilter::showTyped() {
 }
 
 void OpenListFilter::clear() {
+    openHeight_ = 0;
     if (typed_.isEmpty()) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <vector>
 
 #include "platform/control.h"
 
@@ -29,6 +30,8 @@ class OpenListFilter : public QObject {
     // Handles a key of the open list; true when it was the filter's.
     bool typeKey(const class QKeyEvent& key);
     void apply();
+    // The open list as tall as the rows kept, back to its own height for the whole list.
+    void fitOpenList(const std::vector<bool>& kept);
     void showTyped();
     void clear();
 
@@ -36,6 +39,7 @@ class OpenListFilter : public QObject {
     QLabel* typedLabel_;
     ItemFilter filter_;
     QString typed_;
+    int openHeight_ = 0;  // of the open list before it was filtered
 };
 
 }  // namespace tallimer::platform::qt

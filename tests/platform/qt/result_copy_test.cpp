@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "platform/qt/control_view_base.h"
 #include "resources/ids.h"
 #include "tests/platform/qt/converter_window_fixture.h"
+#include "tests/platform/qt/readme_pictures.h"
 
 namespace tallimer::platform::qt::testing {
 namespace {
@@ -27,7 +29,8 @@ QString clipboardText() {
 
 // Right-clicks `widget` and chooses the item `choice` of the menu that opens; the texts of the
 // menu's items, or nothing when no menu opened.
-QStringList chooseFromContextMenu(QWidget& widget, const QString& choice) {
+QStringList chooseFromContextMenu(QWidget& widget, const QString& choice,
+                                  const QString& picture = QString()) {
     QStringList items;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -36,11 +39,17 @@ QStringList chooseFromContextMenu(QWidget& widget, const QString& choice) {
             return;
         }
         poll.stop();
+        // In the size the page writes in, not the desktop's menu size.
+        EXPECT_EQ(QFontInfo(menu->font()).pixelSize(),
+                  QFontInfo(widget.parentWidget()->font()).pixelSize());
         for (QAction* action : menu->actions()) {
             items.append(action->text());
             if (action->text() == choice) {
                 menu->setActiveAction(action);
             }
+        }
+        if (!picture.isEmpty()) {
+            keepPictureForReadme(*widget.window(), picture);
         }
         QTest::keyClick(menu, Qt::Key_Return);
     });
@@ -80,7 +89,8 @@ TEST_F(ConverterWindowTest, TheResultCopiesAsOnADesktop) {
 
         // The result's own menu.
         dialog.setText(res::kValueBox, L"1");
-        EXPECT_EQ(chooseFromContextMenu(*result, QStringLiteral("Copy with unit")),
+        EXPECT_EQ(chooseFromContextMenu(*result, QStringLiteral("Copy with unit"),
+                                        QStringLiteral("result-menu")),
                   (QStringList{QStringLiteral("Copy"), QStringLiteral("Copy with unit")}));
         EXPECT_EQ(clipboardText(),
                   toQString(dialog.text(res::kResult) + L" " + dialog.text(res::kTargetPicker)));

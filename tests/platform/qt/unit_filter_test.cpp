@@ -11,6 +11,7 @@
 #include "platform/qt/control_view_base.h"
 #include "resources/ids.h"
 #include "tests/platform/qt/converter_window_fixture.h"
+#include "tests/platform/qt/readme_pictures.h"
 
 namespace tallimer::platform::qt::testing {
 namespace {
@@ -77,8 +78,11 @@ TEST_F(ConverterWindowTest, TypingIntoAnOpenUnitListFiltersIt) {
         chooseCategory(dialog, L"Fluids");
         QComboBox& target = openList(platform, dialog, res::kTargetPicker);
         const int everyUnit = target.count();
+        const int openHeight = target.view()->window()->height();
         QTest::keyClicks(target.view(), QStringLiteral("pints us"));
         EXPECT_EQ(shownRows(target), QStringList{QStringLiteral("Pints (US)")});
+        // The open list is as tall as the rows it keeps.
+        EXPECT_LT(target.view()->window()->height(), openHeight / 2);
         // Backspace takes letters back; Escape shows every unit again and the list stays open.
         for (int i = 0; i < 3; ++i) {
             QTest::keyClick(target.view(), Qt::Key_Backspace);
@@ -88,9 +92,11 @@ TEST_F(ConverterWindowTest, TypingIntoAnOpenUnitListFiltersIt) {
         QTest::keyClick(target.view(), Qt::Key_Escape);
         EXPECT_EQ(shownRows(target).size(), everyUnit);
         EXPECT_TRUE(target.view()->isVisible());
+        EXPECT_EQ(target.view()->window()->height(), openHeight);
         QTest::keyClicks(target.view(), QStringLiteral("gal"));
         EXPECT_EQ(shownRows(target), (QStringList{QStringLiteral("Gallons (British)"),
                                                   QStringLiteral("Gallons (US)")}));
+        keepPictureForReadme(*platform.window(), QStringLiteral("unit-filter"));
         // Closing forgets the filter; a second Escape closes an unfiltered list.
         QTest::keyClick(target.view(), Qt::Key_Escape);
         QTest::keyClick(target.view(), Qt::Key_Escape);
