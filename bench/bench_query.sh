@@ -2,7 +2,8 @@
 # Times the query engine: 100,000 mixed queries as people type them ("10 km to mi", "100 °F
 # °C", "100 USD to EUR" ...) resolved and converted in one process, beside the same
 # conversions named by their catalogue names (VALUE FROM TO, the exact-name path) in the same
-# run. Prints queries per second and microseconds per query for both, and their ratio.
+# run. Prints queries per second and microseconds per query for both (CPU time of the
+# benchmark's thread), and their ratio.
 #
 # Usage: bench/bench_query.sh [PATH_TO_QUERY_BENCH]
 # (default: ${TALLIMER_BUILD_DIR:-build}/bench/query_bench; build it first)

@@ -4,9 +4,11 @@
 //
 // Usage: query_bench [QUERIES]   (default 100000)
 // Prints: "<queries> <query seconds> <exact-name seconds>" after a check that both paths give
-// the same result texts.
+// the same result texts. The seconds are this thread's CPU time, the steadier figure on a busy
+// machine.
 
-#include <chrono>
+#include <time.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -53,6 +55,12 @@ constexpr Work kWork[] = {
     {"8 kilometres to miles", "8", "Kilometers", "Miles"},
 };
 
+double threadCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 std::string resultOf(const tallimer::QueryAnswer& answer) {
     return answer.ok() && !answer.targets.empty() ? answer.targets.front().resultText : "refused";
 }
@@ -88,23 +96,21 @@ int main(int argc, char** argv) {
 
     constexpr long kKinds = static_cast<long>(std::size(kWork));
     std::size_t checksum = 0;
-    const auto queryStart = std::chrono::steady_clock::now();
+    const double queryStart = threadCpuSeconds();
     for (long i = 0; i < count; ++i) {
         checksum += engine.answerText(kWork[i % kKinds].query, settings).targets.size();
     }
-    const auto queryEnd = std::chrono::steady_clock::now();
+    const double queryEnd = threadCpuSeconds();
     for (long i = 0; i < count; ++i) {
         const Work& work = kWork[i % kKinds];
         const std::string_view words[] = {work.value, work.from, work.to};
         checksum += engine.answerArguments(words, settings).targets.size();
     }
-    const auto namedEnd = std::chrono::steady_clock::now();
+    const double namedEnd = threadCpuSeconds();
     if (checksum != static_cast<std::size_t>(2 * count)) {
         std::fprintf(stderr, "some queries gave no answer\n");
         return 1;
     }
-    std::printf("%ld %.6f %.6f\n", count,
-                std::chrono::duration<double>(queryEnd - queryStart).count(),
-                std::chrono::duration<double>(namedEnd - queryEnd).count());
+    std::printf("%ld %.6f %.6f\n", count, queryEnd - queryStart, namedEnd - queryEnd);
     return 0;
 }

@@ -16,6 +16,10 @@
 namespace tallimer {
 namespace {
 
+// Far more than any conversion needs; a longer text (a pasted page) is no query, and reading
+// it word by word against large rate or custom files would take long.
+constexpr std::size_t kMaxQueryTokens = 64;
+
 QueryAnswer refused(RefusalKind kind, std::string message) {
     QueryAnswer answer;
     answer.refusal.kind = kind;
@@ -100,6 +104,11 @@ QueryAnswer QueryEngine::answerQuery(std::span<const std::string_view> words, bo
                                                  : std::function<bool(std::string_view)>());
     if (!tokens.error.empty()) {
         return refused(RefusalKind::noQuery, tokens.error);
+    }
+    if (tokens.tokens.size() > kMaxQueryTokens) {
+        return refused(RefusalKind::noQuery, "the query is too long: at most " +
+                                                 std::to_string(kMaxQueryTokens) +
+                                                 " numbers, names and separators");
     }
     // A first command-line word that is no number counts as the value box reads it.
     std::optional<LeadingValue> leading;

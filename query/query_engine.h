@@ -15,10 +15,10 @@ namespace tallimer {
 //   10 km to mi      10km mi      10 km -> mi, ft      1.5e3 m = ft      1 3/8 in cm
 //   5 ft 3 in cm     5'3" cm      180 cm to ft in      180 cm ft;in     100 USD in €
 // Units go by their catalogue names (exact, or the start of exactly one), their symbols and
-// aliases (unit_aliases.h) and, for Currency, ISO codes and symbols. The engine keeps no state
-// between queries; it holds references to the directory and the data, which must outlive it.
-// Not for use from several threads at once (it works out the currency codes of the rates on
-// first use).
+// aliases (unit_aliases.h) and, for Currency, ISO codes and symbols. The engine holds
+// references to the directory and the data, which must outlive it, and keeps the ISO codes it
+// works out for the rates' names on first use: make a new engine when the data changes. Not
+// for use from several threads at once.
 class QueryEngine {
   public:
     QueryEngine(const UnitDirectory& directory, const ConversionData& data);

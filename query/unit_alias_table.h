@@ -71,8 +71,8 @@ inline constexpr std::array<UnitAliasRow, 254> kUnitAliasRows = {{
                               "dietary calories"},  // Calories (food)
     {kEnergy, 3, neutral, "ft·lbf", "ft·lbf|ft-lbf|ftlbf|ft lbf|ft·lb|ft-lb|ftlb|ft lb|"
                                     "foot-pound|foot-pounds|foot pound|foot pounds|"
-                                    "foot-lb|~lbf·ft|~lbf-ft|~lbfft|~lbf ft|~lb·ft|~lb-ft|"
-                                    "~lbft|~lb ft"},  // Foot-lbs
+                                    "foot-lb|lbf·ft|lbf-ft|lbfft|lbf ft|lb·ft|lb-ft|"
+                                    "lbft|lb ft"},  // Foot-lbs
     {kEnergy, 4, neutral, "hp·h", "hp·h|hph|hp-h|hp h|hp-hr|horsepower-hour|horsepower hour|"
                                   "horsepower hours"},  // Horsepower-hours
     {kEnergy, 5, neutral, "J", "=J|joule"},  // Joules
@@ -326,10 +326,10 @@ inline constexpr std::array<UnitAliasRow, 254> kUnitAliasRows = {{
                                     "inch-pound|inch-pounds|inch pound|"
                                     "inch pounds"},  // Pound-inches
     {kTorque, 6, neutral, "lbf·ft", "lbf·ft|lbf-ft|lbfft|lbf ft|lb·ft|lb-ft|lbft|lb ft|"
-                                    "pound-foot|pound foot|pound-feet|pound feet|~ft·lbf|"
-                                    "~ft-lbf|~ftlbf|~ft lbf|~ft·lb|~ft-lb|~ftlb|~ft lb|"
-                                    "~foot-pound|~foot-pounds|~foot pound|"
-                                    "~foot pounds"},  // Pound-feet
+                                    "pound-foot|pound foot|pound-feet|pound feet|ft·lbf|"
+                                    "ft-lbf|ftlbf|ft lbf|ft·lb|ft-lb|ftlb|ft lb|"
+                                    "foot-pound|foot-pounds|foot pound|"
+                                    "foot pounds"},  // Pound-feet
     {kTorque, 7, british, "", "ton-ft|ton ft|tonft|ton-foot|ton-feet|uk ton-ft|"
                               "long ton-foot|long ton-feet"},  // Ton(UK)-ft
     {kTorque, 8, us, "", "ton-ft|ton ft|tonft|ton-foot|ton-feet|us ton-ft|short ton-foot|"

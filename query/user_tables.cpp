@@ -2,7 +2,7 @@
 
 #include "currency/currency_reader.h"
 #include "custom/custom_reader.h"
-#include "storage/text_codec.h"
+#include "query/user_units.h"
 
 namespace tallimer {
 
@@ -10,27 +10,18 @@ int loadUserTables(const std::filesystem::path& folder, UserTables& tables,
                    UnitDirectory& directory, ConversionData& data) {
     (void)loadCustomFile(folder, tables.custom);  // a missing file leaves it empty
     data.custom = &tables.custom;
-    DirectoryCategory& custom = *directory.category(category::kCustom);
-    custom.unitNames.clear();
-    custom.targetNames.clear();
-    for (int entry = 0; entry < tables.custom.count(); ++entry) {
-        custom.unitNames.push_back(encodeText(tables.custom.sourceUnitOf(entry).str()));
-        custom.targetNames.push_back(encodeText(tables.custom.destinationUnitOf(entry).str()));
-    }
+    setCustomUnits(directory, tables.custom);
 
     const int currencyResult = loadCurrencyFile(folder, tables.currency).code;
-    DirectoryCategory& currency = *directory.category(category::kCurrency);
-    currency.unitNames.clear();
     if (currencyResult != 0) {
+        setCurrencyUnits(directory, nullptr);
         tables.currency.clear();
         data.currency = {};
         return currencyResult;
     }
     tables.currencySource.refresh(tables.currency);
     data.currency = tables.currencySource.view(true);
-    for (const CurrencyRow& row : tables.currency.rows()) {
-        currency.unitNames.push_back(encodeText(row.name));
-    }
+    setCurrencyUnits(directory, &tables.currency);
     return 0;
 }
 

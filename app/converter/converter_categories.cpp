@@ -1,8 +1,5 @@
-#include <algorithm>
-
 #include "app/common/messages.h"
 #include "app/converter/converter_screen.h"
-#include "core/number_text.h"
 #include "core/unit_catalogue.h"
 #include "resources/ids.h"
 
@@ -10,66 +7,13 @@ namespace tallimer::app {
 
 namespace res = resources;
 
-namespace {
-
-// A remembered unit index that no longer names a row (data files change, stored settings can
-// be edited by hand) falls back to the first row rather than to an empty picker.
-int validIndex(int index, int count) {
-    return index >= 0 && index < count ? index : 0;
-}
-
-bool isCategory(CategoryId id) {
-    return id >= 0 && id < kCategoryCount;
-}
-
-}  // namespace
-
-void ConverterScreen::applyStoredLists() {
-    const StartupState start = startupStateFrom(settings_.preferences);
-    settings_.tabOrder = start.tabOrder;
-    sourcePicks_ = start.sourcePicks;
-    targetPicks_ = start.targetPicks;
-    lastConversion_ = start.last;
-    lastValueText_ = start.lastConv;
-}
-
-int ConverterScreen::tabPositionOf(CategoryId category) const {
-    for (int position = 0; position < tabCount_; ++position) {
-        if (settings_.tabOrder[static_cast<std::size_t>(position)] == category) {
-            return position;
-        }
-    }
-    return -1;
-}
-
-int ConverterScreen::unitCount(CategoryId category) const {
-    if (category == category::kCustom) {
-        return customTable_.count();
-    }
-    if (category == category::kCurrency) {
-        return currencyLoaded_ ? currencyTable_.rowCount() : 0;
-    }
-    return UnitCatalogue::unitCount(category);
-}
-
 void ConverterScreen::buildTabs(bool selectFirst) {
     dialog_->resetContent(res::kTabs);
     dialog_->resetContent(res::kCategoryPicker);
-
-    // Without currency data Currency is not offered; it moves to the end of the order, where
-    // it stays (and is saved) until the data comes back.
-    tabCount_ = kCategoryCount;
-    if (!currencyLoaded_) {
-        const auto currency =
-            std::find(settings_.tabOrder.begin(), settings_.tabOrder.end(), category::kCurrency);
-        if (currency != settings_.tabOrder.end()) {
-            std::rotate(currency, currency + 1, settings_.tabOrder.end());
-        }
-        tabCount_ = kCategoryCount - 1;
-    }
-    for (int position = 0; position < tabCount_; ++position) {
-        const CategoryId category = settings_.tabOrder[static_cast<std::size_t>(position)];
-        const std::wstring_view label = settings_.preferences.shortLabels
+    state_.offerCategories();
+    for (int position = 0; position < state_.offeredCount(); ++position) {
+        const CategoryId category = state_.categoryAt(position);
+        const std::wstring_view label = state_.settings().preferences.shortLabels
                                             ? UnitCatalogue::categoryShortLabel(category)
                                             : UnitCatalogue::categoryName(category);
         dialog_->insertItem(res::kTabs, position, label);
@@ -79,119 +23,57 @@ void ConverterScreen::buildTabs(bool selectFirst) {
     if (selectFirst) {
         dialog_->select(res::kTabs, 0);
         dialog_->select(res::kCategoryPicker, 0);
-        changeCategory();
+        changeCategory(0);
     }
     rebuildConversionsMenu();
 }
 
 void ConverterScreen::selectTabPosition(int position) {
-    if (position < 0 || position >= tabCount_) {
+    if (position < 0 || position >= state_.offeredCount()) {
         return;
     }
     // Tabs and drop-down always agree, whichever of them the layout shows.
     dialog_->select(res::kTabs, position);
     dialog_->select(res::kCategoryPicker, position);
-    changeCategory();
+    changeCategory(position);
     refreshConversion();
 }
 
-void ConverterScreen::changeCategory() {
-    const int position = dialog_->selection(res::kTabs);
-    if (position < 0 || position >= tabCount_) {
+void ConverterScreen::changeCategory(int position) {
+    if (!state_.changeCategory(position)) {
         return;
     }
-    currentCategory_ = settings_.tabOrder[static_cast<std::size_t>(position)];
-    const auto slot = static_cast<std::size_t>(currentCategory_);
-
     showCategoryControls();
     placeTargetRow();
     fillUnitPickers();
-    const int count = unitCount(currentCategory_);
-    sourcePicks_[slot] = validIndex(sourcePicks_[slot], count);
-    dialog_->select(res::kSourcePicker, sourcePicks_[slot]);
-    if (currentCategory_ == category::kCustom) {
-        onSourceChanged();  // the target follows the source entry
-    } else {
-        targetPicks_[slot] = validIndex(targetPicks_[slot], count);
-        dialog_->select(res::kTargetPicker, targetPicks_[slot]);
+    showChosenUnits();
+    if (state_.category() == category::kCustom && !customTableEmpty()) {
+        refreshConversion();  // as a pick of the source entry does
     }
-    dialog_->setText(res::kValueBox, L"0");
+    showValueText(state_.valueText());
     checkCurrentCategoryInMenu();
 }
 
 void ConverterScreen::chooseStartingConversion() {
-    CategoryId category = 0;
-    int source = 0;
-    int target = 0;
-    if (settings_.preferences.startupTab == -1 ||
-        settings_.preferences.startupTab == lastConversion_.category) {
-        category = lastConversion_.category;
-        source = lastConversion_.sourceIndex;
-        target = lastConversion_.targetIndex;
-    } else if (isCategory(settings_.preferences.startupTab)) {
-        category = settings_.preferences.startupTab;
-        source = sourcePicks_[static_cast<std::size_t>(category)];
-        target = targetPicks_[static_cast<std::size_t>(category)];
-    } else {
-        category = settings_.preferences.startupTab;  // refused just below
-    }
-    if (!isCategory(category) || (category == category::kCurrency && !currencyLoaded_)) {
-        category = 0;
-        source = 0;
-        target = 0;
-    }
-    currentCategory_ = category;
+    state_.startConversion();
     checkCurrentCategoryInMenu();
+    state_.offerVatChoices();
     fillVatPicker();
-    showStartingConversion(source, target);
-}
-
-void ConverterScreen::showStartingConversion(int source, int target) {
     fillUnitPickers();
     showCategoryControls();
-    const int position = tabPositionOf(currentCategory_);
+    const int position = state_.positionOf(state_.category());
     dialog_->select(res::kTabs, position);
     dialog_->select(res::kCategoryPicker, position);
-
-    const int count = unitCount(currentCategory_);
-    source = validIndex(source, count);
-    target = validIndex(target, count);
-    dialog_->select(res::kSourcePicker, source);
-    if (currentCategory_ == category::kCustom) {
-        dialog_->select(res::kTargetPicker, source);
-        dialog_->setText(res::kCustomTarget, dialog_->itemText(res::kTargetPicker, source));
-    } else {
-        dialog_->select(res::kTargetPicker, target);
-    }
-    const auto slot = static_cast<std::size_t>(currentCategory_);
-    sourcePicks_[slot] = source;
-    targetPicks_[slot] = target;
+    showChosenUnits();
 }
 
 void ConverterScreen::fillVatPicker() {
     dialog_->resetContent(res::kVatPicker);
     dialog_->addItem(res::kVatPicker, kNoVatText);
-    for (int i = 0; i < vatList_.count(); ++i) {
-        dialog_->addItem(res::kVatPicker, *vatList_.nameAt(i));
+    for (const std::wstring& name : state_.vatChoices()) {
+        dialog_->addItem(res::kVatPicker, name);
     }
-    if (settings_.preferences.lastVat < 0 || settings_.preferences.lastVat > vatList_.count()) {
-        settings_.preferences.lastVat = 0;
-    }
-    dialog_->select(res::kVatPicker, settings_.preferences.lastVat);
-    vatRate_ = 1.0;
-    if (settings_.preferences.lastVat > 0) {
-        // The first entry of that name: the one a later edit of the list keeps.
-        const auto name = vatList_.nameAt(settings_.preferences.lastVat - 1);
-        const auto value = name ? vatList_.valueOf(*name) : std::nullopt;
-        if (value) {
-            vatRate_ = readNumber(*value);
-        }
-    }
-}
-
-void ConverterScreen::refillVatPicker() {
-    settings_.preferences.lastVat = 0;
-    fillVatPicker();
+    dialog_->select(res::kVatPicker, state_.vatChoice());
 }
 
 void ConverterScreen::rebuildConversionsMenu() {
@@ -202,9 +84,9 @@ void ConverterScreen::rebuildConversionsMenu() {
         conversionsMenu_->removeAt(2);
     }
     checkedMenuPosition_ = -1;
-    for (int position = 0; position < tabCount_; ++position) {
-        const CategoryId category = settings_.tabOrder[static_cast<std::size_t>(position)];
-        const bool checked = category == currentCategory_;
+    for (int position = 0; position < state_.offeredCount(); ++position) {
+        const CategoryId category = state_.categoryAt(position);
+        const bool checked = category == state_.category();
         const bool added = conversionsMenu_->appendCommand(
             res::kCmdFirstConversion + position, UnitCatalogue::categoryName(category), checked);
         if (checked) {
@@ -223,7 +105,7 @@ void ConverterScreen::checkCurrentCategoryInMenu() {
     if (conversionsMenu_ == nullptr) {
         return;
     }
-    const int position = tabPositionOf(currentCategory_);
+    const int position = state_.positionOf(state_.category());
     if (position < 0) {
         return;
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -55,46 +56,48 @@ bool ConverterScreen::openClipboardWithRetry() {
     return false;
 }
 
-void ConverterScreen::copyToClipboard(CopySource source) {
+void ConverterScreen::copyToClipboard(const std::optional<std::wstring>& text) {
     if (!openClipboardWithRetry()) {
         return;
     }
     const ClipboardLease lease(platform_);
+    // Emptied even when there is nothing to copy.
     platform_.emptyClipboard();
-    std::optional<std::wstring> text;
-    switch (source) {
-        case CopySource::Calculator:
-            text = dialog_->text(res::kDisplay);
-            break;
-        case CopySource::Output:
-            // Currency copies the result with VAT.
-            text = dialog_->text(
-                currentCategory_ == category::kCurrency ? res::kVatResult : res::kResult,
-                kMaxCopiedChars);
-            break;
-        case CopySource::Summary:
-            text = conversionSummary();
-            break;
-    }
     if (text) {
         platform_.setClipboardText(*text);
     }
 }
 
+void ConverterScreen::copyCalculatorDisplay() {
+    copyToClipboard(dialog_->text(res::kDisplay));
+}
+
+void ConverterScreen::copyResult() {
+    // Currency copies the result with VAT.
+    copyToClipboard(
+        dialog_->text(state_.category() == category::kCurrency ? res::kVatResult : res::kResult,
+                      kMaxCopiedChars));
+}
+
+void ConverterScreen::copyConversionSummary() {
+    copyToClipboard(conversionSummary());
+}
+
 std::optional<std::wstring> ConverterScreen::conversionSummary() const {
-    // A picker without a selection leaves the clipboard empty.
-    if (dialog_->selection(res::kSourcePicker) < 0 || dialog_->selection(res::kTargetPicker) < 0) {
+    // A unit list without a choice leaves the clipboard empty.
+    if (state_.source() < 0 || state_.target() < 0) {
         return std::nullopt;
     }
+    const std::wstring& value = state_.valueText();
     std::wstring text = L"Conversion from: ";
-    text += dialog_->text(res::kSourcePicker);
+    text += dialog_->itemText(res::kSourcePicker, state_.source());
     text += L", value ";
-    text += dialog_->text(res::kValueBox, kMaxCopiedChars);
+    text += value.substr(0, std::min(value.size(), kMaxCopiedChars));
     text += L"\r\nConversion to: ";
-    text += dialog_->text(res::kTargetPicker);
+    text += dialog_->itemText(res::kTargetPicker, state_.target());
     text += L", value ";
     text += dialog_->text(res::kResult, kMaxCopiedChars);
-    if (currentCategory_ == category::kCurrency) {
+    if (state_.category() == category::kCurrency) {
         text += L", with VAT ";
         text += dialog_->text(res::kVatResult, kMaxCopiedChars);
     }
@@ -129,7 +132,7 @@ void ConverterScreen::pasteIntoValueBox() {
     // pasted "12 apples" reads as 12 in the box just as if it had been typed.
     const double value = readNumber(*text);
     if (value != 0.0 && !std::isinf(value)) {
-        dialog_->setText(res::kValueBox, *text);
+        showValueText(*text);
     }
 }
 

@@ -1,7 +1,4 @@
 #include "app/converter/converter_screen.h"
-#include "core/conversion_engine.h"
-#include "core/number_formatter.h"
-#include "core/number_text.h"
 #include "core/unit_catalogue.h"
 #include "resources/ids.h"
 
@@ -11,9 +8,8 @@ namespace res = resources;
 
 namespace {
 
-// Unit names are shown with at most their first 49 characters, comments with 254.
+// Unit names are shown with at most their first 49 characters.
 constexpr std::size_t kMaxUnitNameChars = 49;
-constexpr std::size_t kMaxCommentChars = 254;
 
 std::wstring_view cut(std::wstring_view text, std::size_t maxChars) {
     return text.substr(0, std::min(text.size(), maxChars));
@@ -24,33 +20,34 @@ std::wstring_view cut(std::wstring_view text, std::size_t maxChars) {
 void ConverterScreen::fillUnitPickers() {
     dialog_->resetContent(res::kSourcePicker);
     dialog_->resetContent(res::kTargetPicker);
-    if (currentCategory_ == category::kCustom) {
-        for (int entry = 0; entry < customTable_.count(); ++entry) {
-            dialog_->addItem(res::kSourcePicker,
-                             customTable_.sourceUnitOf(entry).str(kMaxUnitNameChars));
+    const CategoryId category = state_.category();
+    if (category == category::kCustom) {
+        const CustomTable& custom = state_.customTable();
+        for (int entry = 0; entry < custom.count(); ++entry) {
+            dialog_->addItem(res::kSourcePicker, custom.sourceUnitOf(entry).str(kMaxUnitNameChars));
             dialog_->addItem(res::kTargetPicker,
-                             customTable_.destinationUnitOf(entry).str(kMaxUnitNameChars));
+                             custom.destinationUnitOf(entry).str(kMaxUnitNameChars));
         }
         return;
     }
-    if (currentCategory_ == category::kCurrency) {
-        if (currencyLoaded_) {
-            for (const CurrencyRow& row : currencyTable_.rows()) {
+    if (category == category::kCurrency) {
+        if (state_.currencyLoaded()) {
+            for (const CurrencyRow& row : state_.currencyTable().rows()) {
                 dialog_->addItem(res::kSourcePicker, cut(row.name, kMaxUnitNameChars));
                 dialog_->addItem(res::kTargetPicker, cut(row.name, kMaxUnitNameChars));
             }
         }
         return;
     }
-    for (const UnitEntry& unit : UnitCatalogue::units(currentCategory_)) {
+    for (const UnitEntry& unit : UnitCatalogue::units(category)) {
         dialog_->addItem(res::kSourcePicker, cut(unit.name, kMaxUnitNameChars));
         dialog_->addItem(res::kTargetPicker, cut(unit.name, kMaxUnitNameChars));
     }
 }
 
 void ConverterScreen::showCategoryControls() {
-    const bool currency = currentCategory_ == category::kCurrency;
-    const bool custom = currentCategory_ == category::kCustom;
+    const bool currency = state_.category() == category::kCurrency;
+    const bool custom = state_.category() == category::kCustom;
     dialog_->show(res::kSourcePicker, true);
     dialog_->show(res::kValueBox, true);
     dialog_->show(res::kResult, true);
@@ -75,103 +72,88 @@ void ConverterScreen::showCategoryControls() {
     }
 }
 
-void ConverterScreen::onSourceChanged() {
-    const int selected = dialog_->selection(res::kSourcePicker);
-    const int source = selected < 0 ? 0 : selected;
-    if (currentCategory_ == category::kCustom) {
-        if (customTableEmpty()) {
-            return;
-        }
-        dialog_->select(res::kTargetPicker, source);
-        sourcePicks_[category::kCustom] = source;
-        dialog_->setText(res::kCustomTarget, dialog_->itemText(res::kTargetPicker, source));
-    } else if (currentCategory_ != kNoCategory) {
-        sourcePicks_[static_cast<std::size_t>(currentCategory_)] = source;
+void ConverterScreen::showChosenUnits() {
+    dialog_->select(res::kSourcePicker, state_.source());
+    dialog_->select(res::kTargetPicker, state_.target());
+    // Custom names its target beside the list, which stays hidden.
+    if (state_.category() == category::kCustom && !customTableEmpty()) {
+        dialog_->setText(res::kCustomTarget,
+                         dialog_->itemText(res::kTargetPicker, state_.target()));
     }
+}
+
+void ConverterScreen::showValueText(std::wstring_view text) {
+    const std::wstring shown(text);  // `text` may be the converter's own value text
+    state_.setValueText(shown);
+    dialog_->setText(res::kValueBox, shown);
+}
+
+bool ConverterScreen::setConversion(const ConversionChoice& choice) {
+    if (dialog_ == nullptr || !state_.setConversion(choice)) {
+        return false;
+    }
+    // The screen follows as it does for the user's picks, one after the other.
+    const int position = state_.positionOf(choice.category);
+    dialog_->select(res::kTabs, position);
+    dialog_->select(res::kCategoryPicker, position);
+    showCategoryControls();
+    placeTargetRow();
+    fillUnitPickers();
+    showChosenUnits();
+    showValueText(choice.valueText);
+    checkCurrentCategoryInMenu();
+    refreshConversion();
+    return true;
+}
+
+void ConverterScreen::onSourcePicked(int index) {
+    if (!state_.pickSource(index)) {
+        return;  // an empty custom table: nothing to convert
+    }
+    showChosenUnits();
     refreshConversion();
 }
 
-void ConverterScreen::onTargetChanged() {
-    if (currentCategory_ == category::kCustom || currentCategory_ == kNoCategory) {
-        return;  // Custom's target follows its source
+void ConverterScreen::onTargetPicked(int index) {
+    if (state_.pickTarget(index)) {
+        refreshConversion();
     }
-    const int selected = dialog_->selection(res::kTargetPicker);
-    targetPicks_[static_cast<std::size_t>(currentCategory_)] = selected < 0 ? 0 : selected;
+}
+
+void ConverterScreen::onVatPicked(int index) {
+    state_.pickVat(index);
     refreshConversion();
 }
 
-void ConverterScreen::onVatChanged() {
-    const int selected = dialog_->selection(res::kVatPicker);
-    settings_.preferences.lastVat = selected < 0 ? 0 : selected;
-    vatRate_ = 1.0;
-    if (settings_.preferences.lastVat > 0) {
-        if (const auto value = vatList_.valueAt(settings_.preferences.lastVat - 1)) {
-            vatRate_ = readNumber(*value);
-        }
-    }
-    refreshConversion();
-}
-
-void ConverterScreen::onValueChanged() {
-    if (currentCategory_ == category::kCustom && customTableEmpty()) {
+void ConverterScreen::onValueTyped() {
+    state_.setValueText(dialog_->text(res::kValueBox));
+    if (state_.category() == category::kCustom && customTableEmpty()) {
         return;
     }
     refreshConversion();
 }
 
 void ConverterScreen::swapUnits() {
-    if (currentCategory_ == kNoCategory) {
+    if (!state_.swapUnits()) {
         return;
     }
-    if (currentCategory_ == category::kCustom) {
-        if (!customTableEmpty()) {
-            const int selected = dialog_->selection(res::kSourcePicker);
-            const int partner = CustomTable::partnerOf(selected < 0 ? 0 : selected);
-            dialog_->select(res::kSourcePicker, partner);
-            sourcePicks_[category::kCustom] = partner;
-            onSourceChanged();
-        }
-    } else {
-        const int source = dialog_->selection(res::kSourcePicker);
-        const int target = dialog_->selection(res::kTargetPicker);
-        dialog_->select(res::kSourcePicker, target);
-        dialog_->select(res::kTargetPicker, source);
-        const auto slot = static_cast<std::size_t>(currentCategory_);
-        sourcePicks_[slot] = target < 0 ? 0 : target;
-        targetPicks_[slot] = source < 0 ? 0 : source;
-    }
+    showChosenUnits();
     refreshConversion();
 }
 
 void ConverterScreen::refreshConversion() {
-    if (currentCategory_ == kNoCategory || dialog_ == nullptr) {
+    if (dialog_ == nullptr) {
         return;
     }
-    const double value = ConversionEngine::parseValue(
-        dialog_->text(res::kValueBox, kMaxLastConvChars), settings_.preferences.useCommas);
-    const ConversionOutput output = ConversionEngine::convertValue(
-        currentCategory_, dialog_->selection(res::kSourcePicker),
-        dialog_->selection(res::kTargetPicker), value, conversionData());
-    if (!output.hasOutput) {
+    const std::optional<ConversionTexts> texts = state_.convert();
+    if (!texts) {
         return;  // the previous texts stay
     }
-    dialog_->setText(res::kResult, NumberFormatter::formatResult(output.value, currentCategory_,
-                                                                 settings_.preferences.precision,
-                                                                 settings_.preferences.useCommas));
-    if (currentCategory_ == category::kCurrency) {
-        const double withVat = ConversionEngine::addVat(output.value, vatRate_);
-        dialog_->setText(res::kVatResult,
-                         NumberFormatter::formatResult(withVat, currentCategory_,
-                                                       settings_.preferences.precision,
-                                                       settings_.preferences.useCommas));
+    dialog_->setText(res::kResult, texts->result);
+    if (state_.category() == category::kCurrency) {
+        dialog_->setText(res::kVatResult, texts->vatResult);
     }
-    std::wstring note;
-    if (currentCategory_ == category::kCurrency && currencyLoaded_) {
-        note = ConversionEngine::currencyNote(currencyTable_.updatedText());
-    } else {
-        note = std::wstring(cut(output.note, kMaxCommentChars));
-    }
-    dialog_->setText(noteControl(), note);
+    dialog_->setText(noteControl(), texts->note);
 }
 
 }  // namespace tallimer::app

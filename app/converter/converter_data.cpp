@@ -6,40 +6,27 @@
 namespace tallimer::app {
 
 void ConverterScreen::loadCustomTable() {
-    customTable_.clear();
+    state_.customTable().clear();
     platform_.setWaitCursor(true);
     // A missing or unreadable file leaves the table empty, without a word, as it always has.
-    (void)loadCustomFile(settings_.preferences.installFolder, customTable_);
+    (void)loadCustomFile(state_.settings().preferences.installFolder, state_.customTable());
     platform_.setWaitCursor(false);
-    refreshDataViews();
 }
 
 bool ConverterScreen::loadCurrencyTable() {
-    currencyTable_.clear();
+    state_.currencyTable().clear();
     platform_.setWaitCursor(true);
-    const int result = loadCurrencyFile(settings_.preferences.installFolder, currencyTable_).code;
+    const std::filesystem::path& folder = state_.settings().preferences.installFolder;
+    const int result = loadCurrencyFile(folder, state_.currencyTable()).code;
     platform_.setWaitCursor(false);
-    currencyLoaded_ = result == 0;
-    refreshDataViews();
-    if (!currencyLoaded_) {
-        const std::filesystem::path& folder = settings_.preferences.installFolder;
+    state_.setCurrencyLoaded(result == 0);
+    if (!state_.currencyLoaded()) {
         platform_.messageBoxWithDetail(dialog_, currencyLoadErrorMessage(folder, result),
                                        dataFileProblemText(result, folder / kCurrencyFileName),
                                        kErrorCaption, platform::MessageButtons::Ok,
                                        platform::MessageIcon::None);
     }
-    return currencyLoaded_;
-}
-
-void ConverterScreen::refreshDataViews() {
-    currencySource_.refresh(currencyTable_);
-}
-
-ConversionData ConverterScreen::conversionData() const {
-    ConversionData data;
-    data.custom = &customTable_;
-    data.currency = currencySource_.view(currencyLoaded_);
-    return data;
+    return state_.currencyLoaded();
 }
 
 }  // namespace tallimer::app

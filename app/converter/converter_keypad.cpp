@@ -114,7 +114,7 @@ bool ConverterScreen::pressCalculatorKey(int id) {
         return false;
     }
     if (takesFocusToDisplay(key.action)) {
-        returnFocusToDisplay(id);
+        returnFocusToDisplay();
     }
     switch (key.action) {
         case KeyAction::Digit:
@@ -167,15 +167,15 @@ bool ConverterScreen::pressCalculatorKey(int id) {
             break;
         case KeyAction::ToInput:
             // The value box converts the text itself; the display keeps what it shows.
-            dialog_->setText(res::kValueBox, dialog_->text(res::kDisplay, kMaxTransferChars));
+            showValueText(dialog_->text(res::kDisplay, kMaxTransferChars));
             calculator_.freezeDisplayedValue();
             return true;
         case KeyAction::ToCalculator:
             transferOutputToCalculator();
             break;
         case KeyAction::Pin:
-            settings_.preferences.isPinned = !settings_.preferences.isPinned;
-            layout::showPinState(*dialog_, settings_.preferences.isPinned);
+            state_.togglePin();
+            layout::showPinState(*dialog_, state_.pinned());
             return true;
         case KeyAction::None:
             return false;
@@ -184,7 +184,7 @@ bool ConverterScreen::pressCalculatorKey(int id) {
     return true;
 }
 
-void ConverterScreen::returnFocusToDisplay(int /*keyId*/) {
+void ConverterScreen::returnFocusToDisplay() {
     // On the device the key also lost its default-button frame; here the frame follows the
     // focus, so moving the focus is all it takes.
     if (dialog_ != nullptr) {
@@ -199,16 +199,16 @@ void ConverterScreen::showMemoryIndicator(bool shown) {
 }
 
 void ConverterScreen::transferOutputToCalculator() {
-    const int source = currentCategory_ == category::kCurrency ? res::kVatResult : res::kResult;
+    const int source = state_.category() == category::kCurrency ? res::kVatResult : res::kResult;
     std::wstring text = dialog_->text(source, kMaxTransferChars);
-    if (settings_.preferences.useCommas) {
+    if (state_.settings().preferences.useCommas) {
         text = NumberFormatter::removeGrouping(text);
     }
     loadNumberIntoCalculator(text);
 }
 
 void ConverterScreen::loadNumberIntoCalculator(std::wstring_view text) {
-    tallimer::loadNumberIntoCalculator(calculator_, text, settings_.preferences.precision);
+    tallimer::loadNumberIntoCalculator(calculator_, text, state_.settings().preferences.precision);
 }
 
 void ConverterScreen::refreshCalculatorDisplay() {
@@ -216,11 +216,11 @@ void ConverterScreen::refreshCalculatorDisplay() {
         return;
     }
     dialog_->setText(res::kDisplay,
-                     calculatorDisplayText(calculator_, settings_.preferences.useCommas));
+                     calculatorDisplayText(calculator_, state_.settings().preferences.useCommas));
     dialog_->setFont(res::kDisplay, calculatorFont_);
-    if (settings_.preferences.isPinned) {
+    if (state_.pinned()) {
         // Setting the value box converts the pinned figure at once.
-        dialog_->setText(res::kValueBox, dialog_->text(res::kDisplay, kMaxTransferChars));
+        showValueText(dialog_->text(res::kDisplay, kMaxTransferChars));
     }
 }
 

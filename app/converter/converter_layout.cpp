@@ -7,11 +7,11 @@ namespace tallimer::app {
 layout::ScreenLayoutState ConverterScreen::layoutState() const {
     layout::ScreenLayoutState state;
     state.orientation = screenOrientation();
-    state.newLayout = settings_.preferences.newLayout;
-    state.currentCategory = currentCategory_;
+    state.newLayout = state_.settings().preferences.newLayout;
+    state.currentCategory = state_.category();
     state.calculatorHidden = calculatorHidden_;
     state.memoryIndicatorShown = memoryIndicatorShown_;
-    state.isPinned = settings_.preferences.isPinned;
+    state.isPinned = state_.pinned();
     return state;
 }
 
@@ -42,7 +42,7 @@ void ConverterScreen::placeTargetRow() {
 }
 
 void ConverterScreen::setLayoutColours() {
-    layoutColours_ = layout::layoutColoursFor(settings_.preferences.newLayout);
+    layoutColours_ = layout::layoutColoursFor(state_.settings().preferences.newLayout);
 }
 
 std::optional<platform::ControlColours> ConverterScreen::controlColours(const platform::Dialog&,

@@ -1,7 +1,6 @@
 #include <cerrno>
 
 #include "app/converter/converter_screen.h"
-#include "core/kept_pick.h"
 #include "currency/currency_reader.h"
 #include "custom/custom_reader.h"
 #include "resources/ids.h"
@@ -11,9 +10,9 @@ namespace tallimer::app {
 namespace res = resources;
 
 void ConverterScreen::watchDataFiles() {
-    const std::filesystem::path& folder = settings_.preferences.installFolder;
-    platform_.watchFiles(*dialog_,
-                         {folder / kCurrencyFileName, folder / kCustomFileName, vatList_.path()});
+    const std::filesystem::path& folder = state_.settings().preferences.installFolder;
+    platform_.watchFiles(
+        *dialog_, {folder / kCurrencyFileName, folder / kCustomFileName, state_.vatList().path()});
 }
 
 void ConverterScreen::onFilesChanged(platform::Dialog&) {
@@ -21,46 +20,27 @@ void ConverterScreen::onFilesChanged(platform::Dialog&) {
     if (dialog_ == nullptr || platform_.topDialog() != dialog_) {
         return;
     }
-    const std::filesystem::path& folder = settings_.preferences.installFolder;
-    if (currencyFileWatch_.newVersion(folder / kCurrencyFileName, currencyTable_.fileStamp())) {
+    const std::filesystem::path& folder = state_.settings().preferences.installFolder;
+    if (currencyFileWatch_.newVersion(folder / kCurrencyFileName,
+                                      state_.currencyTable().fileStamp())) {
         takeNewCurrencyFile();
     }
-    if (customFileWatch_.newVersion(folder / kCustomFileName, customTable_.fileStamp())) {
+    if (customFileWatch_.newVersion(folder / kCustomFileName, state_.customTable().fileStamp())) {
         takeNewCustomFile();
     }
-    if (vatFileWatch_.newVersion(vatList_.path(), vatList_.fileStamp())) {
+    if (vatFileWatch_.newVersion(state_.vatList().path(), state_.vatList().fileStamp())) {
         takeNewVatFile();
     }
 }
 
-int ConverterScreen::currentPick(CategoryId category, int pickerId,
-                                 const CategoryList& picks) const {
-    if (currentCategory_ == category) {
-        const int selected = dialog_->selection(pickerId);
-        return selected < 0 ? 0 : selected;
-    }
-    return picks[static_cast<std::size_t>(category)];
-}
-
 void ConverterScreen::takeNewCurrencyFile() {
     CurrencyTable fresh;
-    if (!loadCurrencyFile(settings_.preferences.installFolder, fresh)) {
+    if (!loadCurrencyFile(state_.settings().preferences.installFolder, fresh)) {
         return;
     }
-    // A row is the same currency when it has the same name.
-    const auto kept = [&](int pick) {
-        const CurrencyRow* chosen = currencyTable_.rowAt(pick);
-        return chosen == nullptr ? 0 : keptPick(pick, fresh.rowCount(), [&](int row) {
-            return fresh.rows()[static_cast<std::size_t>(row)].name == chosen->name;
-        });
-    };
-    const auto slot = static_cast<std::size_t>(category::kCurrency);
-    sourcePicks_[slot] = kept(currentPick(category::kCurrency, res::kSourcePicker, sourcePicks_));
-    targetPicks_[slot] = kept(currentPick(category::kCurrency, res::kTargetPicker, targetPicks_));
-    currencyTable_ = std::move(fresh);
-    refreshDataViews();
-    if (currentCategory_ == category::kCurrency && currencyLoaded_) {
-        refillCurrencyPickers(sourcePicks_[slot], targetPicks_[slot]);
+    if (state_.takeCurrencyTable(std::move(fresh))) {
+        fillUnitPickers();
+        showChosenUnits();
         refreshConversion();
     }
 }
@@ -68,57 +48,44 @@ void ConverterScreen::takeNewCurrencyFile() {
 void ConverterScreen::takeNewCustomFile() {
     CustomTable fresh;
     // A missing file is an empty table, as at start-up.
-    if (const FileResult loaded = loadCustomFile(settings_.preferences.installFolder, fresh);
+    if (const FileResult loaded =
+            loadCustomFile(state_.settings().preferences.installFolder, fresh);
         !loaded && loaded.code != ENOENT) {
         return;
     }
-    // An entry is the same conversion when it has the same units, in the same direction.
-    const int pick = currentPick(category::kCustom, res::kSourcePicker, sourcePicks_);
-    const std::optional<CustomEntry> chosen = customTable_.entryAt(pick);
-    const int kept = !chosen ? 0 : keptPick(pick, fresh.count(), [&](int entry) {
-        return fresh.sourceUnitOf(entry).str() == chosen->sourceUnit &&
-               fresh.destinationUnitOf(entry).str() == chosen->destinationUnit;
-    });
-    customTable_ = std::move(fresh);
-    sourcePicks_[static_cast<std::size_t>(category::kCustom)] = kept;
-    if (currentCategory_ == category::kCustom) {
-        refillCustomPickers(kept);
+    if (state_.takeCustomTable(std::move(fresh))) {
+        refillCustomPickers(state_.sourcePicks()[category::kCustom]);
     }
 }
 
 void ConverterScreen::takeNewVatFile() {
     NameValueList fresh;
-    if (!fresh.load(vatList_.path())) {
+    if (!fresh.load(state_.vatList().path())) {
         return;
     }
-    vatList_ = std::move(fresh);
+    state_.vatList() = std::move(fresh);
     refillVatPickerKeepingChoice();
 }
 
 void ConverterScreen::refillCurrencyPickers(int source, int target) {
+    state_.listUnitsAgain(source, target);
     fillUnitPickers();
-    dialog_->select(res::kSourcePicker, source);
-    dialog_->select(res::kTargetPicker, target);
+    showChosenUnits();
 }
 
 void ConverterScreen::refillCustomPickers(int source) {
+    state_.listUnitsAgain(source, -1);
     fillUnitPickers();
     dialog_->enable(res::kSourcePicker, !customTableEmpty());
     if (customTableEmpty()) {
         dialog_->setText(res::kCustomTarget, L"");
     }
-    dialog_->select(res::kSourcePicker, source);
-    onSourceChanged();
+    dialog_->select(res::kSourcePicker, state_.source());
+    onSourcePicked(state_.source());
 }
 
 void ConverterScreen::refillVatPickerKeepingChoice() {
-    // The picker still shows the names the choice was made among.
-    const int chosen = settings_.preferences.lastVat;
-    const std::wstring name = chosen > 0 ? dialog_->itemText(res::kVatPicker, chosen) : L"";
-    settings_.preferences.lastVat =
-        chosen <= 0 ? 0 : keptPick(chosen, vatList_.count() + 1, [&](int item) {
-            return item > 0 && vatList_.nameAt(item - 1) == name;
-        });
+    state_.offerVatChoicesKeepingChoice();
     fillVatPicker();
     refreshConversion();
 }

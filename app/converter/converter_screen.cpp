@@ -16,8 +16,8 @@ ConverterScreen::ConverterScreen(platform::Platform& platform, SettingsStore& st
                                  Settings settings)
     : platform_(platform),
       store_(store),
-      settings_{std::move(settings)},
-      saveNotice_(settings_.preferences.loadResult) {}
+      state_(std::move(settings)),
+      saveNotice_(state_.settings().preferences.loadResult) {}
 
 void ConverterScreen::useUpdateServices(std::shared_ptr<ConnectivityProbe> probe,
                                         std::shared_ptr<Phonebook> phonebook) {
@@ -31,7 +31,6 @@ void ConverterScreen::onInit(Dialog& dialog) {
     // 1. The system and the display.
     const platform::OsVersion os = platform_.osVersion();
     osMajorVersion_ = os.major;
-    osMinorVersion_ = os.minor;
     platform_.bringToFront(dialog);
     colourDisplay_ = platform_.screen().bitsPerPixel >= 8;
 
@@ -41,39 +40,39 @@ void ConverterScreen::onInit(Dialog& dialog) {
     setLayoutColours();
 
     // 3. VAT rates; a missing file leaves only "No VAT".
-    (void)vatList_.load(settings_.preferences.installFolder / "vat.txt");
+    (void)state_.vatList().load(state_.settings().preferences.installFolder / "vat.txt");
 
-    // 5. The calculator_ display's font.
+    // 4. The calculator display's font.
     calculatorFont_ = platform::FontSpec{L"Arial", 16, 700};
     dialog.setFont(res::kDisplay, calculatorFont_);
 
-    // 6. Full screen, titled. The main screen goes on whatever the shell says.
+    // 5. Full screen, titled. The main screen goes on whatever the shell says.
     platform_.makeFullScreen(dialog);
     dialog.setCaption(kWindowTitle);
 
-    // 7. Menu bar (and with 169 its toolbar and Conversions menu).
+    // 6. Menu bar (and with 169 its toolbar and Conversions menu).
     createScreenMenuBar();
 
-    // 8. The pin key shows the pinned image while pinned.
-    layout::showPinState(dialog, settings_.preferences.isPinned);
+    // 7. The pin key shows the pinned image while pinned.
+    layout::showPinState(dialog, state_.pinned());
 
-    // 9. The user's conversions and the exchange rates; from now on a change another program
+    // 8. The user's conversions and the exchange rates; from now on a change another program
     // makes to a data file is read in.
     loadCustomTable();
     loadCurrencyTable();
     watchDataFiles();
 
-    // 10.-14. Tabs, the starting conversion and the VAT picker.
-    applyStoredLists();
+    // 9. Tabs, the starting conversion and the VAT picker.
+    state_.restore(startupStateFrom(state_.settings().preferences));
     buildTabs(false);
     chooseStartingConversion();
 
-    // 15. The last value, converted; a fresh calculator_.
-    dialog.setText(res::kValueBox, lastValueText_);
+    // 10. The last value, converted; a fresh calculator.
+    showValueText(state_.valueText());
     refreshConversion();
     dialog.setText(res::kDisplay, L"0");
 
-    // 16.-19.
+    // 11. Laid out, welcomed, the memory indicator and the focus.
     layoutScreen();
     dialog.setText(noteControl(), kWelcomeText);
     memoryIndicatorShown_ = calculator_.memory() != 0.0;
@@ -87,10 +86,7 @@ void ConverterScreen::onDestroy(Dialog&) {
     // no window left the report goes to standard error.
     finalSave_ = saveSettings();
     saveNotice_.afterFinalSave(finalSave_);
-    currencyTable_.clear();
-    customTable_.clear();
-    refreshDataViews();
-    vatList_.clear();
+    state_.releaseData();
     menuBar_ = nullptr;
     conversionsMenu_ = nullptr;
     dialog_ = nullptr;
@@ -104,15 +100,7 @@ FileResult ConverterScreen::saveSettings() {
     if (dialog_ == nullptr) {
         return FileResult::failure(kResultRefused, store_.registryFile());
     }
-    ConversionState state;
-    state.tabOrder = settings_.tabOrder;
-    state.sourcePicks = sourcePicks_;
-    state.targetPicks = targetPicks_;
-    state.category = currentCategory_;
-    state.sourceIndex = dialog_->selection(res::kSourcePicker);
-    state.targetIndex = dialog_->selection(res::kTargetPicker);
-    state.valueText = dialog_->text(res::kValueBox, kMaxLastConvChars);
-    return store_.saveSettings(settings_.preferences, state);
+    return store_.saveSettings(state_.settings().preferences, state_.savedState());
 }
 
 void ConverterScreen::onCommand(Dialog&, int id, int code) {
@@ -122,13 +110,13 @@ void ConverterScreen::onCommand(Dialog&, int id, int code) {
                 selectTabPosition(dialog_->selection(res::kCategoryPicker));
                 return;
             case res::kSourcePicker:
-                onSourceChanged();
+                onSourcePicked(dialog_->selection(res::kSourcePicker));
                 return;
             case res::kTargetPicker:
-                onTargetChanged();
+                onTargetPicked(dialog_->selection(res::kTargetPicker));
                 return;
             case res::kVatPicker:
-                onVatChanged();
+                onVatPicked(dialog_->selection(res::kVatPicker));
                 return;
             default:
                 return;
@@ -136,7 +124,7 @@ void ConverterScreen::onCommand(Dialog&, int id, int code) {
     }
     if (code == platform::notify::kEditChange) {
         if (id == res::kValueBox) {
-            onValueChanged();
+            onValueTyped();
         }
         return;
     }
@@ -167,7 +155,7 @@ Orientation ConverterScreen::screenOrientation() const {
 }
 
 int ConverterScreen::noteControl() const {
-    return settings_.preferences.newLayout && screenOrientation() == Orientation::Portrait
+    return state_.settings().preferences.newLayout && screenOrientation() == Orientation::Portrait
                ? res::kPortraitNote
                : res::kNote;
 }

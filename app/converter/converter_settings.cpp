@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/converter/converter_screen.h"
 #include "core/number_formatter.h"
 #include "resources/ids.h"
@@ -17,21 +19,18 @@ void ConverterScreen::applyGeneralSettings() {
     reportSettingsSave(saveSettings());
     buildTabs(true);
     refreshCalculatorDisplay();
-    if (!settings_.preferences.isPinned) {
+    if (!state_.pinned()) {
         // The value box shows its figure in the grouping now chosen.
-        std::wstring value =
-            NumberFormatter::removeGrouping(dialog_->text(res::kValueBox, kMaxRegroupChars));
-        if (settings_.preferences.useCommas) {
+        const std::wstring& typed = state_.valueText();
+        std::wstring value = NumberFormatter::removeGrouping(
+            std::wstring_view(typed).substr(0, std::min(typed.size(), kMaxRegroupChars)));
+        if (state_.settings().preferences.useCommas) {
             NumberFormatter::insertGrouping(value);
         }
-        dialog_->setText(res::kValueBox, value);
+        showValueText(value);
     }
     refreshConversion();
     layoutScreen();
-}
-
-void ConverterScreen::applyTabOrder() {
-    buildTabs(true);
 }
 
 }  // namespace tallimer::app

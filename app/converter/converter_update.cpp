@@ -10,7 +10,8 @@ namespace res = resources;
 
 void ConverterScreen::updateCurrencyFile() {
     const int note = noteControl();
-    dialog_->setText(note, updateRetrievingNote(settings_.preferences.rasConn));
+    const Settings& preferences = state_.settings().preferences;
+    dialog_->setText(note, updateRetrievingNote(preferences.rasConn));
 
     if (!connectionRequest_) {
         connectionRequest_ = std::make_unique<ConnectionRequest>(
@@ -23,19 +24,19 @@ void ConverterScreen::updateCurrencyFile() {
     UpdateServices services{connectionRequest_.get(), &networking, &registry};
 
     UpdateRequest request;
-    request.connectionName = settings_.preferences.rasConn;
-    request.hangUp = settings_.preferences.hangUp;
-    request.url = settings_.preferences.url;
-    request.installFolder = settings_.preferences.installFolder;
+    request.connectionName = preferences.rasConn;
+    request.hangUp = preferences.hangUp;
+    request.url = preferences.url;
+    request.installFolder = preferences.installFolder;
     request.connectionUrl = std::wstring(kDefaultUpdateUrl);
 
     ScreenUpdateHost host(platform_, dialog_);
-    const UpdateOutcome outcome = downloadCurrencyFile(currencyTable_, request, services, host);
-    refreshDataViews();  // the table may hold another file now, or the old one reloaded
+    // The table may hold another file afterwards, or the old one read again.
+    const UpdateOutcome outcome =
+        downloadCurrencyFile(state_.currencyTable(), request, services, host);
 
     if (!outcome.succeeded()) {
-        const UpdateFailureMessage message =
-            updateFailureMessage(outcome, settings_.preferences.rasConn);
+        const UpdateFailureMessage message = updateFailureMessage(outcome, preferences.rasConn);
         // The second line says in words what the code means (the window has room for it).
         platform_.messageBoxWithDetail(dialog_, message.text, message.detail, message.caption,
                                        platform::MessageButtons::Ok, platform::MessageIcon::None);
@@ -46,9 +47,9 @@ void ConverterScreen::updateCurrencyFile() {
         return;
     }
     dialog_->setText(note, kUpdateSucceededNote);
-    if (currentCategory_ == category::kCurrency && currencyLoaded_) {
-        const auto slot = static_cast<std::size_t>(category::kCurrency);
-        refillCurrencyPickers(sourcePicks_[slot], targetPicks_[slot]);
+    if (state_.category() == category::kCurrency && state_.currencyLoaded()) {
+        refillCurrencyPickers(state_.sourcePicks()[category::kCurrency],
+                              state_.targetPicks()[category::kCurrency]);
     }
 }
 

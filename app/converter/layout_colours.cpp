@@ -1,5 +1,6 @@
 #include "app/converter/layout_colours.h"
 
+#include "app/tools/tool_table.h"
 #include "resources/ids.h"
 
 namespace tallimer::app::layout {
@@ -61,15 +62,12 @@ bool isMemoryKeyOrTextButton(int id) {
         case res::kKeyMemoryRecall:
         case res::kKeyMemoryAdd:
         case res::kKeyMemorySubtract:
-        case res::kDatesButton:
-        case res::kClothingButton:
-        case res::kTipsButton:
-        case res::kRomanButton:
-        case res::kAreaCodesButton:
         case res::kNoteButton:
             return true;
-        default:
-            return false;
+        default: {
+            const ToolRow* tool = findTool(id);
+            return tool != nullptr && tool->button == id;
+        }
     }
 }
 

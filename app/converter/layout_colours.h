@@ -14,7 +14,7 @@ struct LayoutColours {
     platform::Colour selectedTabText;
     platform::Colour tabText;
     platform::Colour labelText;
-    friend bool operator==(const LayoutColours&, const LayoutColours&) = default;
+    bool operator==(const LayoutColours&) const = default;
 };
 
 LayoutColours layoutColoursFor(bool newLayout);

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "app/tools/tool_table.h"
+
 namespace tallimer::app {
 
 namespace res = resources;
@@ -38,17 +40,13 @@ constexpr Description kNames[] = {
     {res::kMemoryIndicator, L"Memory in use"},
 };
 
-// The image keys say what they do in their tool tips, which also name them.
+// The image keys say what they do in their tool tips, which also name them (the tools' picture
+// buttons take theirs from the tool table).
 constexpr Description kToolTips[] = {
     {res::kKeyPin, L"Pin: every calculator result goes into the value box"},
     {res::kKeyToInput, L"Calculator display to the value box"},
     {res::kKeyToCalculator, L"Result to the calculator"},
     {res::kKeyBackspace, L"Backspace"},
-    {res::kDatesImage, L"Dates"},
-    {res::kClothingImage, L"Clothing"},
-    {res::kTipsImage, L"Tips"},
-    {res::kRomanImage, L"Roman Numeral"},
-    {res::kAreaCodesImage, L"Area Codes"},
     {res::kHideKeypad, L"Fold the keypad away"},
     {res::kShowKeypad, L"Show the keypad"},
 };
@@ -76,6 +74,9 @@ void describeScreenControls(platform::Dialog& dialog) {
     }
     for (const Description& description : kToolTips) {
         dialog.setToolTip(description.id, description.name);
+    }
+    for (const ToolRow& tool : toolRows()) {
+        dialog.setToolTip(tool.image, tool.name);
     }
 }
 

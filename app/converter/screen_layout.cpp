@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "app/tools/tool_table.h"
 #include "resources/ids.h"
 #include "resources/keypad_geometry.h"
 
@@ -47,9 +48,17 @@ void showAll(Dialog& dialog, std::initializer_list<int> ids, bool shown) {
     }
 }
 
-void showRange(Dialog& dialog, int first, int last, bool shown) {
-    for (int id = first; id <= last; ++id) {
-        dialog.show(id, shown);
+// The classic look's text buttons left of the keypad: the tools and the note's "...".
+void showTextButtons(Dialog& dialog, bool shown) {
+    for (const ToolRow& tool : toolRows()) {
+        dialog.show(tool.button, shown);
+    }
+    dialog.show(res::kNoteButton, shown);
+}
+
+void showToolImages(Dialog& dialog, bool shown) {
+    for (const ToolRow& tool : toolRows()) {
+        dialog.show(tool.image, shown);
     }
 }
 
@@ -149,7 +158,7 @@ void layoutLandscape(Dialog& dialog, const ScreenLayoutState& state) {
     placeKeypad(dialog, kLandscapeKeypad);
     layoutKeypadPanel(dialog, state);
 
-    showRange(dialog, res::kDatesButton, res::kNoteButton, false);
+    showTextButtons(dialog, false);
     showAll(dialog,
             {res::kPortraitNote, res::kPortraitNote2, res::kFromGroup, res::kToGroup,
              res::kFromUnitLabel, res::kToUnitLabel},
@@ -169,15 +178,14 @@ void layoutLandscape(Dialog& dialog, const ScreenLayoutState& state) {
     dialog.show(res::kCategoryPicker, true);
     setRect(dialog, res::kNote, 186, 126, 128, 56);
 
-    // The classic look keeps the other calculations as vertical labels along the left edge.
+    // The classic look keeps the other calculations as vertical labels along the left edge,
+    // each where its template puts it.
     if (!state.newLayout) {
-        setRect(dialog, res::kTipsImage, 2, 6, 17, 25);
-        setRect(dialog, res::kRomanImage, 2, 32, 17, 39);
-        setRect(dialog, res::kDatesImage, 2, 72, 17, 34);
-        setRect(dialog, res::kClothingImage, 2, 107, 17, 41);
-        setRect(dialog, res::kAreaCodesImage, 2, 149, 17, 34);
+        for (const ToolRow& tool : toolRows()) {
+            dialog.setRect(tool.image, dialog.templateRect(tool.image));
+        }
     }
-    showRange(dialog, res::kDatesImage, res::kAreaCodesImage, !state.newLayout);
+    showToolImages(dialog, !state.newLayout);
     showAll(dialog, {res::kHideKeypad, res::kShowKeypad}, false);
 }
 
@@ -187,10 +195,11 @@ void layoutPortrait(Dialog& dialog, const ScreenLayoutState& state) {
     placeKeypad(dialog, kPortraitKeypad);
     layoutKeypadPanel(dialog, state);
 
-    showRange(dialog, res::kDatesImage, res::kShowKeypad, false);
+    showToolImages(dialog, false);
+    showAll(dialog, {res::kHideKeypad, res::kShowKeypad}, false);
     // The new look shows the note in the wide boxes at the left instead of the text buttons.
     showAll(dialog, {res::kPortraitNote, res::kPortraitNote2}, state.newLayout);
-    showRange(dialog, res::kDatesButton, res::kNoteButton, !state.newLayout);
+    showTextButtons(dialog, !state.newLayout);
     dialog.show(res::kNote, !state.newLayout);
 
     placeRows(dialog, state, 200);
@@ -205,9 +214,9 @@ void layoutSquare(Dialog& dialog, const ScreenLayoutState& state) {
     setRect(dialog, res::kShowKeypad, 167, 139, 67, 47);
     dialog.show(res::kShowKeypad, true);
 
-    showRange(dialog, res::kDatesImage, res::kAreaCodesImage, false);
+    showToolImages(dialog, false);
     showAll(dialog, {res::kPortraitNote, res::kPortraitNote2}, false);
-    showRange(dialog, res::kDatesButton, res::kNoteButton, false);
+    showTextButtons(dialog, false);
     dialog.show(res::kNote, true);
 
     placeRows(dialog, state, 100);

@@ -1,11 +1,14 @@
 #include "platform/qt/dialog_page.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 
 #include "platform/notifications.h"
@@ -15,6 +18,15 @@
 #include "platform/qt/key_translation.h"
 
 namespace tallimer::platform::qt {
+namespace {
+
+// A line of the device's dialogs, which a wheel notch or a scroll arrow moves, and the width
+// of its scroll bar, in layout pixels; never thinner than a mouse can take.
+constexpr int kScrollLine = 16;
+constexpr int kScrollBarWidth = 7;
+constexpr int kSmallestScrollBar = 8;
+
+}  // namespace
 
 DialogPage::DialogPage(Dialog& dialog, PageHost& host, QWidget* parent)
     : QFrame(parent), dialog_(dialog), host_(host) {
@@ -114,6 +126,7 @@ void DialogPage::scrollTo(int offset) {
     const LayoutScale scrolled(placedScale_.factor(), placedScale_.origin() - QPoint(0, clamped));
     scrollOffset_ = clamped;
     if (scrolled.origin() == scale_.origin() && scrolled.factor() == scale_.factor()) {
+        showScrollBar();
         return;
     }
     scale_ = scrolled;
@@ -138,6 +151,44 @@ void DialogPage::scrollIntoView(const QWidget& widget) {
     }
 }
 
+void DialogPage::showScrollBar() {
+    const int range = scrollRange();
+    if (range == 0 && scrollBar_ == nullptr) {
+        return;  // made the first time a page overflows
+    }
+    if (scrollBar_ == nullptr) {
+        scrollBar_ = new QScrollBar(Qt::Vertical, this);
+        scrollBar_->setFocusPolicy(Qt::NoFocus);
+        scrollBar_->setAccessibleName(QStringLiteral("Scroll the page"));
+        QObject::connect(scrollBar_, &QScrollBar::valueChanged, this,
+                         [this](int value) { scrollTo(value); });
+    }
+    {
+        const QSignalBlocker quiet(scrollBar_);
+        scrollBar_->setRange(0, range);
+        scrollBar_->setPageStep(std::max(1, contentsRect().height()));
+        scrollBar_->setSingleStep(std::max(1, placedScale_.length(kScrollLine)));
+        scrollBar_->setValue(scrollOffset_);
+    }
+    // In the margin the device's dialogs keep along their right edge, and as wide as a scroll
+    // bar of the device at this scale.
+    const QRect inside = contentsRect();
+    const int width = std::max(kSmallestScrollBar, placedScale_.length(kScrollBarWidth));
+    const QRect place(inside.right() + 1 - width, inside.top(), width, inside.height());
+    if (scrollBar_->geometry() != place) {
+        scrollBar_->setGeometry(place);
+    }
+    if (range == 0) {
+        scrollBar_->hide();
+        return;
+    }
+    // Above the controls, which the stacking order raises in their turn.
+    if (children().constLast() != scrollBar_) {
+        scrollBar_->raise();
+    }
+    scrollBar_->show();
+}
+
 void DialogPage::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     scrollTo(scrollOffset_);
@@ -149,7 +200,7 @@ void DialogPage::wheelEvent(QWheelEvent* event) {
         return;
     }
     // A notch moves about one line of the device's dialogs.
-    const int line = std::max(1, placedScale_.length(16));
+    const int line = std::max(1, placedScale_.length(kScrollLine));
     scrollTo(scrollOffset_ - event->angleDelta().y() * line / 120);
     event->accept();
 }
@@ -220,6 +271,7 @@ void DialogPage::flush() {
         }
     }
     syncDialog();
+    showScrollBar();
 }
 
 void DialogPage::syncControl(std::size_t index) {
@@ -263,6 +315,35 @@ QString withoutMnemonic(const std::wstring& text) {
     QString shown = toQString(text);
     shown.remove(QLatin1Char('&'));
     return shown.trimmed();
+}
+
+// WCAG's relative luminance of a colour, 0 (black) to 1 (white).
+double relativeLuminance(const QColor& colour) {
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+// A dialog that fixes its ground fixes the ink written straight on it too (labels, frames'
+// captions, check boxes): black or white, whichever reads better there. With the platform's
+// ink a dark desktop theme would write light text on the device's white ground. Controls that
+// fill their own field (edit boxes, lists, push buttons) keep the platform's colours, text and
+// field alike.
+QPalette paletteOnGround(const Colour& ground) {
+    const QColor window(ground.r, ground.g, ground.b);
+    // Black's contrast against the ground is (L + 0.05) / 0.05, white's 1.05 / (L + 0.05).
+    const double luminance = relativeLuminance(window);
+    const bool darkInk = (luminance + 0.05) * (luminance + 0.05) >= 1.05 * 0.05;
+    const QColor ink = darkInk ? QColor(Qt::black) : QColor(Qt::white);
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, ink);
+    }
+    // A disabled label keeps the platform's faint ink, which reads as such on either ground.
+    return palette;
 }
 
 // How far a label may stand from the control it names, in layout pixels.
@@ -375,11 +456,7 @@ void DialogPage::syncDialog() {
     if (!backgroundKnown_ || background != shownBackground_) {
         backgroundKnown_ = true;
         shownBackground_ = background;
-        QPalette palette;
-        if (background.has_value()) {
-            palette.setColor(QPalette::Window, QColor(background->r, background->g, background->b));
-        }
-        setPalette(palette);
+        setPalette(background.has_value() ? paletteOnGround(*background) : QPalette());
         setAutoFillBackground(true);
     }
     if (!dialogDirty_) {

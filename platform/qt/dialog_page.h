@@ -7,6 +7,8 @@
 
 #include <QFrame>
 
+class QScrollBar;
+
 #include "platform/dialog.h"
 #include "platform/qt/control_view.h"
 #include "platform/qt/layout_scale.h"
@@ -92,6 +94,9 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
     void scrollTo(int offset);
     // Scrolls just enough to show the control holding `widget`.
     void scrollIntoView(const QWidget& widget);
+    // A page taller than its room shows a scroll bar along its right edge; it follows the
+    // wheel and Tab, and the mouse moves the page with it.
+    void showScrollBar();
     void applyTabOrder();
     // The focus policy control `index` has under that tab order.
     void applyFocusPolicy(std::size_t index, const std::vector<int>& order);
@@ -115,6 +120,7 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
     LayoutScale scale_;        // where the controls are drawn: the placed scale less the scroll
     LayoutScale placedScale_;  // as the window placed the page
     int scrollOffset_ = 0;
+    QScrollBar* scrollBar_ = nullptr;  // made when the page first overflows
     // In the model's control order; a control's view is made when it first shows (or its
     // widget is asked for), so null until then.
     std::vector<std::unique_ptr<ControlView>> views_;

@@ -280,13 +280,14 @@ TEST_F(AppTest, TheShippedFactoryFilesLoad) {
     run([](MemoryPlatform& p, Dialog& dialog) {
         EXPECT_TRUE(p.messages().empty());
         auto& screen = dynamic_cast<ConverterScreen&>(*dialog.handler());
-        EXPECT_TRUE(screen.currencyLoaded());
-        EXPECT_GE(screen.currencyTable().rowCount(), 25);
-        EXPECT_EQ(screen.currencyTable().rows()[0].name, L"US Dollars");
-        EXPECT_FALSE(screen.currencyTable().updatedText().empty());
-        EXPECT_GE(screen.vatList().count(), 3);
-        for (int i = 0; i < screen.vatList().count(); ++i) {
-            const std::wstring_view value = *screen.vatList().valueAt(i);
+        const ConverterState& state = screen.state();
+        EXPECT_TRUE(state.currencyLoaded());
+        EXPECT_GE(state.currencyTable().rowCount(), 25);
+        EXPECT_EQ(state.currencyTable().rows()[0].name, L"US Dollars");
+        EXPECT_FALSE(state.currencyTable().updatedText().empty());
+        EXPECT_GE(state.vatList().count(), 3);
+        for (int i = 0; i < state.vatList().count(); ++i) {
+            const std::wstring_view value = *state.vatList().valueAt(i);
             EXPECT_GT(readNumber(value), 0.0) << std::wstring(value);
         }
     });
@@ -329,15 +330,16 @@ TEST_F(AppTest, OldSystemsGetMenuBar169WithToolbarTipsAndConversionsMenu) {
                                                               L"Convert Decimal to Fraction",
                                                               L"Update Currency Settings"}));
 
-        auto& screen = dynamic_cast<ConverterScreen&>(*dialog.handler());
-        const platform::Menu* conversions = screen.conversionsMenu();
+        const platform::Menu* conversions = dialog.menuBar()->popupOf(res::kCmdConversionsMenu);
         ASSERT_NE(conversions, nullptr);
         ASSERT_EQ(conversions->count(), 2 + 18);
         EXPECT_EQ(conversions->itemAt(2)->command, 501);
         EXPECT_EQ(conversions->itemAt(2)->text, L"Area");
         EXPECT_TRUE(conversions->itemAt(2)->checked);
         EXPECT_EQ(conversions->itemAt(19)->text, L"Currency");
-        EXPECT_EQ(screen.checkedMenuPosition(), 2);
+        for (int position = 3; position < conversions->count(); ++position) {
+            EXPECT_FALSE(conversions->itemAt(position)->checked) << position;
+        }
     });
 }
 
@@ -346,7 +348,7 @@ TEST_F(AppTest, Wm5GetsMenuBar643UnlessTheOldToolbarIsAskedFor) {
         ASSERT_NE(dialog.menuBar(), nullptr);
         EXPECT_EQ(dialog.menuBar()->resourceId(), res::kMenuBarWm5);
         EXPECT_TRUE(dialog.menuBar()->toolbar().empty());
-        EXPECT_EQ(dynamic_cast<ConverterScreen&>(*dialog.handler()).conversionsMenu(), nullptr);
+        EXPECT_EQ(dialog.menuBar()->popupOf(res::kCmdConversionsMenu), nullptr);
     });
 
     setNumber(L"WM5OldToolbar", 1);

@@ -160,15 +160,18 @@ TEST_F(QueryEngineTest, WhatNothingSettlesListsTheCandidates) {
               "  Barrels (US, Oil) (Fluids)\n");
     EXPECT_EQ(barrel.refusal.candidates.size(), 5u);
 
-    const QueryAnswer torque = ask("1 ft·lbf N·m");
-    EXPECT_EQ(torque.refusal.kind, RefusalKind::ambiguousCategory);
-    EXPECT_EQ(torque.refusal.text("tlm: "),
-              "tlm: \"ft·lbf\" and \"N·m\" fit more than one category; choose one with -c:\n"
-              "  Foot-lbs -> Newton-meters (Energy)\n"
-              "  Pound-feet -> Newton-meters (Torque)\n");
+    // Foot-pounds are Energy and Torque alike: the other side decides, or nothing does.
+    EXPECT_EQ(ask("1 ft·lbf N·m").category, kTorque);
+    EXPECT_EQ(ask("1 lbft kWh").category, kEnergy);
+    const QueryAnswer either = ask("10 ft-lb");
+    EXPECT_EQ(either.refusal.kind, RefusalKind::ambiguousUnit);
+    EXPECT_EQ(either.refusal.text("tlm: "),
+              "tlm: ambiguous unit \"ft-lb\"; it could be:\n"
+              "  Foot-lbs (Energy)\n"
+              "  Pound-feet (Torque)\n");
     QuerySettings torqueOnly;
     torqueOnly.onlyCategory = kTorque;
-    EXPECT_EQ(ask("1 ft·lbf N·m", torqueOnly).sourceName, "Pound-feet");
+    EXPECT_EQ(ask("10 ft-lb", torqueOnly).targets.size(), 10u);
 
     const QueryAnswer crowns = ask("100 kr usd");
     EXPECT_EQ(crowns.refusal.kind, RefusalKind::ambiguousUnit);
@@ -368,6 +371,13 @@ TEST_F(QueryEngineTest, QueriesThatCannotBeAnswered) {
         EXPECT_EQ(answer.refusal.summary(), c.message) << c.query;
         EXPECT_TRUE(answer.targets.empty()) << c.query;
     }
+    std::string pasted = "1 m to";
+    for (int i = 0; i < 62; ++i) {
+        pasted += " ft";
+    }
+    EXPECT_EQ(ask(pasted).refusal.summary(),
+              "the query is too long: at most 64 numbers, names and separators");
+    EXPECT_TRUE(ask(pasted.substr(0, pasted.size() - 3)).ok());
 }
 
 TEST_F(QueryEngineTest, CommandLineWordsKeepTheirClassicReadingFirst) {

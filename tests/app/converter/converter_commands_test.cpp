@@ -5,8 +5,8 @@
 
 #include "app/common/file_url.h"
 #include "app/converter/converter_screen.h"
-#include "storage/factory_folder.h"
 #include "resources/ids.h"
+#include "storage/factory_folder.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/converter/keypad_keys.h"
 

@@ -59,11 +59,9 @@ TEST_F(AppTest, TheDisplayFollowsEveryKeyAndKeepsItsFont) {
 
 TEST_F(AppTest, TheMemoryIndicatorShowsWhileMemoryIsNotZero) {
     run([](MemoryPlatform&, Dialog& dialog) {
-        ConverterScreen& screen = screenOf(dialog);
         EXPECT_FALSE(dialog.isVisible(res::kMemoryIndicator));
         press(dialog, "5 M+");
         EXPECT_TRUE(dialog.isVisible(res::kMemoryIndicator));
-        EXPECT_TRUE(screen.memoryIndicatorShown());
         press(dialog, "C 5 M-");
         EXPECT_FALSE(dialog.isVisible(res::kMemoryIndicator));
         // 5 + M+ adds the second operand, still 0: memory stays 0.
@@ -75,7 +73,6 @@ TEST_F(AppTest, TheMemoryIndicatorShowsWhileMemoryIsNotZero) {
         // MR leaves the indicator; MC hides it whatever memory held.
         press(dialog, "MC");
         EXPECT_FALSE(dialog.isVisible(res::kMemoryIndicator));
-        EXPECT_FALSE(screen.memoryIndicatorShown());
     });
 }
 
@@ -85,7 +82,6 @@ TEST_F(AppTest, OnAFoldedKeypadTheIndicatorWaitsUntilTheKeypadShows) {
         // Keys can still arrive while the keypad is folded (the keyboard, a script).
         dialog.userCommand(res::kKey5);
         dialog.userCommand(res::kKeyMemoryAdd);
-        EXPECT_TRUE(screenOf(dialog).memoryIndicatorShown());
         EXPECT_FALSE(dialog.isVisible(res::kMemoryIndicator));
         ASSERT_TRUE(dialog.userClick(res::kShowKeypad));
         EXPECT_TRUE(dialog.isVisible(res::kMemoryIndicator));
@@ -98,13 +94,13 @@ TEST_F(AppTest, PinnedTheDisplayFeedsTheConversionAndThePinIsSavedAtExit) {
     run([](MemoryPlatform&, Dialog& dialog) {
         ConverterScreen& screen = screenOf(dialog);
         convertLength(dialog, L"Miles", L"Kilometers", L"0");
-        ASSERT_TRUE(screen.settings().preferences.isPinned);  // the first start's default
+        ASSERT_TRUE(screen.state().pinned());  // the first start's default
         press(dialog, "2 + 3 =");
         EXPECT_EQ(dialog.text(res::kValueBox), L"5");
         EXPECT_EQ(dialog.text(res::kResult), L"8.04672");
 
         press(dialog, "Pin");
-        EXPECT_FALSE(screen.settings().preferences.isPinned);
+        EXPECT_FALSE(screen.state().pinned());
         EXPECT_EQ(dialog.find(res::kKeyPin)->bitmap, res::kBmpPinUp);
         press(dialog, "7");
         EXPECT_EQ(dialog.text(res::kDisplay), L"7");
@@ -113,7 +109,7 @@ TEST_F(AppTest, PinnedTheDisplayFeedsTheConversionAndThePinIsSavedAtExit) {
     EXPECT_EQ(savedRegistry().number(kTlmKey, L"IsPinned"), 0u);
 
     run([](MemoryPlatform&, Dialog& dialog) {
-        EXPECT_FALSE(screenOf(dialog).settings().preferences.isPinned);
+        EXPECT_FALSE(screenOf(dialog).state().pinned());
         press(dialog, "Pin");
         EXPECT_EQ(dialog.find(res::kKeyPin)->bitmap, res::kBmpPinnedUp);
         // The pin alone does not rewrite the display or the value box.

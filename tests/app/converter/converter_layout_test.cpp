@@ -102,18 +102,17 @@ TEST_F(AppTest, ARotationRefreshesTheConversionSoTheNoteMovesToTheNewShapesNoteB
 TEST_F(AppTest, OnASquareScreenTheKeypadFoldsAndUnfoldsWithItsButtons) {
     platform.setScreen({240, 240, 16, 96});
     run([](MemoryPlatform&, Dialog& dialog) {
-        auto& screen = dynamic_cast<ConverterScreen&>(*dialog.handler());
-        EXPECT_TRUE(screen.calculatorHidden());
+        EXPECT_FALSE(dialog.isVisible(res::kDisplay));
         EXPECT_FALSE(dialog.isVisible(res::kKey5));
         EXPECT_FALSE(dialog.isVisible(res::kKeypadPanel));
         ASSERT_TRUE(dialog.userClick(res::kShowKeypad));
-        EXPECT_FALSE(screen.calculatorHidden());
+        EXPECT_TRUE(dialog.isVisible(res::kDisplay));
         EXPECT_TRUE(dialog.isVisible(res::kKeypadPanel));
         EXPECT_EQ(dialog.rect(res::kKeypadPanel), (Rect{85, 64, 200, 200}));
         EXPECT_TRUE(dialog.isVisible(res::kKey5));
         EXPECT_TRUE(dialog.isVisible(res::kHideKeypad));
         ASSERT_TRUE(dialog.userClick(res::kHideKeypad));
-        EXPECT_TRUE(screen.calculatorHidden());
+        EXPECT_FALSE(dialog.isVisible(res::kDisplay));
         EXPECT_FALSE(dialog.isVisible(res::kKey5));
         EXPECT_FALSE(dialog.isVisible(res::kKeypadPanel));
     });

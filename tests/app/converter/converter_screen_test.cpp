@@ -47,6 +47,38 @@ TEST_F(AppTest, ConvertsAsTheUserTypesAndShowsTheTargetsNote) {
     });
 }
 
+TEST_F(AppTest, AConversionSetAtOnceShowsAsIfTheUserHadPickedIt) {
+    platform.setOsVersion({4, 20});  // menu bar 169 has the Conversions menu
+    run([](MemoryPlatform&, Dialog& dialog) {
+        ConverterScreen& screen = screenOf(dialog);
+        ASSERT_TRUE(screen.setConversion({kLength, 0, 0, L"0"}));  // lists the Length units
+        const int from = presentIndexOf(dialog, res::kSourcePicker, L"Kilometers");
+        const int to = presentIndexOf(dialog, res::kTargetPicker, L"Miles");
+        ASSERT_TRUE(screen.setConversion({kWeight, 1, 2, L"3"}));
+        ASSERT_TRUE(screen.setConversion({kLength, from, to, L"10"}));
+        EXPECT_EQ(dialog.selection(res::kTabs), kLength);
+        EXPECT_EQ(dialog.selection(res::kCategoryPicker), kLength);
+        EXPECT_EQ(dialog.text(res::kSourcePicker), L"Kilometers");
+        EXPECT_EQ(dialog.text(res::kTargetPicker), L"Miles");
+        EXPECT_EQ(dialog.text(res::kValueBox), L"10");
+        EXPECT_EQ(dialog.text(res::kResult), L"6.21371");
+        EXPECT_EQ(note(dialog), L"5280 feet.  Originally 1000 paces.");
+        const platform::Menu* conversions = dialog.menuBar()->popupOf(res::kCmdConversionsMenu);
+        ASSERT_NE(conversions, nullptr);
+        EXPECT_TRUE(conversions->itemAt(2 + kLength)->checked);
+        EXPECT_FALSE(conversions->itemAt(2 + kWeight)->checked);
+
+        // Refused (Currency has no data here): the screen stays as it was.
+        EXPECT_FALSE(screen.setConversion({17, 0, 0, L"5"}));
+        EXPECT_EQ(dialog.text(res::kValueBox), L"10");
+        // The user goes on from there: Weight keeps the units set for it.
+        chooseCategory(dialog, kWeight);
+        EXPECT_EQ(dialog.selection(res::kSourcePicker), 1);
+        EXPECT_EQ(dialog.selection(res::kTargetPicker), 2);
+    });
+    EXPECT_EQ(savedRegistry().text(kTlmKey, L"LastConv"), L"0");
+}
+
 TEST_F(AppTest, EachCategoryRemembersItsUnitsAndAChangeResetsTheValue) {
     run([](MemoryPlatform&, Dialog& dialog) {
         chooseCategory(dialog, kLength);
@@ -72,24 +104,27 @@ TEST_F(AppTest, TabsDropDownAndConversionsMenuAgree) {
     platform.setOsVersion({4, 20});  // menu bar 169 has the Conversions menu
     setNumber(L"NewLayout", 0);      // the classic look shows the tabs on a portrait screen
     run([](MemoryPlatform&, Dialog& dialog) {
-        ConverterScreen& screen = screenOf(dialog);
+        const ConverterState& state = screenOf(dialog).state();
+        ASSERT_NE(dialog.menuBar(), nullptr);
+        const platform::Menu* conversions = dialog.menuBar()->popupOf(res::kCmdConversionsMenu);
         const auto checkedItems = [&] {
             std::vector<int> checked;
-            for (const platform::Menu::Item& item : screen.conversionsMenu()->items()) {
+            for (const platform::Menu::Item& item : conversions->items()) {
                 if (item.checked) {
                     checked.push_back(item.command);
                 }
             }
             return checked;
         };
-        ASSERT_NE(screen.conversionsMenu(), nullptr);
-        EXPECT_EQ(screen.tabCount(), 17);
-        EXPECT_EQ(screen.conversionsMenu()->count(), 2 + 17);
+        ASSERT_NE(conversions, nullptr);
+        EXPECT_EQ(state.offeredCount(), 17);
+        EXPECT_EQ(dialog.itemCount(res::kTabs), 17);
+        EXPECT_EQ(conversions->count(), 2 + 17);
 
         dialog.show(res::kCategoryPicker, true);  // as the layouts with the drop-down do
         ASSERT_TRUE(dialog.userSelect(res::kCategoryPicker, kWeight));
         EXPECT_EQ(dialog.selection(res::kTabs), kWeight);
-        EXPECT_EQ(screen.currentCategory(), 15);
+        EXPECT_EQ(state.category(), 15);
         EXPECT_EQ(checkedItems(), std::vector<int>{501 + kWeight});
 
         dialog.userCommand(501 + kLength);
@@ -107,7 +142,7 @@ TEST_F(AppTest, TabsDropDownAndConversionsMenuAgree) {
         dialog.userCommand(501 + 17);
         dialog.sendCommand(501, platform::notify::kDoubleClick);  // not a plain command
         EXPECT_EQ(dialog.selection(res::kTabs), 2);
-        EXPECT_EQ(screen.currentCategory(), 2);
+        EXPECT_EQ(state.category(), 2);
     });
 }
 
@@ -133,9 +168,9 @@ TEST_F(AppTest, SwapUnitsExchangesThePickersAndKeepsTheValue) {
         EXPECT_EQ(dialog.text(res::kTargetPicker), L"Miles");
         EXPECT_EQ(dialog.text(res::kValueBox), L"1.609344");
         EXPECT_EQ(dialog.text(res::kResult), L"1.00000");
-        ConverterScreen& screen = screenOf(dialog);
-        EXPECT_EQ(screen.sourcePicks()[kLength], dialog.selection(res::kSourcePicker));
-        EXPECT_EQ(screen.targetPicks()[kLength], dialog.selection(res::kTargetPicker));
+        const ConverterState& state = screenOf(dialog).state();
+        EXPECT_EQ(state.sourcePicks()[kLength], dialog.selection(res::kSourcePicker));
+        EXPECT_EQ(state.targetPicks()[kLength], dialog.selection(res::kTargetPicker));
     });
 }
 
@@ -169,7 +204,7 @@ TEST_F(AppTest, CustomListsPairsFollowsTheSourceAndSwapsToThePartner) {
         dialog.userCommand(res::kCmdSwapUnits);
         EXPECT_EQ(dialog.selection(res::kSourcePicker), 4);
         EXPECT_EQ(dialog.text(res::kCustomTarget), L"Quart");
-        EXPECT_EQ(screenOf(dialog).sourcePicks()[16], 4);
+        EXPECT_EQ(screenOf(dialog).state().sourcePicks()[16], 4);
 
         // The target picker cannot be moved away from the source entry's partner.
         dialog.show(res::kTargetPicker, true);
@@ -227,17 +262,10 @@ TEST_F(AppTest, CurrencyShowsTheVatLineAndTheUpdateDate) {
         ASSERT_TRUE(dialog.userSelect(res::kVatPicker, 1));
         EXPECT_EQ(dialog.text(res::kVatResult), L"60.00000");
         EXPECT_EQ(dialog.text(res::kResult), L"50.00000");
-        EXPECT_EQ(screenOf(dialog).settings().preferences.lastVat, 1);
+        EXPECT_EQ(screenOf(dialog).state().vatChoice(), 1);
         ASSERT_TRUE(dialog.userSelect(res::kVatPicker, 0));
         EXPECT_EQ(dialog.text(res::kVatResult), dialog.text(res::kResult));
-
-        // The VAT editor's follow-up: the picker is filled again from the edited list.
-        ASSERT_TRUE(dialog.userSelect(res::kVatPicker, 1));
-        screenOf(dialog).vatList().clear();
-        screenOf(dialog).refillVatPicker();
-        EXPECT_EQ(itemsOf(dialog, res::kVatPicker), std::vector<std::wstring>{L"No VAT"});
-        EXPECT_EQ(dialog.selection(res::kVatPicker), 0);
-        EXPECT_EQ(screenOf(dialog).settings().preferences.lastVat, 0);
+        EXPECT_EQ(screenOf(dialog).state().vatChoice(), 0);
 
         chooseCategory(dialog, kLength);
         EXPECT_FALSE(dialog.isVisible(res::kVatPicker));
@@ -301,13 +329,15 @@ TEST_F(AppTest, AStartupCategoryOpensWithItsOwnLastUnits) {
 TEST_F(AppTest, ARotationLaysTheScreenOutAgainOnlyWhenTheOrientationChanges) {
     writeCurrencyFile();
     run([](MemoryPlatform& p, Dialog& dialog) {
-        ConverterScreen& screen = screenOf(dialog);
-        EXPECT_EQ(screen.layoutOrientation(), Orientation::Portrait);
+        // The new look's portrait note, landscape category drop-down and square keypad button.
+        EXPECT_TRUE(dialog.isVisible(res::kPortraitNote));
         p.setScreen({320, 240, 16, 96});
-        EXPECT_EQ(screen.layoutOrientation(), Orientation::Landscape);
+        EXPECT_FALSE(dialog.isVisible(res::kPortraitNote));
+        EXPECT_EQ(dialog.rect(res::kCategoryPicker), (platform::Rect{19, 12, 148, 200}));
         EXPECT_EQ(dialog.rect(), (platform::Rect{0, 0, 320, 240}));
         p.setScreen({240, 240, 16, 96});
-        EXPECT_EQ(screen.layoutOrientation(), Orientation::Square);
+        EXPECT_TRUE(dialog.isVisible(res::kShowKeypad));
+        EXPECT_EQ(dialog.rect(res::kCategoryPicker), (platform::Rect{115, 12, 108, 200}));
     });
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/converter/converter_screen.h"
 #include "resources/ids.h"
 #include "storage/atomic_file.h"
 #include "tests/app/app_fixture.h"
@@ -34,7 +35,12 @@ TEST_F(AppTest, VatEditorChecksInOrderStoresTheTypedTextAndSavesSortedOnOk) {
     writeCurrencyFile();  // no start-up message about missing currency data
     writeData("vat.txt", kVatFile);
     runSteps({
-        openVatEditor,
+        [](MemoryPlatform& p, Dialog& d) {
+            chooseCategory(d, kCurrencyTab);
+            ASSERT_TRUE(d.userSelect(res::kVatPicker, 1));  // a rate the list will not keep
+            ASSERT_TRUE(d.userType(res::kValueBox, L"10"));
+            openVatEditor(p, d);
+        },
         [](MemoryPlatform& p, Dialog& d) {
             ASSERT_EQ(d.templateId(), res::kDlgVatEditor);
             ASSERT_NE(d.menuBar(), nullptr);
@@ -84,6 +90,8 @@ TEST_F(AppTest, VatEditorChecksInOrderStoresTheTypedTextAndSavesSortedOnOk) {
             EXPECT_EQ(itemsOf(d, res::kVatPicker),
                       (Words{L"No VAT", L"10% Full", L"Luxury", L"Reduced", L"Standard"}));
             EXPECT_EQ(d.selection(res::kVatPicker), 0);
+            EXPECT_EQ(screenOf(d).state().vatChoice(), 0);
+            EXPECT_EQ(d.text(res::kVatResult), d.text(res::kResult));
         },
     });
     // Sorted by name without leading digits and punctuation; the typed 25.0 kept as typed.
