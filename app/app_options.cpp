@@ -1,5 +1,6 @@
 #include "app/app_options.h"
 
+#include <cctype>
 #include <charconv>
 
 namespace tallimer::app {
@@ -12,6 +13,22 @@ std::optional<int> parseDimension(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+// A word that cannot be an option: no leading "-", or a negative number ("-40", "-.5").
+bool isQueryWord(std::string_view word) {
+    if (word.empty() || word.front() != '-') {
+        return true;
+    }
+    return word.size() > 1 &&
+           (std::isdigit(static_cast<unsigned char>(word[1])) != 0 || word[1] == '.');
+}
+
+void addQueryWord(AppOptions& options, std::string_view word) {
+    if (!options.query.empty()) {
+        options.query += ' ';
+    }
+    options.query += word;
 }
 
 }  // namespace
@@ -60,6 +77,17 @@ OptionResult takeAppOption(std::span<const std::string_view> args, std::size_t& 
         return OptionResult::NotMine;
     }
     const std::string_view arg = args[index];
+    if (arg == "--") {
+        for (++index; index < args.size(); ++index) {
+            addQueryWord(options, args[index]);
+        }
+        return OptionResult::Taken;
+    }
+    if (isQueryWord(arg)) {
+        addQueryWord(options, arg);
+        ++index;
+        return OptionResult::Taken;
+    }
     static constexpr std::string_view kNames[] = {
         "--registry", "--data", "--factory", "--screen", "--depth", "--network", "--phonebook"};
     std::string_view name;
@@ -138,7 +166,10 @@ std::string_view appOptionsHelp() {
            "                        auto (default: ask NetworkManager, else the network\n"
            "                        interfaces)\n"
            "  --phonebook FILE      dial-up entries, one name a line (default:\n"
-           "                        NetworkManager's dial-up and VPN connections)\n";
+           "                        NetworkManager's dial-up and VPN connections)\n"
+           "  QUERY                 open the converter at a conversion typed as for tlm,\n"
+           "                        for example \"10 km to mi\" (after -- when it begins\n"
+           "                        with a -)\n";
 }
 
 }  // namespace tallimer::app

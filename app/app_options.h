@@ -42,6 +42,9 @@ struct AppOptions {
     NetworkAnswer network = NetworkAnswer::Auto;
     // --phonebook FILE: fixed dial-up entries, one name a line, instead of NetworkManager's.
     std::filesystem::path phonebookFile;
+    // QUERY: the words that are no option (and every word after "--"), joined by blanks: a
+    // conversion as tlm reads it ("10 km to mi") that the converter opens at.
+    std::string query;
 };
 
 enum class OptionResult {
@@ -51,8 +54,8 @@ enum class OptionResult {
 };
 
 // Looks at args[index]: --registry, --data, --factory, --screen, --depth, --network and
-// --phonebook, as "--name VALUE"
-// or "--name=VALUE".
+// --phonebook, as "--name VALUE" or "--name=VALUE"; a word of the query (one that does not
+// begin with "-", a negative number such as "-40", or anything after "--").
 OptionResult takeAppOption(std::span<const std::string_view> args, std::size_t& index,
                            AppOptions& options, std::string& error);
 

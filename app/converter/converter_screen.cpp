@@ -79,6 +79,11 @@ void ConverterScreen::onInit(Dialog& dialog) {
     dialog.show(res::kMemoryIndicator, memoryIndicatorShown_ && !keypadFolded());
     dialog.setFocus(res::kDisplay);
     describeScreenControls(dialog);
+
+    // 12. The conversion the program was started at (tallimer QUERY).
+    if (!startQuery_.empty()) {
+        openAtQuery(startQuery_);
+    }
 }
 
 void ConverterScreen::onDestroy(Dialog&) {

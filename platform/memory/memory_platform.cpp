@@ -19,12 +19,19 @@ bool ScriptedEvents::next(MemoryPlatform& platform) {
 MemoryPlatform::MemoryPlatform() = default;
 MemoryPlatform::~MemoryPlatform() = default;
 
-bool MemoryPlatform::raiseRunningInstance() {
+bool MemoryPlatform::raiseRunningInstance(std::string_view query) {
     if (!otherInstance_) {
         return false;
     }
     ++instanceRaises_;
+    handedOverQuery_ = query;
     return true;
+}
+
+void MemoryPlatform::handOverQuery(std::string_view query) {
+    if (!query.empty() && !stack_.empty()) {
+        stack_.back()->sendQueryHandedOver(query);
+    }
 }
 
 int MemoryPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandler& handler,

@@ -95,12 +95,27 @@ QtPlatform::~QtPlatform() {
 
 // --- windows and dialogs ---
 
-bool QtPlatform::raiseRunningInstance() {
+bool QtPlatform::raiseRunningInstance(std::string_view query) {
     if (!options_.singleInstance) {
         return false;
     }
     guard_ = std::make_unique<InstanceGuard>(options_.instanceName);
-    return guard_->handOverOrListen([this] { raiseWindow(); });
+    return guard_->handOverOrListen(QByteArray(query.data(), static_cast<qsizetype>(query.size())),
+                                    [this](const QByteArray& handedOver) {
+                                        raiseWindow();
+                                        handQueryToTopDialog(handedOver.toStdString());
+                                    });
+}
+
+void QtPlatform::handQueryToTopDialog(const std::string& query) {
+    // Once the socket's own event is over: the handler may open dialogs and boxes.
+    QTimer::singleShot(0, guard_.get(), [this, query] {
+        if (query.empty() || stack_.empty() || !openBoxes_.empty()) {
+            return;
+        }
+        stack_.back()->dialog->sendQueryHandedOver(query);
+        settle();
+    });
 }
 
 void QtPlatform::ensureWindow() {

@@ -56,7 +56,7 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     ~QtPlatform() override;
 
     // --- Platform ---
-    bool raiseRunningInstance() override;
+    bool raiseRunningInstance(std::string_view query) override;
     int runModal(const resources::DialogTemplate& tmpl, DialogHandler& handler,
                  Dialog* parent) override;
     Dialog* topDialog() override;
@@ -155,6 +155,8 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     void filesMayHaveChanged();
     // Tells each watching dialog of a pending change if it is on top and no box is open.
     void tellFileChanges();
+    // A later start's query for the top dialog, unless a message box is open.
+    void handQueryToTopDialog(const std::string& query);
     void tellFileChangesSoon();
 
     QtPlatformOptions options_;

@@ -79,6 +79,40 @@ TEST_F(AppTest, AConversionSetAtOnceShowsAsIfTheUserHadPickedIt) {
     EXPECT_EQ(savedRegistry().text(kTlmKey, L"LastConv"), L"0");
 }
 
+TEST_F(AppTest, AStartWithAQueryOpensAtItsConversion) {
+    options.query = "10 km to mi";
+    run([](MemoryPlatform&, Dialog& dialog) {
+        EXPECT_EQ(dialog.selection(res::kTabs), kLength);
+        EXPECT_EQ(dialog.text(res::kSourcePicker), L"Kilometers");
+        EXPECT_EQ(dialog.text(res::kTargetPicker), L"Miles");
+        EXPECT_EQ(dialog.text(res::kValueBox), L"10");
+        EXPECT_EQ(dialog.text(res::kResult), L"6.21371");
+        EXPECT_EQ(note(dialog), L"5280 feet.  Originally 1000 paces.");
+    });
+    // Picked as the user picks: the next start resumes it.
+    EXPECT_EQ(savedRegistry().text(kTlmKey, L"LastConv"), L"10");
+
+    options.query = "10 kilometrs to mi";
+    run([](MemoryPlatform&, Dialog& dialog) {
+        EXPECT_EQ(dialog.text(res::kSourcePicker), L"Kilometers");  // as the last run ended
+        EXPECT_EQ(note(dialog),
+                  L"Cannot open \"10 kilometrs to mi\": unknown unit "
+                  L"\"kilometrs\"; did you mean \"Kilometers\" (Length)?");
+    });
+}
+
+TEST_F(AppTest, ALaterStartsQueryOpensInTheRunningWindow) {
+    run([](MemoryPlatform& p, Dialog& dialog) {
+        p.handOverQuery("2.5 kg to lb");
+        EXPECT_EQ(dialog.selection(res::kTabs), kWeight);
+        EXPECT_EQ(dialog.text(res::kValueBox), L"2.5");
+        EXPECT_EQ(dialog.text(res::kResult), L"5.51156");
+        p.handOverQuery("firefox");
+        EXPECT_EQ(dialog.text(res::kResult), L"5.51156");
+        EXPECT_TRUE(note(dialog).starts_with(L"Cannot open \"firefox\": ")) << note(dialog).size();
+    });
+}
+
 TEST_F(AppTest, EachCategoryRemembersItsUnitsAndAChangeResetsTheValue) {
     run([](MemoryPlatform&, Dialog& dialog) {
         chooseCategory(dialog, kLength);
