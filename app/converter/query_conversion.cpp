@@ -27,6 +27,12 @@ QueryConversion refused(std::string_view query, const std::string& why) {
 }  // namespace
 
 QueryConversion conversionForQuery(const ConverterState& state, std::string_view query) {
+    if (query.size() > kMaxOpenedQueryBytes) {
+        QueryConversion conversion;
+        conversion.refusal = L"Cannot open the query: it is longer than " +
+                             std::to_wstring(kMaxOpenedQueryBytes) + L" bytes.";
+        return conversion;
+    }
     UnitDirectory directory = builtInUnitDirectory();
     setCustomUnits(directory, state.customTable());
     setCurrencyUnits(directory, state.currencyLoaded() ? &state.currencyTable() : nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ struct QueryConversion {
     std::optional<ConversionChoice> choice;
     std::wstring refusal;  // no choice: a line for the note box
 };
+
+// No conversion is typed in more: a longer query is refused unread, so the note never
+// quotes pages of text handed over from outside.
+inline constexpr std::size_t kMaxOpenedQueryBytes = 512;
 
 // Reads the query over the converter's own units and data (the categories it offers, the
 // loaded custom conversions and rates), with its grouping-commas setting for the value. Of

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "core/unit_catalogue.h"
 #include "currency/currency_reader.h"
 #include "custom/custom_reader.h"
@@ -182,9 +185,11 @@ TEST(QueryConversionTest, WithoutATargetTheCategorysLastTargetStays) {
 TEST(QueryConversionTest, AQueryThatReadsAsNoConversionSaysWhy) {
     ConverterState state = converterWith(kCurrencyFile, kCustomFile);
     ConverterState withoutCurrency = converterWith("", "");
+    // A conversion that reads, but past the longest query that is read at all.
+    const std::string long10KmToMi = "10" + std::string(kMaxOpenedQueryBytes, ' ') + "km to mi";
     const struct {
         ConverterState& converter;
-        const char* query;
+        std::string_view query;
         const wchar_t* refusal;
     } cases[] = {
         {state, "10 kilometrs to mi",
@@ -193,6 +198,8 @@ TEST(QueryConversionTest, AQueryThatReadsAsNoConversionSaysWhy) {
         {state, "hello", L"Cannot open \"hello\": "},
         {withoutCurrency, "100 EUR to USD", L"Cannot open \"100 EUR to USD\": "},
         {state, "10\x1B[2J km to mi\x07", L"Cannot open \"10\\x1b[2J km to mi\\x07\": "},
+        {state, "\xFF\xFE km to mi", L"Cannot open \"\\xff\\xfe km to mi\": "},
+        {state, long10KmToMi, L"Cannot open the query: it is longer than 512 bytes."},
     };
     for (const auto& c : cases) {
         const QueryConversion conversion = conversionForQuery(c.converter, c.query);
