@@ -58,6 +58,12 @@ answers=$(printf 'command 1014\ncommand 1021\ncommand 1015\ncommand 1022\nget 10
     as_new_user /usr/bin/tallimer-drive | tr '\n' ' ')
 [ "$answers" = '"ok" "ok" "ok" "ok" "5" ' ] || fail "tallimer-drive answered: $answers"
 
+# Started at a query, as the desktop's search starts it: the tab, units, value and result.
+shown=$(printf 'get 1000\nget 1039\nget 1038\nget 1029\nget 1035\n' |
+    as_new_user /usr/bin/tallimer-drive -- "10 km to mi" | tr '\n' ' ')
+[ "$shown" = '"Length" "Kilometers" "Miles" "10" "6.21371" ' ] ||
+    fail "tallimer-drive -- \"10 km to mi\" showed: $shown"
+
 # The desktop's search as GNOME Shell and KRunner reach it: by the installed files alone, with
 # no network (a namespace of its own where the machine allows one).
 id=org.tallimer.Tallimer
