@@ -56,8 +56,9 @@ class DialogHandler {
     // A file the dialog watches (Platform::watchFiles) may have changed.
     virtual void onFilesChanged(Dialog&) {}
     // A later start of the program handed its query (`tallimer "10 km to mi"`) to this
-    // running one while the dialog was the top one and no message box was open. The text is
-    // as the other start was given it.
+    // running one. Only the program's first dialog hears it, when no other dialog or message
+    // box is over it (one that was waits until they close). The text is as the other start
+    // sent it.
     virtual void onQueryHandedOver(Dialog&, std::string_view /*query*/) {}
     // The dialog is about to go: its controls still exist.
     virtual void onDestroy(Dialog&) {}

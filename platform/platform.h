@@ -40,7 +40,7 @@ class Platform {
     virtual ~Platform() = default;
 
     // Finds a running instance of the program, brings its window to the front and hands it
-    // `query` (none when empty): its top dialog hears onQueryHandedOver. True when one was
+    // `query` (none when empty): its first dialog hears onQueryHandedOver. True when one was
     // found, so this start should end at once.
     virtual bool raiseRunningInstance(std::string_view query) = 0;
 

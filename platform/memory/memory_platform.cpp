@@ -1,6 +1,7 @@
 #include "platform/memory/memory_platform.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "resources/menu_bars.h"
 
@@ -29,8 +30,16 @@ bool MemoryPlatform::raiseRunningInstance(std::string_view query) {
 }
 
 void MemoryPlatform::handOverQuery(std::string_view query) {
-    if (!query.empty() && !stack_.empty()) {
-        stack_.back()->sendQueryHandedOver(query);
+    if (!query.empty()) {
+        pendingQuery_ = query;
+        tellPendingQuery();
+    }
+}
+
+void MemoryPlatform::tellPendingQuery() {
+    // As the window does: only the first dialog opens queries, once nothing is over it.
+    if (!pendingQuery_.empty() && stack_.size() == 1) {
+        stack_.back()->sendQueryHandedOver(std::exchange(pendingQuery_, {}));
     }
 }
 
@@ -54,6 +63,7 @@ int MemoryPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandle
     std::erase_if(fileWatches_, [&](const FileWatch& watch) { return watch.dialog == &dialog; });
     std::erase(fullScreen_, &dialog);
     stack_.pop_back();
+    tellPendingQuery();
 
     return quit_.resultOf(dialog, stack_.empty());
 }

@@ -153,14 +153,16 @@ class MemoryPlatform : public Platform {
     void setRunningInstance(bool running) { otherInstance_ = running; }
     int instanceRaises() const { return instanceRaises_; }
     const std::string& handedOverQuery() const { return handedOverQuery_; }
-    // A later start hands this one its query: the top dialog hears it (message boxes here
-    // are answered at once, so none is ever open in between).
+    // A later start hands this one its query: the first dialog hears it once no other dialog
+    // is over it (message boxes here are answered at once, so none is ever open in between).
     void handOverQuery(std::string_view query);
     int bringToFrontCount() const { return frontRequests_; }
     bool waitCursorShown() const { return waitCursor_; }
     int waitCursorShows() const { return waitCursorShows_; }
 
   private:
+    void tellPendingQuery();
+
     struct Timer {
         Dialog* dialog = nullptr;
         int id = 0;
@@ -204,6 +206,7 @@ class MemoryPlatform : public Platform {
     bool otherInstance_ = false;
     int instanceRaises_ = 0;
     std::string handedOverQuery_;
+    std::string pendingQuery_;  // handed over while a dialog covered the first one
     int frontRequests_ = 0;
     bool waitCursor_ = false;
     int waitCursorShows_ = 0;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -155,8 +156,10 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     void filesMayHaveChanged();
     // Tells each watching dialog of a pending change if it is on top and no box is open.
     void tellFileChanges();
-    // A later start's query for the top dialog, unless a message box is open.
-    void handQueryToTopDialog(const std::string& query);
+    // Hands a later start's query (pendingQuery_) to the program's first screen once it is
+    // the only dialog and no message box is open.
+    void tellPendingQuery();
+    void tellPendingQuerySoon();
     void tellFileChangesSoon();
 
     QtPlatformOptions options_;
@@ -164,6 +167,7 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     std::unique_ptr<QObject> context_;  // receiver of queued calls
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<InstanceGuard> guard_;
+    std::string pendingQuery_;  // handed over by a later start, not yet opened
     std::vector<std::unique_ptr<OpenDialog>> stack_;
     bool flushQueued_ = false;
     bool screenChangeQueued_ = false;

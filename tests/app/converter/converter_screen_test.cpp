@@ -111,6 +111,21 @@ TEST_F(AppTest, ALaterStartsQueryOpensInTheRunningWindow) {
         EXPECT_EQ(dialog.text(res::kResult), L"5.51156");
         EXPECT_TRUE(note(dialog).starts_with(L"Cannot open \"firefox\": ")) << note(dialog).size();
     });
+
+    // A dialog over the converter keeps the query until it closes; the latest one wins.
+    runSteps({
+        [](MemoryPlatform&, Dialog& converter) { converter.userCommand(res::kCmdDates); },
+        [](MemoryPlatform& p, Dialog& dates) {
+            p.handOverQuery("2.5 kg to lb");
+            p.handOverQuery("10 km to mi");
+            EXPECT_EQ(dates.templateId(), res::kDlgDates);
+            dates.userCommand(res::kCmdOk);
+        },
+        [](MemoryPlatform&, Dialog& converter) {
+            EXPECT_EQ(converter.selection(res::kTabs), kLength);
+            EXPECT_EQ(converter.text(res::kResult), L"6.21371");
+        },
+    });
 }
 
 TEST_F(AppTest, EachCategoryRemembersItsUnitsAndAChangeResetsTheValue) {
