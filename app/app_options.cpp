@@ -1,28 +1,9 @@
 #include "app/app_options.h"
 
-#include <cctype>
-#include <charconv>
+#include "core/command_options.h"
 
 namespace tallimer::app {
 namespace {
-
-std::optional<int> parseDimension(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > 10000) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// A word that cannot be an option: no leading "-", or a negative number ("-40", "-.5").
-bool isQueryWord(std::string_view word) {
-    if (word.empty() || word.front() != '-') {
-        return true;
-    }
-    return word.size() > 1 &&
-           (std::isdigit(static_cast<unsigned char>(word[1])) != 0 || word[1] == '.');
-}
 
 void addQueryWord(AppOptions& options, std::string_view word) {
     if (!options.query.empty()) {
@@ -34,25 +15,23 @@ void addQueryWord(AppOptions& options, std::string_view word) {
 }  // namespace
 
 std::optional<ScreenSize> parseScreenSize(std::string_view text) {
-    const std::size_t x = text.find_first_of("xX");
-    if (x == std::string_view::npos) {
+    const auto size = parseBoundedIntPair(text, "xX", 1, 10000);
+    if (!size) {
         return std::nullopt;
     }
-    const std::optional<int> width = parseDimension(text.substr(0, x));
-    const std::optional<int> height = parseDimension(text.substr(x + 1));
-    if (!width || !height) {
-        return std::nullopt;
-    }
-    return ScreenSize{*width, *height};
+    return ScreenSize{size->first, size->second};
 }
 
 std::optional<int> parseDepth(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > 32) {
+    return parseBoundedInt(text, 1, 32);
+}
+
+std::optional<platform::OsVersion> parseOsVersion(std::string_view text) {
+    const auto version = parseBoundedIntPair(text, ".", 0, 99);
+    if (!version || version->first < 1) {
         return std::nullopt;
     }
-    return value;
+    return platform::OsVersion{version->first, version->second};
 }
 
 std::optional<NetworkAnswer> parseNetworkAnswer(std::string_view text) {
@@ -83,72 +62,68 @@ OptionResult takeAppOption(std::span<const std::string_view> args, std::size_t& 
         }
         return OptionResult::Taken;
     }
-    if (isQueryWord(arg)) {
+    if (arg != "-" && !looksLikeOption(arg)) {
         addQueryWord(options, arg);
         ++index;
         return OptionResult::Taken;
     }
-    static constexpr std::string_view kNames[] = {
-        "--registry", "--data", "--factory", "--screen", "--depth", "--network", "--phonebook"};
     std::string_view name;
-    std::optional<std::string_view> value;
-    for (std::string_view candidate : kNames) {
-        if (arg == candidate) {
-            name = candidate;
-        } else if (arg.size() > candidate.size() && arg.starts_with(candidate) &&
-                   arg[candidate.size()] == '=') {
-            name = candidate;
-            value = arg.substr(candidate.size() + 1);
-        }
-    }
-    if (name.empty()) {
+    std::string_view value;
+    const OptionValue found = takeOneOfOptions(args, index,
+                                               {"--registry", "--data", "--factory", "--screen",
+                                                "--depth", "--network", "--phonebook", "--os"},
+                                               name, value);
+    if (found == OptionValue::Other) {
         return OptionResult::NotMine;
     }
-    std::size_t consumed = 1;
-    if (!value) {
-        if (index + 1 >= args.size()) {
-            error = std::string(name) + " needs a value";
+    if (found == OptionValue::Missing) {
+        error = std::string(name) + " needs a value";
+        return OptionResult::Error;
+    }
+    if (name == "--os") {
+        // An empty version is a wrong one, said as such.
+        const std::optional<platform::OsVersion> os = parseOsVersion(value);
+        if (!os) {
+            error = "--os wants MAJOR.MINOR, for example 5.1, not \"" + std::string(value) + "\"";
             return OptionResult::Error;
         }
-        value = args[index + 1];
-        consumed = 2;
+        options.os = *os;
+        return OptionResult::Taken;
     }
-    if (value->empty()) {
+    if (value.empty()) {
         error = std::string(name) + " needs a value";
         return OptionResult::Error;
     }
     if (name == "--registry") {
-        options.registryFile = std::filesystem::path(std::string(*value));
+        options.registryFile = std::filesystem::path(std::string(value));
     } else if (name == "--data") {
-        options.dataFolder = std::filesystem::path(std::string(*value));
+        options.dataFolder = std::filesystem::path(std::string(value));
     } else if (name == "--factory") {
-        options.factoryFolder = std::filesystem::path(std::string(*value));
+        options.factoryFolder = std::filesystem::path(std::string(value));
     } else if (name == "--phonebook") {
-        options.phonebookFile = std::filesystem::path(std::string(*value));
+        options.phonebookFile = std::filesystem::path(std::string(value));
     } else if (name == "--network") {
-        const std::optional<NetworkAnswer> answer = parseNetworkAnswer(*value);
+        const std::optional<NetworkAnswer> answer = parseNetworkAnswer(value);
         if (!answer) {
             error = "--network wants connected, failed, refused or auto, not \"" +
-                    std::string(*value) + "\"";
+                    std::string(value) + "\"";
             return OptionResult::Error;
         }
         options.network = *answer;
     } else if (name == "--depth") {
-        options.depth = parseDepth(*value);
+        options.depth = parseDepth(value);
         if (!options.depth) {
-            error =
-                "--depth wants the bits per pixel, 1 to 32, not \"" + std::string(*value) + "\"";
+            error = "--depth wants the bits per pixel, 1 to 32, not \"" + std::string(value) + "\"";
             return OptionResult::Error;
         }
     } else {
-        options.screen = parseScreenSize(*value);
+        options.screen = parseScreenSize(value);
         if (!options.screen) {
             error = "--screen wants WIDTHxHEIGHT, for example 240x320, not \"" +
-                    std::string(*value) + "\"";
+                    std::string(value) + "\"";
             return OptionResult::Error;
         }
     }
-    index += consumed;
     return OptionResult::Taken;
 }
 

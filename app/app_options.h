@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/platform.h"
+
 namespace tallimer::app {
 
 // A screen size in layout pixels, as --screen WxH gives it.
@@ -42,6 +44,9 @@ struct AppOptions {
     NetworkAnswer network = NetworkAnswer::Auto;
     // --phonebook FILE: fixed dial-up entries, one name a line, instead of NetworkManager's.
     std::filesystem::path phonebookFile;
+    // --os MAJOR.MINOR: the operating-system version start-up reads; below 5 gets the old menu
+    // bar. Like --screen, the backend takes it before the start.
+    platform::OsVersion os{5, 1};
     // QUERY: the words that are no option (and every word after "--"), joined by blanks: a
     // conversion as tlm reads it ("10 km to mi") that the converter opens at.
     std::string query;
@@ -53,9 +58,11 @@ enum class OptionResult {
     Error,    // the option's value is missing or malformed; error says why
 };
 
-// Looks at args[index]: --registry, --data, --factory, --screen, --depth, --network and
-// --phonebook, as "--name VALUE" or "--name=VALUE"; a word of the query (one that does not
-// begin with "-", a negative number such as "-40", or anything after "--").
+// Looks at args[index]: --registry, --data, --factory, --screen, --depth, --network,
+// --phonebook and --os, as "--name VALUE" or "--name=VALUE"; or a word of the query: one that
+// looks like no option (looksLikeOption), and every word after "--". A lone "-" is no query
+// word either, so that it never stands for a file or standard input: it is left to the
+// caller, which refuses it as an unknown argument.
 OptionResult takeAppOption(std::span<const std::string_view> args, std::size_t& index,
                            AppOptions& options, std::string& error);
 
@@ -64,6 +71,9 @@ std::optional<ScreenSize> parseScreenSize(std::string_view text);
 
 // "1" to "32": a display's bits per pixel.
 std::optional<int> parseDepth(std::string_view text);
+
+// "5.1", "4.21": the major version 1..99 and the minor 0..99, joined by a point.
+std::optional<platform::OsVersion> parseOsVersion(std::string_view text);
 
 // The help text of the shared options, one per line, for a program's --help.
 std::string_view appOptionsHelp();

@@ -1,59 +1,26 @@
 #include "cli/command_line.h"
 
+#include "core/command_options.h"
 #include "query/display_text.h"
 #include "query/result_digits.h"
 
 namespace tallimer {
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool looksLikeOption(std::string_view arg) {
-    return arg.size() >= 2 && arg[0] == '-' && !isDigit(arg[1]) && arg[1] != '.' && arg != "->";
-}
-
-// A whole number from 2 to 5 and nothing else.
+// A single digit from 2 to 5 and nothing else.
 std::optional<int> readPrecision(std::string_view text) {
-    if (text.size() != 1 || !isDigit(text[0])) {
-        return std::nullopt;
-    }
-    const int precision = text[0] - '0';
-    if (precision < kMinPrecision || precision > kMaxPrecision) {
-        return std::nullopt;
-    }
-    return precision;
+    return text.size() == 1 ? parseBoundedInt(text, kMinPrecision, kMaxPrecision) : std::nullopt;
 }
 
-// A whole number from 1 to 17 and nothing else.
+// One or two digits making 1 to 17, and nothing else.
 std::optional<int> readSignificantDigits(std::string_view text) {
-    if (text.empty() || text.size() > 2 || !isDigit(text[0]) || !isDigit(text.back())) {
-        return std::nullopt;
-    }
-    const int digits = text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
-    if (digits < kMinSignificantDigits || digits > kMaxSignificantDigits) {
-        return std::nullopt;
-    }
-    return digits;
+    return text.size() <= 2 ? parseBoundedInt(text, kMinSignificantDigits, kMaxSignificantDigits)
+                            : std::nullopt;
 }
 
-// A whole number of seconds from 1 to kMaxTimeoutSeconds and nothing else.
+// At most five digits making 1 to kMaxTimeoutSeconds, and nothing else.
 std::optional<int> readTimeout(std::string_view text) {
-    if (text.empty() || text.size() > 5) {
-        return std::nullopt;
-    }
-    int seconds = 0;
-    for (const char c : text) {
-        if (!isDigit(c)) {
-            return std::nullopt;
-        }
-        seconds = seconds * 10 + (c - '0');
-    }
-    if (seconds < 1 || seconds > kMaxTimeoutSeconds) {
-        return std::nullopt;
-    }
-    return seconds;
+    return text.size() <= 5 ? parseBoundedInt(text, 1, kMaxTimeoutSeconds) : std::nullopt;
 }
 
 class Parser {

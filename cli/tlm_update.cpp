@@ -61,20 +61,19 @@ UpdateOutcome prepareDataFolder(const std::filesystem::path& folder) {
 UpdateOutcome updateFolder(const std::filesystem::path& folder, const std::wstring& url,
                            int timeoutSeconds, UpdateHost& host) {
     if (!parseUpdateUrl(url)) {
-        return UpdateOutcome{kUpdateRefused, DownloadStage::InvalidUrl, {}};  // nothing touched
+        return UpdateOutcome{kResultRefused, DownloadStage::InvalidUrl, {}};  // nothing touched
     }
-    if (UpdateOutcome prepared = prepareDataFolder(folder); !prepared.succeeded()) {
+    if (UpdateOutcome prepared = prepareDataFolder(folder); !prepared.ok()) {
         return prepared;
     }
     UpdateLock lock;
-    if (UpdateOutcome begun = beginUpdate(folder, lock, host, timeoutSeconds * 1000);
-        !begun.succeeded()) {
+    if (UpdateOutcome begun = beginUpdate(folder, lock, host, timeoutSeconds * 1000); !begun.ok()) {
         return begun;
     }
     TransferLimits limits;
     limits.timeoutSeconds = timeoutSeconds;
     DownloadedBody body;
-    if (UpdateOutcome fetched = fetchUpdateBody(url, limits, host, body); !fetched.succeeded()) {
+    if (UpdateOutcome fetched = fetchUpdateBody(url, limits, host, body); !fetched.ok()) {
         return fetched;
     }
     CurrencyTable table;
@@ -93,7 +92,7 @@ int runTlmUpdate(const TlmOptions& options, std::FILE* out, std::FILE* err) {
     const UpdateOutcome outcome =
         updateFolder(settings.installFolder, url,
                      options.updateTimeout.value_or(kDefaultUpdateTimeoutSeconds), host);
-    if (!outcome.succeeded()) {
+    if (!outcome.ok()) {
         const UpdateFailureMessage message = updateFailureMessage(outcome, L"");
         std::string report = "tlm: " + encodeText(message.text) + "\n";
         if (!message.detail.empty()) {

@@ -138,10 +138,10 @@ FileResult readCurrencyFile(ByteSource& source, CurrencyTable& table) {
 FileResult loadCurrencyFile(const std::filesystem::path& folder, CurrencyTable& table) {
     const std::filesystem::path path = folder / kCurrencyFileName;
     FileByteSource file;
-    const int error = file.open(path);
+    FileResult opened = file.open(path);
     table.setFileStamp(file.stamp());
-    if (error != 0) {
-        return FileResult::failure(error, path);
+    if (!opened) {
+        return opened;
     }
     FileResult result{CurrencyFileReader::read(file, table), path};
     if (result.ok() && file.readError() != 0) {

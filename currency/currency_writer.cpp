@@ -67,14 +67,14 @@ std::wstring currencyNameForFile(std::wstring_view name) {
 }
 
 FileResult CurrencyFileWriter::writeLine(std::wstring_view line) {
-    return FileResult{file_.write(encodeText(line)), path_};
+    return file_.write(encodeText(line));
 }
 
 FileResult CurrencyFileWriter::writeCurrencyHeader(const std::filesystem::path& path,
                                                    const CalendarDate& date) {
     path_ = path;
-    if (const int error = file_.create(path); error != 0) {
-        return FileResult::failure(error, path);
+    if (FileResult created = file_.create(path); !created) {
+        return created;
     }
     (void)writeLine(kHeaderText);
     (void)writeLine(formatUpdatedDate(date));
@@ -93,7 +93,7 @@ FileResult CurrencyFileWriter::writeCurrencyRow(const CurrencyRow& row) {
 FileResult CurrencyFileWriter::finishCurrencyFile() {
     // A failed write is kept by the file and reported by commit.
     (void)writeLine(L"\r\n\r\n");
-    return FileResult{file_.commit(), path_};
+    return file_.commit();
 }
 
 FileResult writeCurrencyFile(const std::filesystem::path& path, const CurrencyTable& table,

@@ -101,10 +101,10 @@ FileResult loadCustomFile(const std::filesystem::path& folder, CustomTable& tabl
     table.clear();
     const std::filesystem::path path = folder / kCustomFileName;
     TextFileSource file;  // UTF-16 files read as their text
-    const int error = file.open(path);
+    FileResult opened = file.open(path);
     table.setFileStamp(file.stamp());
-    if (error != 0) {
-        return FileResult::failure(error, path);
+    if (!opened) {
+        return opened;
     }
     FileResult result{readCustomFile(file, table).code, path};
     if (result.ok() && file.readError() != 0) {

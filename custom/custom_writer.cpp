@@ -63,13 +63,13 @@ std::wstring customCommentForFile(std::wstring_view comment) {
 }
 
 FileResult CustomFileWriter::writeLine(std::wstring_view line) {
-    return FileResult{file_.write(encodeText(line)), path_};
+    return file_.write(encodeText(line));
 }
 
 FileResult CustomFileWriter::writeCustomHeader(const std::filesystem::path& path) {
     path_ = path;
-    if (const int error = file_.create(path); error != 0) {
-        return FileResult::failure(error, path);
+    if (FileResult created = file_.create(path); !created) {
+        return created;
     }
     return writeLine(kHeaderText);
 }
@@ -88,7 +88,7 @@ FileResult CustomFileWriter::writeCustomRecord(const CustomEntry& entry) {
 FileResult CustomFileWriter::finishCustomFile() {
     // A failed write is kept by the file and reported by commit.
     (void)writeLine(L"\r\n\r\n");
-    return FileResult{file_.commit(), path_};
+    return file_.commit();
 }
 
 FileResult writeCustomFile(const std::filesystem::path& path, const CustomTable& table) {

@@ -276,10 +276,6 @@ constexpr DriveCommand kCommands[] = {
 
 }  // namespace
 
-std::span<const DriveCommand> driveCommands() {
-    return kCommands;
-}
-
 const DriveCommand* findDriveCommand(std::string_view name) {
     const auto row = std::find_if(std::begin(kCommands), std::end(kCommands),
                                   [name](const DriveCommand& each) { return each.name == name; });

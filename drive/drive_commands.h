@@ -3,12 +3,11 @@
 #include <cstddef>
 #include <iosfwd>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "drive/command_line.h"
+#include "drive/script_line.h"
 #include "platform/dialog.h"
 #include "platform/memory/memory_platform.h"
 
@@ -42,7 +41,6 @@ struct DriveCommand {
     void (*run)(DriveCall& call);
 };
 
-std::span<const DriveCommand> driveCommands();
 // The row for command `name`; nullptr for an unknown command.
 const DriveCommand* findDriveCommand(std::string_view name);
 

@@ -1,34 +1,6 @@
 #include "drive/drive_options.h"
 
-#include <charconv>
-
 namespace tallimer::drive {
-namespace {
-
-std::optional<int> parseVersionPart(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 0 ||
-        value > 999) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-}  // namespace
-
-std::optional<platform::OsVersion> parseOsVersion(std::string_view text) {
-    const std::size_t point = text.find('.');
-    if (point == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const std::optional<int> major = parseVersionPart(text.substr(0, point));
-    const std::optional<int> minor = parseVersionPart(text.substr(point + 1));
-    if (!major || !minor) {
-        return std::nullopt;
-    }
-    return platform::OsVersion{*major, *minor};
-}
 
 std::optional<DriveOptions> parseDriveOptions(std::span<const std::string_view> args,
                                               std::string& error) {
@@ -44,33 +16,12 @@ std::optional<DriveOptions> parseDriveOptions(std::span<const std::string_view> 
                 break;
         }
         const std::string_view arg = args[index];
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-            ++index;
-            continue;
-        }
-        std::optional<std::string_view> version;
-        if (arg == "--os") {
-            if (index + 1 >= args.size()) {
-                error = "--os needs a value";
-                return std::nullopt;
-            }
-            version = args[index + 1];
-            index += 2;
-        } else if (arg.starts_with("--os=")) {
-            version = arg.substr(5);
-            ++index;
-        } else {
+        if (arg != "--help" && arg != "-h") {
             error = "unknown argument \"" + std::string(arg) + "\"";
             return std::nullopt;
         }
-        const std::optional<platform::OsVersion> os = parseOsVersion(*version);
-        if (!os) {
-            error =
-                "--os wants MAJOR.MINOR, for example 5.1, not \"" + std::string(*version) + "\"";
-            return std::nullopt;
-        }
-        options.os = *os;
+        options.help = true;
+        ++index;
     }
     return options;
 }

@@ -59,7 +59,7 @@ void DriveSession::sendExit(MemoryPlatform& platform) {
 }
 
 bool DriveSession::execute(MemoryPlatform& platform, std::string_view line) {
-    const SplitLine split = splitCommandLine(line);
+    const SplitLine split = splitScriptLine(line);
     DriveCall call{platform, split.words, out_};
     if (!split.error.empty()) {
         call.fail(split.error);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "drive/command_line.h"
+#include "drive/script_line.h"
 #include "platform/memory/memory_platform.h"
 
 namespace tallimer::drive {

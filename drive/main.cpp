@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         screen.bitsPerPixel = *options->app.depth;
     }
     platform.setScreen(screen);
-    platform.setOsVersion(options->os);
+    platform.setOsVersion(options->app.os);
 
     drive::DriveSession session(std::cin, std::cout);
     platform.setEventSource(&session);

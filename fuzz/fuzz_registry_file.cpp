@@ -9,13 +9,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     tallimer::RegistryFile registry;
-    if (registry.parse(bytes) != tallimer::RegistryFileState::Loaded) {
+    if (!registry.parse(bytes)) {
         return 0;
     }
     const std::string written = registry.serialize();
     tallimer::RegistryFile reread;
-    if (reread.parse(written) != tallimer::RegistryFileState::Loaded ||
-        reread.serialize() != written) {
+    if (!reread.parse(written) || reread.serialize() != written) {
         __builtin_trap();
     }
     // Lookups with names from the file itself.

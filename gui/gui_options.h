@@ -13,8 +13,6 @@ namespace tallimer::gui {
 // The command line of `tallimer`: the options shared with tallimer-drive plus its own.
 struct GuiOptions {
     app::AppOptions app;
-    // --os MAJOR.MINOR: the operating-system version the program believes it runs on.
-    platform::OsVersion os{5, 1};
     // --screenshot FILE: render the window to a PNG once start-up is done, then exit.
     std::string screenshotFile;
     // --open ID: once the window shows, the converter screen gets command ID (a tool, a
@@ -30,8 +28,6 @@ struct GuiOptionsResult {
 };
 
 GuiOptionsResult parseGuiOptions(std::span<const std::string_view> args);
-// "5.1": major 1..99, minor 0..99.
-std::optional<platform::OsVersion> parseOsVersion(std::string_view text);
 std::string guiUsage();
 
 }  // namespace tallimer::gui

@@ -123,7 +123,7 @@ int main(int argc, char* argv[]) {
     if (options.app.depth) {
         platformOptions.bitsPerPixel = *options.app.depth;
     }
-    platformOptions.os = options.os;
+    platformOptions.os = options.app.os;
     platformOptions.menuBars = tallimer::resources::findMenuBar;
     // A screenshot is a run nobody watches, and it may be taken while the program is open.
     platformOptions.interactive = !screenshot && !reportWhenShown;

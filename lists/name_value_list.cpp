@@ -71,10 +71,10 @@ FileResult NameValueList::load(const std::filesystem::path& path) {
     path_ = path;
     clear();
     TextFileSource file;  // UTF-16 files read as their text
-    const int error = file.open(path);
+    FileResult opened = file.open(path);
     fileStamp_ = file.stamp();
-    if (error != 0) {
-        return FileResult::failure(error, path);
+    if (!opened) {
+        return opened;
     }
     FileResult result{loadFrom(file).code, path};
     if (result.ok() && file.readError() != 0) {
@@ -283,16 +283,16 @@ FileResult NameValueList::save(IfChangedOutside ifChanged) {
         return FileResult::failure(kResultChangedOutside, path_);
     }
     AtomicFileWriter writer;
-    if (const int error = writer.create(path_); error != 0) {
-        return FileResult::failure(error, path_);
+    if (FileResult created = writer.create(path_); !created) {
+        return created;
     }
     for (const Entry& entry : entries_) {
-        if (const int error = writer.write(fileLine(nameText(entry), valueText(entry)));
-            error != 0) {
-            return FileResult::failure(error, path_);  // the writer drops its temporary file
+        if (FileResult written = writer.write(fileLine(nameText(entry), valueText(entry)));
+            !written) {
+            return written;  // the writer drops its temporary file
         }
     }
-    const FileResult committed{writer.commit(), path_};
+    const FileResult committed = writer.commit();
     if (committed) {
         fileStamp_ = writer.writtenStamp();  // the list is now what the file holds
     }

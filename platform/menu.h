@@ -43,7 +43,7 @@ class Menu {
     std::vector<Item> items_;
 };
 
-// One button of the toolbar that menu bar 169 carries.
+// One button of the toolbar that the old menu bar carries.
 struct ToolbarButton {
     bool separator = false;
     int image = -1;  // index into the toolbar bitmap's images

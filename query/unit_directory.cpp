@@ -1,6 +1,7 @@
 #include "query/unit_directory.h"
 
-#include "core/number_text.h"
+#include <algorithm>
+
 #include "core/unit_catalogue.h"
 
 namespace tallimer {
@@ -43,18 +44,26 @@ DirectoryCategory* UnitDirectory::category(CategoryId id) {
 }
 
 UnitDirectory builtInUnitDirectory() {
+    // Made at every start of tlm: the names go across in one pass each, into vectors sized
+    // once (catalogue texts are plain ASCII, each character its byte).
+    auto ascii = [](std::wstring_view text) {
+        std::string out(text.size(), '\0');
+        std::transform(text.begin(), text.end(), out.begin(),
+                       [](wchar_t c) { return static_cast<char>(c); });
+        return out;
+    };
     UnitDirectory directory;
-    directory.categories.reserve(kCategoryCount);
+    directory.categories.resize(kCategoryCount);
     for (CategoryId id = 0; id < kCategoryCount; ++id) {
-        DirectoryCategory entry;
+        DirectoryCategory& entry = directory.categories[static_cast<std::size_t>(id)];
         entry.id = id;
-        // Catalogue texts are plain ASCII.
-        entry.name = narrowAscii(UnitCatalogue::categoryName(id));
-        entry.shortLabel = narrowAscii(UnitCatalogue::categoryShortLabel(id));
-        for (const UnitEntry& unit : UnitCatalogue::units(id)) {
-            entry.unitNames.push_back(narrowAscii(unit.name));
+        entry.name = ascii(UnitCatalogue::categoryName(id));
+        entry.shortLabel = ascii(UnitCatalogue::categoryShortLabel(id));
+        const auto units = UnitCatalogue::units(id);
+        entry.unitNames.reserve(units.size());
+        for (const UnitEntry& unit : units) {
+            entry.unitNames.push_back(ascii(unit.name));
         }
-        directory.categories.push_back(std::move(entry));
     }
     return directory;
 }

@@ -141,22 +141,23 @@ void RegistryFile::reset() {
     headerLine_ = -1;
 }
 
-RegistryFileState RegistryFile::load(const std::filesystem::path& path) {
+FileResult RegistryFile::load(const std::filesystem::path& path) {
     reset();
     std::string bytes;
-    const int error = readFileBytes(path, bytes, kMaxRegistryBytes);
-    if (error == ENOENT || error == ENOTDIR) {
-        state_ = RegistryFileState::Missing;
-        return state_;
+    const FileResult read = readFileBytes(path, bytes, kMaxRegistryBytes);
+    if (read.code == ENOENT || read.code == ENOTDIR) {
+        loadResult_ = FileResult::failure(ENOENT, path);  // no file yet: an empty registry
+        return loadResult_;
     }
-    if (error != 0) {
-        state_ = RegistryFileState::Unreadable;
-        return state_;
+    if (!read) {
+        loadResult_ = read;
+        return loadResult_;
     }
-    return parse(bytes);
+    loadResult_ = FileResult{parse(bytes).code, path};
+    return loadResult_;
 }
 
-RegistryFileState RegistryFile::parse(std::string_view bytes) {
+FileResult RegistryFile::parse(std::string_view bytes) {
     reset();
     for (std::size_t start = 0; start < bytes.size();) {
         const std::size_t feed = bytes.find('\n', start);
@@ -198,8 +199,8 @@ RegistryFileState RegistryFile::parse(std::string_view bytes) {
         }
         if (headerLine_ < 0) {
             if (!registryNamesEqual(line, kHeader)) {
-                state_ = RegistryFileState::NotRegistry;
-                return state_;
+                loadResult_ = FileResult::failure(kResultRefused, {});
+                return loadResult_;
             }
             headerLine_ = lineNumber;
             continue;
@@ -279,11 +280,11 @@ RegistryFileState RegistryFile::parse(std::string_view bytes) {
     if (headerLine_ < 0 && commentSeen) {
         // Notes without a header are someone's file, not an empty registry.
         reset();
-        state_ = RegistryFileState::NotRegistry;
-        return state_;
+        loadResult_ = FileResult::failure(kResultRefused, {});
+        return loadResult_;
     }
-    state_ = RegistryFileState::Loaded;
-    return state_;
+    loadResult_ = FileResult::success();
+    return loadResult_;
 }
 
 std::wstring RegistryFile::valueLine(const RegistryValue& value) {
@@ -383,10 +384,10 @@ std::string RegistryFile::serialize() const {
     return out;
 }
 
-int RegistryFile::save(const std::filesystem::path& path) const {
+FileResult RegistryFile::save(const std::filesystem::path& path) const {
     const std::string bytes = serialize();
     if (bytes.size() > kMaxRegistryBytes) {
-        return EFBIG;
+        return FileResult::failure(EFBIG, path);
     }
     if (path.has_parent_path()) {
         std::error_code error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -7,6 +8,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "storage/file_result.h"
 
 namespace tallimer {
 
@@ -49,34 +52,30 @@ struct RegistryKey {
     int lastLine = -1;
 };
 
-enum class RegistryFileState {
-    Loaded,       // read and understood (a file of blank lines counts as an empty registry)
-    Missing,      // no file yet: an empty registry
-    Unreadable,   // exists but cannot be read (permissions, a folder, a read error, too big)
-    NotRegistry,  // readable but not a REGEDIT4 file (comments alone are someone's notes, not
-                  // an empty registry); it is never overwritten
-};
-
 // A registry file bigger than this is not ours: it is never read, so it is never written.
 inline constexpr std::uint64_t kMaxRegistryBytes = 16ull * 1024 * 1024;
 
 class RegistryFile {
   public:
-    RegistryFileState load(const std::filesystem::path& path);
-    // Parses file bytes (as load does after reading).
-    RegistryFileState parse(std::string_view bytes);
+    // Reads the file: success when it was read and understood (a file of blank lines counts as
+    // an empty registry). Otherwise the registry is empty and the code says why: ENOENT when
+    // there is no file yet, kResultRefused for a readable file that is not a REGEDIT4 file
+    // (comments alone are someone's notes, not an empty registry; it is never overwritten), or
+    // the error of a file that cannot be read (permissions, a folder, too big).
+    FileResult load(const std::filesystem::path& path);
+    // Parses file bytes (as load does after reading); the result names no file.
+    FileResult parse(std::string_view bytes);
     // The file text for the current contents.
     std::string serialize() const;
-    // Rewrites path atomically, creating its folder when needed: 0 or the system's error code;
-    // EFBIG (nothing written) when the text would be larger than kMaxRegistryBytes, so a save
-    // never leaves a file that the next start refuses to read.
-    int save(const std::filesystem::path& path) const;
+    // Rewrites path atomically, creating its folder when needed; EFBIG (nothing written) when
+    // the text would be larger than kMaxRegistryBytes, so a save never leaves a file that the
+    // next start refuses to read.
+    FileResult save(const std::filesystem::path& path) const;
 
-    RegistryFileState state() const { return state_; }
+    // What the last load or parse found.
+    const FileResult& loadResult() const { return loadResult_; }
     // Whether saving over the file that was loaded is safe (it was ours or did not exist).
-    bool writable() const {
-        return state_ == RegistryFileState::Loaded || state_ == RegistryFileState::Missing;
-    }
+    bool writable() const { return loadResult_.ok() || loadResult_.code == ENOENT; }
 
     bool hasKey(std::wstring_view keyPath) const;
     void createKey(std::wstring_view keyPath);
@@ -108,7 +107,7 @@ class RegistryFile {
     std::vector<RegistryKey> keys_;
     std::unordered_map<std::wstring, std::size_t> keyIndex_;
     std::unordered_map<std::wstring, std::size_t> valueIndex_;  // key index + "|" + name
-    RegistryFileState state_ = RegistryFileState::Missing;
+    FileResult loadResult_ = FileResult::failure(ENOENT, {});
 };
 
 // Case-insensitive comparison the registry uses for key paths and value names (ASCII letters).

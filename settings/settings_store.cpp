@@ -32,17 +32,18 @@ SettingsStore::SettingsStore(std::filesystem::path registryFile,
 Settings SettingsStore::loadSettings() {
     Settings settings;
     RegistryFile registry;
-    const RegistryFileState state = registry.load(registryFile_);
+    const FileResult loaded = registry.load(registryFile_);
 
     FileResult readResult = FileResult::success(registryFile_);
     if (!registry.writable()) {
-        readResult = FileResult::failure(
-            state == RegistryFileState::NotRegistry ? kResultRefused : EIO, registryFile_);
+        // Said as "refused" or as a file that cannot be read, whatever the reason.
+        readResult = FileResult::failure(loaded.code == kResultRefused ? kResultRefused : EIO,
+                                         registryFile_);
     } else if (!registry.hasKey(kSettingsKey) && access_ == SettingsAccess::ReadWrite) {
         // First start: the key is created now, as the device does, so that saves find it.
         registry.createKey(kSettingsKey);
-        if (const int error = registry.save(registryFile_); error != 0) {
-            readResult = FileResult::failure(error, registryFile_);
+        if (FileResult saved = registry.save(registryFile_); !saved) {
+            readResult = saved;
         }
     }
     settings.loadResult = readResult;
@@ -67,7 +68,7 @@ FileResult SettingsStore::updateKey(WriteValues&& writeValues) {
     // Read the file afresh so keys other parts of the program (or other programs) wrote since
     // start-up are kept.
     RegistryFile registry;
-    registry.load(registryFile_);
+    (void)registry.load(registryFile_);  // what it found decides below
     if (!registry.writable()) {
         return FileResult::failure(kResultRefused, registryFile_);
     }
@@ -75,10 +76,7 @@ FileResult SettingsStore::updateKey(WriteValues&& writeValues) {
         return FileResult::failure(ENOENT, registryFile_);
     }
     writeValues(registry);
-    if (const int error = registry.save(registryFile_); error != 0) {
-        return FileResult::failure(error, registryFile_);
-    }
-    return FileResult::success(registryFile_);
+    return registry.save(registryFile_);
 }
 
 FileResult SettingsStore::saveSettings(const Settings& preferences, const ConversionState& state) {

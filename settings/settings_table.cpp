@@ -75,10 +75,8 @@ constexpr SettingDefinition savedOnItsOwn(SettingDefinition setting) {
     return setting;
 }
 
-}  // namespace
-
 // Not constexpr: clang 14 cannot assign a std::variant member in a constant expression.
-const std::array<SettingDefinition, 17> kSettingsTable = {
+const SettingDefinition kSettings[] = {
     textSetting(L"URL", &Settings::url, kDefaultUpdateUrl),
     flagSetting(L"ShortLabels", &Settings::shortLabels, false),
     numberSetting(L"StartupTab", &Settings::startupTab, -1),
@@ -100,6 +98,10 @@ const std::array<SettingDefinition, 17> kSettingsTable = {
     packedSetting(L"LastTab", &Settings::lastTab),
     textSetting(L"LastConv", &Settings::lastConv, L"0"),
 };
+
+}  // namespace
+
+const std::span<const SettingDefinition> kSettingsTable = kSettings;
 
 Settings::Settings() {
     applySettingDefaults(*this, false);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -42,7 +42,7 @@ struct SettingDefinition {
 };
 
 // Every setting in the order a save writes them.
-extern const std::array<SettingDefinition, 17> kSettingsTable;
+extern const std::span<const SettingDefinition> kSettingsTable;
 
 // The setting of a registry name, or nullptr.
 const SettingDefinition* findSetting(std::wstring_view name);

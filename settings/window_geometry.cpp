@@ -58,7 +58,7 @@ void writeWindowGeometry(RegistryFile& registry, const WindowGeometry& geometry)
 
 std::optional<WindowGeometry> loadWindowGeometry(const std::filesystem::path& registryFile) {
     RegistryFile registry;
-    if (registry.load(registryFile) != RegistryFileState::Loaded) {
+    if (!registry.load(registryFile)) {
         return std::nullopt;
     }
     return readWindowGeometry(registry);
@@ -68,15 +68,12 @@ FileResult saveWindowGeometry(const std::filesystem::path& registryFile,
                               const WindowGeometry& geometry) {
     // Read afresh: the settings were saved into the same file a moment ago.
     RegistryFile registry;
-    registry.load(registryFile);
+    (void)registry.load(registryFile);  // what it found decides below
     if (!registry.writable()) {
         return FileResult::failure(kResultRefused, registryFile);
     }
     writeWindowGeometry(registry, geometry);
-    if (const int error = registry.save(registryFile); error != 0) {
-        return FileResult::failure(error, registryFile);
-    }
-    return FileResult::success(registryFile);
+    return registry.save(registryFile);
 }
 
 std::optional<WindowGeometry> fitToScreens(const WindowGeometry& stored,

@@ -144,16 +144,17 @@ AtomicFileWriter::~AtomicFileWriter() {
     discard();
 }
 
-int AtomicFileWriter::create(const std::filesystem::path& target) {
+FileResult AtomicFileWriter::create(const std::filesystem::path& target) {
     discard();
+    requested_ = target;
     target_ = followLinks(target);
     error_ = 0;
     bytesWritten_ = 0;
     if (faultAt(WriteFaultStep::Create)) {
-        return faultState.fault.error;
+        return result(faultState.fault.error);
     }
     if (isWriteProtected(target_)) {
-        return EACCES;
+        return result(EACCES);
     }
     const std::filesystem::path folder =
         target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".");
@@ -170,7 +171,7 @@ int AtomicFileWriter::create(const std::filesystem::path& target) {
     if (fd < 0) {
         const int error = errno;
         temporary_.clear();
-        return error;
+        return result(error);
     }
     // The new file keeps the permissions of the one it replaces.
     struct stat existing {};
@@ -178,15 +179,15 @@ int AtomicFileWriter::create(const std::filesystem::path& target) {
         (void)::fchmod(fd, existing.st_mode & 07777);
     }
     fd_ = fd;
-    return 0;
+    return result(kResultOk);
 }
 
-int AtomicFileWriter::write(std::string_view bytes) {
+FileResult AtomicFileWriter::write(std::string_view bytes) {
     if (fd_ < 0) {
-        return error_ != 0 ? error_ : EBADF;
+        return result(error_ != 0 ? error_ : EBADF);
     }
     if (error_ != 0) {
-        return error_;
+        return result(error_);
     }
     std::size_t allowed = bytes.size();
     bool failNow = false;
@@ -199,23 +200,23 @@ int AtomicFileWriter::write(std::string_view bytes) {
     }
     if (const int error = writeAll(fd_, bytes.data(), allowed); error != 0) {
         error_ = error;
-        return error_;
+        return result(error_);
     }
     bytesWritten_ += allowed;
     if (failNow) {
         ++faultState.triggered;
         error_ = faultState.fault.error;
     }
-    return error_;
+    return result(error_);
 }
 
-int AtomicFileWriter::commit(Replace replace) {
+FileResult AtomicFileWriter::commit(Replace replace) {
     return commit(replace, Check());
 }
 
-int AtomicFileWriter::commit(Replace replace, const Check& check) {
+FileResult AtomicFileWriter::commit(Replace replace, const Check& check) {
     if (fd_ < 0) {
-        return error_ != 0 ? error_ : EBADF;
+        return result(error_ != 0 ? error_ : EBADF);
     }
     int error = error_;
     if (error == 0) {
@@ -239,7 +240,7 @@ int AtomicFileWriter::commit(Replace replace, const Check& check) {
         if (faultAt(WriteFaultStep::Rename)) {
             error = faultState.fault.error;
         } else if (replace == Replace::Never) {
-            error = renameWithoutReplacing(temporary_, target_);
+            error = renameWithoutReplacing(temporary_, target_).code;
         } else if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
             error = errno;
         }
@@ -249,7 +250,7 @@ int AtomicFileWriter::commit(Replace replace, const Check& check) {
         error_ = error;
     }
     temporary_.clear();
-    return error;
+    return result(error);
 }
 
 void AtomicFileWriter::discard() {
@@ -287,45 +288,47 @@ int removeStaleTemporaries(const std::filesystem::path& target) {
     return removed;
 }
 
-int copyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target,
-                       AtomicFileWriter::Replace replace, std::uint64_t maxBytes) {
+FileResult copyFileAtomically(const std::filesystem::path& source,
+                              const std::filesystem::path& target,
+                              AtomicFileWriter::Replace replace, std::uint64_t maxBytes) {
     std::string bytes;
-    if (const int error = readFileBytes(source, bytes, maxBytes); error != 0) {
-        return error;
+    if (const FileResult read = readFileBytes(source, bytes, maxBytes); !read) {
+        return FileResult::failure(read.code, target);
     }
     AtomicFileWriter writer;
-    if (const int error = writer.create(target); error != 0) {
-        return error;
+    if (FileResult created = writer.create(target); !created) {
+        return created;
     }
-    if (const int error = writer.write(bytes); error != 0) {
-        return error;
+    if (FileResult written = writer.write(bytes); !written) {
+        return written;
     }
     return writer.commit(replace);
 }
 
-int writeFileAtomically(const std::filesystem::path& path, std::string_view content) {
+FileResult writeFileAtomically(const std::filesystem::path& path, std::string_view content) {
     AtomicFileWriter writer;
-    if (const int error = writer.create(path); error != 0) {
-        return error;
+    if (FileResult created = writer.create(path); !created) {
+        return created;
     }
-    if (const int error = writer.write(content); error != 0) {
-        return error;
+    if (FileResult written = writer.write(content); !written) {
+        return written;
     }
     return writer.commit();
 }
 
-int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+FileResult renameWithoutReplacing(const std::filesystem::path& from,
+                                  const std::filesystem::path& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return 0;
+        return FileResult::success(to);
     }
     if (errno != EINVAL && errno != ENOSYS) {
-        return errno;
+        return FileResult::failure(errno, to);
     }
     if (::link(from.c_str(), to.c_str()) != 0) {
-        return errno;
+        return FileResult::failure(errno, to);
     }
     ::unlink(from.c_str());
-    return 0;
+    return FileResult::success(to);
 }
 
 ScopedWriteFault::ScopedWriteFault(WriteFault fault) {

@@ -28,7 +28,7 @@ FileByteSource::~FileByteSource() {
     close();
 }
 
-int FileByteSource::open(const std::filesystem::path& path) {
+FileResult FileByteSource::open(const std::filesystem::path& path) {
     close();
     // Non-blocking, so opening a FIFO cannot wait for a writer; regular files ignore the flag.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -36,25 +36,25 @@ int FileByteSource::open(const std::filesystem::path& path) {
     if (fd < 0) {
         const int error = errno;
         stamp_.error = error;
-        return error;
+        return FileResult::failure(error, path);
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
         ::close(fd);
         stamp_.error = error;
-        return error;
+        return FileResult::failure(error, path);
     }
     stamp_ = stampOf(info);
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return FileResult::failure(S_ISDIR(info.st_mode) ? EISDIR : EINVAL, path);
     }
     fd_ = fd;
     size_ = static_cast<std::uint64_t>(info.st_size);
     delivered_ = 0;
     readError_ = 0;
-    return 0;
+    return FileResult::success(path);
 }
 
 void FileByteSource::close() {
@@ -117,20 +117,21 @@ bool ByteReader::rewind() {
     return source_.rewind();
 }
 
-int readFileBytes(const std::filesystem::path& path, std::string& bytes, std::uint64_t maxBytes) {
+FileResult readFileBytes(const std::filesystem::path& path, std::string& bytes,
+                         std::uint64_t maxBytes) {
     bytes.clear();
     FileByteSource source;
-    if (const int error = source.open(path); error != 0) {
-        return error;
+    if (FileResult opened = source.open(path); !opened) {
+        return opened;
     }
     if (source.size() > maxBytes) {
-        return EFBIG;
+        return FileResult::failure(EFBIG, path);
     }
     bytes.reserve(static_cast<std::size_t>(source.size()));
     for (std::string_view chunk = source.nextChunk(); !chunk.empty(); chunk = source.nextChunk()) {
         bytes.append(chunk);
     }
-    return source.readError();
+    return FileResult{source.readError(), path};
 }
 
 }  // namespace tallimer

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "storage/file_result.h"
 #include "storage/file_stamp.h"
 
 namespace tallimer {
@@ -48,10 +49,10 @@ class FileByteSource final : public ByteSource {
     FileByteSource(const FileByteSource&) = delete;
     FileByteSource& operator=(const FileByteSource&) = delete;
 
-    // 0, or the system's error code: ENOENT (2) when there is no such file, EISDIR for a
-    // folder, EINVAL for anything else that is not a regular file (a FIFO or device could
-    // block or never end).
-    int open(const std::filesystem::path& path);
+    // A failure carries the system's error code: ENOENT (2) when there is no such file, EISDIR
+    // for a folder, EINVAL for anything else that is not a regular file (a FIFO or device
+    // could block or never end).
+    FileResult open(const std::filesystem::path& path);
     void close();
     bool isOpen() const { return fd_ >= 0; }
 
@@ -94,9 +95,9 @@ class ByteReader {
     bool ended_ = false;
 };
 
-// Reads a whole regular file into bytes: 0 or the system's error code (as FileByteSource::open;
-// EFBIG when it is larger than maxBytes).
-int readFileBytes(const std::filesystem::path& path, std::string& bytes,
-                  std::uint64_t maxBytes = kMaxDataFileBytes);
+// Reads a whole regular file into bytes; a failure as FileByteSource::open's, EFBIG when it is
+// larger than maxBytes, or the error of a failed read.
+FileResult readFileBytes(const std::filesystem::path& path, std::string& bytes,
+                         std::uint64_t maxBytes = kMaxDataFileBytes);
 
 }  // namespace tallimer

@@ -38,10 +38,10 @@ FileResult copyInstallTwins(const fs::path& dataFolder) {
             continue;
         }
         // Never replaces: a file that appears meanwhile stays as it is.
-        const int code =
+        const FileResult copied =
             copyFileAtomically(dataFolder / twin, target, AtomicFileWriter::Replace::Never);
-        if (code != 0 && code != ENOENT && code != EEXIST && first.ok()) {
-            first = FileResult::failure(code, target);
+        if (!copied && copied.code != ENOENT && copied.code != EEXIST && first.ok()) {
+            first = copied;
         }
     }
     return first;

@@ -14,6 +14,13 @@ inline constexpr int kResultNoRows = -1001;        // a currency file with no li
 inline constexpr int kResultOnlyBadRates = -1002;  // currency rows were there, none usable
 // A save refused because another program changed the file since it was read; nothing written.
 inline constexpr int kResultChangedOutside = -1003;
+// Downloaded currency files refused before the reader sees them, or by the check after it.
+// Users see these numbers in the update's message, so they stay as they are: -1003 for a body
+// that is not text shares its number with an editor's save refused above, which is never
+// said in the same place.
+inline constexpr int kResultNotText = -1003;     // NUL bytes or control characters
+inline constexpr int kResultWebPage = -1004;     // an HTML page (Content-Type or first tag)
+inline constexpr int kResultNoBaseline = -1005;  // the first rate row is not at 1.0
 
 // A failure's error number that is never 0, so it cannot pass for success: errno when the call
 // set one, otherwise EIO.
@@ -21,9 +28,10 @@ inline int failureCode(int error) {
     return error != 0 ? error : EIO;
 }
 
-// The outcome of loading or saving one of the program's files: 0 for success, otherwise the
-// system's error number or one of the codes above, with the file it concerns so a message can
-// name it. Every loader and saver returns one, and callers must look at it.
+// The outcome of reading, writing or moving one of the program's files (or of setting up a
+// download): 0 for success, otherwise the system's error number or one of the codes above, with
+// the file it concerns so a message can name it (empty where there is none). Every reader,
+// writer and transfer returns one, and callers must look at it.
 struct [[nodiscard]] FileResult {
     int code = kResultOk;
     std::filesystem::path path;

@@ -70,10 +70,10 @@ FileResult copyTree(const fs::path& from, const fs::path& to) {
                 return inner;
             }
         } else if (it->is_regular_file(kindError)) {
-            if (const int code =
+            if (const FileResult copied =
                     copyFileAtomically(it->path(), destination, AtomicFileWriter::Replace::Never);
-                code != 0) {
-                return FileResult::failure(code, it->path());
+                !copied) {
+                return FileResult::failure(copied.code, it->path());
             }
         }
     }

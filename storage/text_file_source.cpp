@@ -57,31 +57,34 @@ bool convertUtf16Text(std::string_view bytes, std::string& utf8) {
     return true;
 }
 
-int TextFileSource::open(const std::filesystem::path& path) {
+FileResult TextFileSource::open(const std::filesystem::path& path) {
     converted_ = false;
     text_.clear();
     delivered_ = false;
-    if (const int error = file_.open(path); error != 0) {
-        return error;
+    if (FileResult opened = file_.open(path); !opened) {
+        return opened;
     }
     if (file_.size() > kMaxDataFileBytes) {
-        return 0;  // delivered as it is: the reader refuses it by its size
+        return FileResult::success(path);  // delivered as it is: the reader refuses it by its size
     }
     const std::string_view start = file_.nextChunk();
     if (start.size() >= 2 &&
         convertUtf16Text(start.substr(0, 2), text_)) {  // the first two bytes decide
         std::string bytes;
-        if (const int error = readFileBytes(path, bytes); error != 0) {
-            return error;
+        if (FileResult read = readFileBytes(path, bytes); !read) {
+            return read;
         }
         converted_ = convertUtf16Text(bytes, text_);
         if (converted_) {
             file_.close();
-            return 0;
+            return FileResult::success(path);
         }
     }
     text_.clear();
-    return file_.rewind() ? 0 : (file_.readError() != 0 ? file_.readError() : EIO);
+    if (file_.rewind()) {
+        return FileResult::success(path);
+    }
+    return FileResult::failure(failureCode(file_.readError()), path);
 }
 
 std::string_view TextFileSource::nextChunk() {

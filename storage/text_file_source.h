@@ -14,7 +14,7 @@ namespace tallimer {
 class TextFileSource final : public ByteSource {
   public:
     // As FileByteSource::open; also the error of reading a UTF-16 file whole.
-    int open(const std::filesystem::path& path);
+    FileResult open(const std::filesystem::path& path);
 
     std::string_view nextChunk() override;
     bool rewind() override;

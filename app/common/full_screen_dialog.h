@@ -24,8 +24,8 @@ struct FullScreenOptions {
 };
 
 // The set-up that the About box, the settings dialogs and the editors share: each fills the
-// screen with a Done button over a disabled converter screen, with menu bar 647 ("Done",
-// command 1). One object per open dialog remembers what the open changed, so the close undoes
+// screen with a Done button over a disabled converter screen, on the Done menu bar (its one
+// command, OK). One object per open dialog remembers what the open changed, so the close undoes
 // exactly that.
 class FullScreenDialog {
   public:

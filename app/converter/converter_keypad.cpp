@@ -82,7 +82,8 @@ constexpr KeyBinding kKeys[] = {
 };
 // clang-format on
 
-// 1027 to 1029 lie in the keys' range but are no keys: they get KeyAction::None.
+// The group boxes and the value box lie in the keys' range of ids but are no keys: they get
+// KeyAction::None.
 Key keyFor(int id) {
     for (const KeyBinding& binding : kKeys) {
         if (binding.id == id) {

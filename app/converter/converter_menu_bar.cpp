@@ -12,7 +12,7 @@ namespace res = resources;
 
 void ConverterScreen::createScreenMenuBar() {
     // Systems before Windows Mobile 5, or users who asked for it, get the old bar with its
-    // toolbar and Conversions menu; the others choose the category from drop-down 1194.
+    // toolbar and Conversions menu; the others choose the category from the category drop-down.
     const bool oldBar = osMajorVersion_ < 5 || state_.settings().preferences.wm5OldToolbar;
     menuBar_ = nullptr;
     conversionsMenu_ = nullptr;

@@ -50,7 +50,7 @@ void ConverterScreen::onInit(Dialog& dialog) {
     platform_.makeFullScreen(dialog);
     dialog.setCaption(kWindowTitle);
 
-    // 6. Menu bar (and with 169 its toolbar and Conversions menu).
+    // 6. Menu bar (and with the old one its toolbar and Conversions menu).
     createScreenMenuBar();
 
     // 7. The pin key shows the pinned image while pinned.

@@ -138,8 +138,8 @@ class ConverterScreen : public platform::DialogHandler {
     void editGeneralSettings();
     void editTabOrder();
     void editUpdateSettings();
-    // Command 32795: fetches the currency file the way the connection setting says, installs it
-    // and shows the outcome in the note (and a message box on failure).
+    // Update Currency Conversions: fetches the currency file the way the connection setting
+    // says, installs it and shows the outcome in the note (and a message box on failure).
     void updateCurrencyFile();
     // The three editors with the screen's follow-ups: the tables read again after changes
     // (saved or discarded), the pickers refilled.
@@ -159,8 +159,8 @@ class ConverterScreen : public platform::DialogHandler {
     std::optional<std::wstring> conversionSummary() const;
 
     // --- The calculator keypad ---
-    // Carries out calculator key `id` (1002 to 1033 but 1027 to 1029, and the pin 1144) with
-    // its focus, memory indicator and display work; false when `id` is no key.
+    // Carries out calculator key `id` (a digit, operator, memory or clear key, an image key or
+    // the pin) with its focus, memory indicator and display work; false when `id` is no key.
     bool pressCalculatorKey(int id);
     // The keyboard focus goes back to the display, so no key keeps the default-button frame.
     void returnFocusToDisplay();
@@ -212,7 +212,7 @@ class ConverterScreen : public platform::DialogHandler {
     // The keypad is folded away: only ever on a square screen.
     bool keypadFolded() const;
 
-    // --- Conversions menu (menu bar 169 only) ---
+    // --- Conversions menu (the old menu bar only) ---
     void rebuildConversionsMenu();
     void checkCurrentCategoryInMenu();
 
@@ -232,7 +232,7 @@ class ConverterScreen : public platform::DialogHandler {
     std::shared_ptr<Phonebook> phonebook_;
     std::unique_ptr<ConnectionRequest> connectionRequest_;  // made at the first update
     platform::MenuBar* menuBar_ = nullptr;                  // owned by the dialog
-    platform::Menu* conversionsMenu_ = nullptr;             // only with menu bar 169
+    platform::Menu* conversionsMenu_ = nullptr;             // only with the old menu bar
     int checkedMenuPosition_ = -1;
     Orientation layoutOrientation_ = Orientation::NotLaidOut;
 

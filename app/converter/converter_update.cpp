@@ -17,9 +17,10 @@ void ConverterScreen::updateCurrencyFile() {
         connectionRequest_ = std::make_unique<ConnectionRequest>(
             connectivityProbe_ ? connectivityProbe_ : makeSystemConnectivityProbe());
     }
-    // The cache folders' keys are read from the registry file as it is now.
+    // The cache folders' keys are read from the registry file as it is now; a file that cannot
+    // be read names none.
     RegistryFile registry;
-    registry.load(store_.registryFile());
+    (void)registry.load(store_.registryFile());
     NmcliRemoteNetworking networking;
     UpdateServices services{connectionRequest_.get(), &networking, &registry};
 
@@ -35,7 +36,7 @@ void ConverterScreen::updateCurrencyFile() {
     const UpdateOutcome outcome =
         downloadCurrencyFile(state_.currencyTable(), request, services, host);
 
-    if (!outcome.succeeded()) {
+    if (!outcome.ok()) {
         const UpdateFailureMessage message = updateFailureMessage(outcome, preferences.rasConn);
         // The second line says in words what the code means (the window has room for it).
         platform_.messageBoxWithDetail(dialog_, message.text, message.detail, message.caption,

@@ -18,7 +18,7 @@ namespace {
 
 // A picker shows at most this much of a name; the baseline's name is kept at this length too.
 constexpr std::size_t kNameChars = 49;
-// Box 1001 is read into a buffer of this many characters.
+// The value box is read into a buffer of this many characters.
 constexpr std::size_t kValueChars = 48;
 
 constexpr std::wstring_view kSourceUnitText = L"Source Unit:";
@@ -50,15 +50,11 @@ CalendarDate dateOf(const platform::DateTime& now) {
 
 CurrencyEditor::CurrencyEditor(platform::Platform& platform, CurrencyTable& table, int precision,
                                std::filesystem::path installFolder)
-    : EditorDialog(platform, kFileEditorKeys),
-      platform_(platform),
+    : EditorDialog(platform, res::currencyEditorDialog(), kFileEditorButtons, kOverwriteText,
+                   kDiscardText),
       table_(table),
       precision_(precision),
       installFolder_(std::move(installFolder)) {}
-
-int CurrencyEditor::run(platform::Dialog* parent) {
-    return platform_.runModal(res::currencyEditorDialog(), *this, parent);
-}
 
 void CurrencyEditor::onInit(platform::Dialog& dialog) {
     setDirection(dialog, RateDirection::SourceToBase);
@@ -71,7 +67,7 @@ void CurrencyEditor::onInit(platform::Dialog& dialog) {
 }
 
 void CurrencyEditor::enterMode(platform::Dialog& dialog, Mode mode) {
-    mode_ = mode;
+    setMode(mode);
     const bool browsing = mode == Mode::Browsing;
     const bool adding = mode == Mode::Adding;
     dialog.show(res::kEditorNameBox, adding);
@@ -137,54 +133,37 @@ void CurrencyEditor::showRatio(platform::Dialog& dialog) {
     }
 }
 
-void CurrencyEditor::onCommand(platform::Dialog& dialog, int id, int code) {
-    if (code == platform::notify::kSelectionChange) {
-        if ((id == res::kEditorSourcePicker || id == res::kCurrencyBasePicker) &&
-            mode_ != Mode::Adding) {
-            showRatio(dialog);
-        }
-        return;
+void CurrencyEditor::onListChoice(platform::Dialog& dialog, int listId) {
+    if ((listId == res::kEditorSourcePicker || listId == res::kCurrencyBasePicker) &&
+        mode() != Mode::Adding) {
+        showRatio(dialog);
     }
-    if (code != platform::notify::kClicked) {
-        return;
+}
+
+void CurrencyEditor::onOtherButton(platform::Dialog& dialog, int id) {
+    if (id == res::kCurrencySourceToBase) {
+        setDirection(dialog, RateDirection::SourceToBase);
+    } else if (id == res::kCurrencyBaseToSource) {
+        setDirection(dialog, RateDirection::BaseToSource);
     }
-    switch (id) {
-        case res::kCurrencySourceToBase:
-            setDirection(dialog, RateDirection::SourceToBase);
-            return;
-        case res::kCurrencyBaseToSource:
-            setDirection(dialog, RateDirection::BaseToSource);
-            return;
-        case res::kEditorNew:
-            startAdding(dialog);
-            return;
-        case res::kEditorEdit:
-            enterMode(dialog, Mode::Editing);
-            dialog.setFocus(res::kEditorValueBox);  // the shown ratio stays to be changed
-            return;
-        case res::kEditorDelete:
-            deleteSelected(dialog);
-            return;
-        case res::kEditorApply:
-            if (mode_ == Mode::Editing) {
-                applyRate(dialog);
-            } else if (mode_ == Mode::Adding) {
-                applyNewCurrency(dialog);
-            }
-            return;
-        case res::kEditorDiscard:
-            enterMode(dialog, Mode::Browsing);
-            showRatio(dialog);
-            return;
-        case res::kCmdOk:
-            doneAfterAsking(dialog, kOverwriteText);
-            return;
-        case res::kCmdCancel:
-            cancelAfterAsking(dialog, kDiscardText);
-            return;
-        default:
-            return;
+}
+
+void CurrencyEditor::startEditing(platform::Dialog& dialog) {
+    enterMode(dialog, Mode::Editing);
+    dialog.setFocus(res::kEditorValueBox);
+}
+
+void CurrencyEditor::apply(platform::Dialog& dialog) {
+    if (mode() == Mode::Editing) {
+        applyRate(dialog);
+    } else {
+        applyNewCurrency(dialog);
     }
+}
+
+void CurrencyEditor::discard(platform::Dialog& dialog) {
+    enterMode(dialog, Mode::Browsing);
+    showRatio(dialog);
 }
 
 void CurrencyEditor::startAdding(platform::Dialog& dialog) {
@@ -295,15 +274,10 @@ FileResult CurrencyEditor::save(platform::Dialog& dialog, IfChangedOutside ifCha
     // The rows after the baseline go in the pickers' alphabetical order.
     const std::vector<int> order = itemDataInOrder(dialog, res::kEditorSourcePicker);
     const std::filesystem::path path = installFolder_ / kCurrencyFileName;
-    const EditedFileSave saved =
-        saveEditedCurrencies(path, table_, baselineName_, order, dateOf(platform_.localNow()),
-                             ifChanged);
-    if (saved.failedStep == EditedFileSave::Step::Create) {
-        refuse(platform_, dialog, kCannotOpenText);
-    } else if (!saved.ok() && saved.failedStep != EditedFileSave::Step::ChangedOutside) {
-        refuse(platform_, dialog, unableToWriteText(path));
-    }
-    return saved.result;
+    return reportSave(dialog,
+                      saveEditedCurrencies(path, table_, baselineName_, order,
+                                           dateOf(platform_.localNow()), ifChanged),
+                      kCannotOpenText);
 }
 
 }  // namespace tallimer::app

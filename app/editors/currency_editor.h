@@ -19,17 +19,20 @@ class CurrencyEditor : public EditorDialog {
     CurrencyEditor(platform::Platform& platform, CurrencyTable& table, int precision,
                    std::filesystem::path installFolder);
 
-    // Runs the editor modally over `parent`: kResultOk when the file was written (or writing
-    // it failed), kResultCancel otherwise.
-    int run(platform::Dialog* parent);
-
     void onInit(platform::Dialog& dialog) override;
-    void onCommand(platform::Dialog& dialog, int id, int code) override;
 
   private:
-    enum class Mode { Browsing, Editing, Adding };
-
-    bool browsing() const override { return mode_ == Mode::Browsing; }
+    // --- EditorDialog ---
+    void startAdding(platform::Dialog& dialog) override;
+    // The shown ratio stays to be changed.
+    void startEditing(platform::Dialog& dialog) override;
+    void deleteSelected(platform::Dialog& dialog) override;
+    // A changed rate, or a new currency measured against the bottom picker's.
+    void apply(platform::Dialog& dialog) override;
+    void discard(platform::Dialog& dialog) override;
+    void onListChoice(platform::Dialog& dialog, int listId) override;
+    // The Source->Base and Base->Source buttons.
+    void onOtherButton(platform::Dialog& dialog, int id) override;
     FileResult save(platform::Dialog& dialog, IfChangedOutside ifChanged) override;
 
     void enterMode(platform::Dialog& dialog, Mode mode);
@@ -40,16 +43,12 @@ class CurrencyEditor : public EditorDialog {
     const CurrencyRow* selectedRow(const platform::Dialog& dialog, int pickerId) const;
     int selectedRowIndex(const platform::Dialog& dialog, int pickerId) const;
 
-    void startAdding(platform::Dialog& dialog);
-    void deleteSelected(platform::Dialog& dialog);
     void applyRate(platform::Dialog& dialog);
     void applyNewCurrency(platform::Dialog& dialog);
 
-    platform::Platform& platform_;
     CurrencyTable& table_;
     int precision_;
     std::filesystem::path installFolder_;
-    Mode mode_ = Mode::Browsing;
     RateDirection direction_ = RateDirection::SourceToBase;
     std::wstring baselineName_;
 };

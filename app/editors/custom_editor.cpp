@@ -19,7 +19,7 @@ namespace res = resources;
 
 namespace {
 
-// Boxes 1001 and 1098 are read into buffers of this many characters.
+// The factor and the base unit boxes are read into buffers of this many characters.
 constexpr std::size_t kBoxChars = 48;
 constexpr std::size_t kCommentChars = 255;
 
@@ -36,15 +36,11 @@ constexpr std::wstring_view kCannotOpenCustomText = L"Unable to open custom file
 
 CustomEditor::CustomEditor(platform::Platform& platform, CustomTable& table, int precision,
                            std::filesystem::path installFolder)
-    : EditorDialog(platform, kFileEditorKeys),
-      platform_(platform),
+    : EditorDialog(platform, res::customEditorDialog(), kFileEditorButtons, kOverwriteCustomText,
+                   kDiscardCustomText),
       table_(table),
       precision_(precision),
       installFolder_(std::move(installFolder)) {}
-
-int CustomEditor::run(platform::Dialog* parent) {
-    return platform_.runModal(res::customEditorDialog(), *this, parent);
-}
 
 void CustomEditor::onInit(platform::Dialog& dialog) {
     openEditor(dialog, true);
@@ -55,7 +51,7 @@ void CustomEditor::onInit(platform::Dialog& dialog) {
 }
 
 void CustomEditor::enterMode(platform::Dialog& dialog, Mode mode) {
-    mode_ = mode;
+    setMode(mode);
     const bool browsing = mode == Mode::Browsing;
     for (const int box : {res::kEditorNameBox, res::kCustomBaseUnitBox, res::kEditorValueBox}) {
         dialog.show(box, !browsing);
@@ -113,44 +109,15 @@ void CustomEditor::browseFromTheTop(platform::Dialog& dialog) {
     enterMode(dialog, Mode::Browsing);
 }
 
-void CustomEditor::onCommand(platform::Dialog& dialog, int id, int code) {
-    if (code == platform::notify::kSelectionChange) {
-        if (id == res::kEditorSourcePicker && mode_ != Mode::Adding) {
-            showSelectedConversion(dialog);
-        }
-        return;
+void CustomEditor::onListChoice(platform::Dialog& dialog, int listId) {
+    if (listId == res::kEditorSourcePicker && mode() != Mode::Adding) {
+        showSelectedConversion(dialog);
     }
-    if (code != platform::notify::kClicked) {
-        return;
-    }
-    switch (id) {
-        case res::kEditorNew:
-            startAdding(dialog);
-            return;
-        case res::kEditorEdit:
-            startEditing(dialog);
-            return;
-        case res::kEditorDelete:
-            deleteSelected(dialog);
-            return;
-        case res::kEditorApply:
-            if (mode_ != Mode::Browsing) {
-                apply(dialog);
-            }
-            return;
-        case res::kEditorDiscard:
-            enterMode(dialog, Mode::Browsing);
-            showSelectedConversion(dialog);
-            return;
-        case res::kCmdOk:
-            doneAfterAsking(dialog, kOverwriteCustomText);
-            return;
-        case res::kCmdCancel:
-            cancelAfterAsking(dialog, kDiscardCustomText);
-            return;
-        default:
-            return;
-    }
+}
+
+void CustomEditor::discard(platform::Dialog& dialog) {
+    enterMode(dialog, Mode::Browsing);
+    showSelectedConversion(dialog);
 }
 
 void CustomEditor::startAdding(platform::Dialog& dialog) {
@@ -214,7 +181,7 @@ void CustomEditor::apply(platform::Dialog& dialog) {
         return;
     }
     bool stored = false;
-    if (mode_ == Mode::Editing) {
+    if (mode() == Mode::Editing) {
         const int item = selectedOrFirst(dialog, res::kEditorSourcePicker);
         const int entry = selectedEntry(dialog);
         stored = entry >= 0 && table_.replaceConversion(pairOfEntry(table_, entry), source, factor,
@@ -240,22 +207,8 @@ FileResult CustomEditor::save(platform::Dialog& dialog, IfChangedOutside ifChang
     // One record per picker item, so the file is sorted by source unit.
     const std::vector<int> order = itemDataInOrder(dialog, res::kEditorSourcePicker);
     const std::filesystem::path path = installFolder_ / kCustomFileName;
-    const EditedFileSave saved = saveEditedConversions(path, table_, order, ifChanged);
-    switch (saved.failedStep) {
-        case EditedFileSave::Step::None:
-        case EditedFileSave::Step::ChangedOutside:  // the caller asks the user
-            break;
-        case EditedFileSave::Step::Create:
-            refuse(platform_, dialog, kCannotOpenCustomText);
-            break;
-        case EditedFileSave::Step::Write:
-            refuse(platform_, dialog, unableToWriteText(path));
-            break;
-        case EditedFileSave::Step::Remove:
-            refuse(platform_, dialog, L"Tallimer was unable to delete the file " + pathText(path));
-            break;
-    }
-    return saved.result;
+    return reportSave(dialog, saveEditedConversions(path, table_, order, ifChanged),
+                      kCannotOpenCustomText);
 }
 
 }  // namespace tallimer::app

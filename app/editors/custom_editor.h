@@ -17,17 +17,16 @@ class CustomEditor : public EditorDialog {
     CustomEditor(platform::Platform& platform, CustomTable& table, int precision,
                  std::filesystem::path installFolder);
 
-    // Runs the editor modally over `parent`: kResultOk when the file was written (or writing
-    // it failed), kResultCancel otherwise.
-    int run(platform::Dialog* parent);
-
     void onInit(platform::Dialog& dialog) override;
-    void onCommand(platform::Dialog& dialog, int id, int code) override;
 
   private:
-    enum class Mode { Browsing, Editing, Adding };
-
-    bool browsing() const override { return mode_ == Mode::Browsing; }
+    // --- EditorDialog ---
+    void startAdding(platform::Dialog& dialog) override;
+    void startEditing(platform::Dialog& dialog) override;
+    void deleteSelected(platform::Dialog& dialog) override;
+    void apply(platform::Dialog& dialog) override;
+    void discard(platform::Dialog& dialog) override;
+    void onListChoice(platform::Dialog& dialog, int listId) override;
     FileResult save(platform::Dialog& dialog, IfChangedOutside ifChanged) override;
 
     void enterMode(platform::Dialog& dialog, Mode mode);
@@ -38,16 +37,9 @@ class CustomEditor : public EditorDialog {
     // Back to browsing after a change: first item selected and shown.
     void browseFromTheTop(platform::Dialog& dialog);
 
-    void startAdding(platform::Dialog& dialog);
-    void startEditing(platform::Dialog& dialog);
-    void deleteSelected(platform::Dialog& dialog);
-    void apply(platform::Dialog& dialog);
-
-    platform::Platform& platform_;
     CustomTable& table_;
     int precision_;
     std::filesystem::path installFolder_;
-    Mode mode_ = Mode::Browsing;
 };
 
 }  // namespace tallimer::app

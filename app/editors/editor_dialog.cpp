@@ -1,14 +1,57 @@
 #include "app/editors/editor_dialog.h"
 
+#include "app/common/messages.h"
 #include "app/editors/editor_messages.h"
 
 namespace tallimer::app {
 
-EditorDialog::EditorDialog(platform::Platform& platform, const EditorKeyCommands& keys)
-    : platform_(platform), keys_(keys) {}
+EditorDialog::EditorDialog(platform::Platform& platform,
+                           const resources::DialogTemplate& dialogTemplate,
+                           const EditorButtons& buttons, std::wstring_view overwriteQuestion,
+                           std::wstring_view discardQuestion)
+    : platform_(platform),
+      template_(dialogTemplate),
+      buttons_(buttons),
+      overwriteQuestion_(overwriteQuestion),
+      discardQuestion_(discardQuestion) {}
+
+int EditorDialog::run(platform::Dialog* parent) {
+    return platform_.runModal(template_, *this, parent);
+}
+
+void EditorDialog::onCommand(platform::Dialog& dialog, int id, int code) {
+    if (code == platform::notify::kSelectionChange) {
+        onListChoice(dialog, id);
+        return;
+    }
+    if (code != platform::notify::kClicked) {
+        return;
+    }
+    if (id == buttons_.add) {
+        startAdding(dialog);
+    } else if (id == buttons_.edit) {
+        startEditing(dialog);
+    } else if (id == buttons_.remove) {
+        deleteSelected(dialog);
+    } else if (id == buttons_.apply) {
+        if (!browsing()) {
+            apply(dialog);
+        }
+    } else if (id == buttons_.discard) {
+        discard(dialog);
+    } else if (id == resources::kCmdOk) {
+        done(dialog);
+    } else if (id == resources::kCmdCancel) {
+        cancel(dialog);
+    } else {
+        onOtherButton(dialog, id);
+    }
+}
 
 bool EditorDialog::onKey(platform::Dialog& dialog, const platform::KeyPress& key) {
-    const std::optional<int> command = editorKeyCommand(dialog, key, browsing(), keys_);
+    const EditorKeyCommands keys{resources::kCmdOk, resources::kCmdCancel, buttons_.apply,
+                                 buttons_.discard};
+    const std::optional<int> command = editorKeyCommand(dialog, key, browsing(), keys);
     if (!command) {
         return false;
     }
@@ -18,6 +61,30 @@ bool EditorDialog::onKey(platform::Dialog& dialog, const platform::KeyPress& key
 
 void EditorDialog::onDestroy(platform::Dialog& dialog) {
     fullScreen_.release(platform_, dialog);
+}
+
+void EditorDialog::onListChoice(platform::Dialog&, int) {}
+
+void EditorDialog::onOtherButton(platform::Dialog&, int) {}
+
+FileResult EditorDialog::reportSave(platform::Dialog& dialog, const EditedFileSave& saved,
+                                    std::wstring_view cannotOpenText) {
+    const std::filesystem::path& path = saved.result.path;
+    switch (saved.failedStep) {
+        case EditedFileSave::Step::None:
+        case EditedFileSave::Step::ChangedOutside:  // the caller asks the user
+            break;
+        case EditedFileSave::Step::Create:
+            refuse(platform_, dialog, cannotOpenText);
+            break;
+        case EditedFileSave::Step::Write:
+            refuse(platform_, dialog, unableToWriteText(path));
+            break;
+        case EditedFileSave::Step::Remove:
+            refuse(platform_, dialog, L"Tallimer was unable to delete the file " + pathText(path));
+            break;
+    }
+    return saved.result;
 }
 
 EditorDialog::SaveOutcome EditorDialog::saveAskingOnOutsideChange(platform::Dialog& dialog) {
@@ -41,7 +108,7 @@ void EditorDialog::closeEditor(platform::Dialog& dialog, int result) {
     fullScreen_.closeFullScreenDialog(platform_, dialog, result);
 }
 
-void EditorDialog::doneAfterAsking(platform::Dialog& dialog, std::wstring_view overwriteQuestion) {
+void EditorDialog::done(platform::Dialog& dialog) {
     if (!browsing()) {
         return;
     }
@@ -49,18 +116,18 @@ void EditorDialog::doneAfterAsking(platform::Dialog& dialog, std::wstring_view o
         closeEditor(dialog, platform::kResultCancel);
         return;
     }
-    if (!confirm(platform_, dialog, overwriteQuestion)) {
+    if (!confirm(platform_, dialog, overwriteQuestion_)) {
         return;
     }
     const bool saved = saveAskingOnOutsideChange(dialog) == SaveOutcome::Saved;
     closeEditor(dialog, saved ? platform::kResultOk : platform::kResultCancel);
 }
 
-void EditorDialog::cancelAfterAsking(platform::Dialog& dialog, std::wstring_view discardQuestion) {
+void EditorDialog::cancel(platform::Dialog& dialog) {
     if (!browsing()) {
         return;
     }
-    if (changed_ && !confirm(platform_, dialog, discardQuestion)) {
+    if (changed_ && !confirm(platform_, dialog, discardQuestion_)) {
         return;
     }
     closeEditor(dialog, platform::kResultCancel);

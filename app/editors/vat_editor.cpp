@@ -13,7 +13,7 @@ namespace res = resources;
 
 namespace {
 
-// Box 1190 is stored with at most this many characters.
+// The percentage box is stored with at most this many characters.
 constexpr std::size_t kPercentChars = 62;
 
 constexpr std::wstring_view kNotANumberText = L"Please enter a number.";
@@ -23,13 +23,10 @@ constexpr std::wstring_view kCancelEditCaption = L"Cancel Edit";
 }  // namespace
 
 VatEditor::VatEditor(platform::Platform& platform, NameValueList& vatList)
-    : EditorDialog(platform, {res::kCmdOk, res::kCmdCancel, res::kVatApply, res::kVatDiscard}),
-      platform_(platform),
+    : EditorDialog(platform, res::vatEditorDialog(),
+                   {res::kVatNew, res::kVatEdit, res::kVatDelete, res::kVatApply, res::kVatDiscard},
+                   {}, {}),
       vatList_(vatList) {}
-
-int VatEditor::run(platform::Dialog* parent) {
-    return platform_.runModal(res::vatEditorDialog(), *this, parent);
-}
 
 void VatEditor::onInit(platform::Dialog& dialog) {
     // Full screen over the converter screen like the other editors, with OK and Cancel.
@@ -47,7 +44,7 @@ void VatEditor::onInit(platform::Dialog& dialog) {
     const bool any = vatList_.count() > 0;
     dialog.enable(res::kVatEdit, any);
     dialog.enable(res::kVatDelete, any);
-    editingExisting_ = false;
+    setMode(Mode::Browsing);
 }
 
 void VatEditor::enterBrowsing(platform::Dialog& dialog) {
@@ -105,46 +102,10 @@ void VatEditor::refillPicker(platform::Dialog& dialog) {
     showEntry(dialog, selectedIndex(dialog));
 }
 
-void VatEditor::onCommand(platform::Dialog& dialog, int id, int code) {
-    if (code == platform::notify::kSelectionChange) {
-        if (id == res::kVatNamePicker) {
-            onPickerChanged(dialog);
-        }
+void VatEditor::onListChoice(platform::Dialog& dialog, int listId) {
+    if (listId != res::kVatNamePicker) {
         return;
     }
-    if (code != platform::notify::kClicked) {
-        return;
-    }
-    switch (id) {
-        case res::kVatNew:
-            startNew(dialog);
-            return;
-        case res::kVatEdit:
-            startEdit(dialog);
-            return;
-        case res::kVatApply:
-            if (entering()) {
-                apply(dialog);
-            }
-            return;
-        case res::kVatDiscard:
-            discard(dialog);
-            return;
-        case res::kVatDelete:
-            deleteSelected(dialog);
-            return;
-        case res::kCmdOk:
-            ok(dialog);
-            return;
-        case res::kCmdCancel:
-            cancel(dialog);
-            return;
-        default:
-            return;
-    }
-}
-
-void VatEditor::onPickerChanged(platform::Dialog& dialog) {
     const int index = selectedIndex(dialog);
     if (index >= 0) {
         showEntry(dialog, index);
@@ -153,24 +114,22 @@ void VatEditor::onPickerChanged(platform::Dialog& dialog) {
     dialog.enable(res::kVatDelete, index >= 0);
 }
 
-void VatEditor::startNew(platform::Dialog& dialog) {
-    addingNew_ = true;
-    editingExisting_ = false;
+void VatEditor::startAdding(platform::Dialog& dialog) {
+    setMode(Mode::Adding);
     nameText_.clear();
     vatPercent_ = 0.0;
     showMembers(dialog);
     enterEntering(dialog);
 }
 
-void VatEditor::startEdit(platform::Dialog& dialog) {
+void VatEditor::startEditing(platform::Dialog& dialog) {
     const int index = selectedIndex(dialog);
     if (index < 0) {
         return;
     }
     nameText_ = std::wstring(*vatList_.nameAt(index));
     editIndex_ = index;
-    editingExisting_ = true;
-    addingNew_ = false;
+    setMode(Mode::Editing);
     showMembers(dialog);
     enterEntering(dialog);
 }
@@ -187,7 +146,7 @@ void VatEditor::apply(platform::Dialog& dialog) {
     vatPercent_ = *percent;
     const std::wstring typed = dialog.text(res::kVatPercentBox, kPercentChars);
     const VatEntryProblem problem =
-        checkVatEntry(vatList_, {nameText_, vatPercent_, typed, addingNew_});
+        checkVatEntry(vatList_, {nameText_, vatPercent_, typed, mode() == Mode::Adding});
     if (problem == VatEntryProblem::NotStorable) {
         refuse(platform_, dialog, vatEntryProblemText(problem));
         return;
@@ -197,21 +156,19 @@ void VatEditor::apply(platform::Dialog& dialog) {
                              platform::MessageButtons::Ok, platform::MessageIcon::None);
         return;
     }
-    if (editingExisting_) {
+    if (mode() == Mode::Editing) {
         vatList_.replaceAt(editIndex_, nameText_, typed);
     } else {
         vatList_.append(nameText_, typed);
     }
-    addingNew_ = false;
-    editingExisting_ = false;
+    setMode(Mode::Browsing);
     markChanged();
     enterBrowsing(dialog);
     refillPicker(dialog);
 }
 
 void VatEditor::discard(platform::Dialog& dialog) {
-    addingNew_ = false;
-    editingExisting_ = false;
+    setMode(Mode::Browsing);
     enterBrowsing(dialog);
     refillPicker(dialog);
 }
@@ -226,8 +183,8 @@ void VatEditor::deleteSelected(platform::Dialog& dialog) {
     refillPicker(dialog);
 }
 
-void VatEditor::ok(platform::Dialog& dialog) {
-    if (entering()) {
+void VatEditor::done(platform::Dialog& dialog) {
+    if (!browsing()) {
         return;  // OK waits for Apply Changes or Discard Changes
     }
     if (changed()) {
@@ -251,7 +208,7 @@ FileResult VatEditor::save(platform::Dialog& dialog, IfChangedOutside ifChanged)
 }
 
 void VatEditor::cancel(platform::Dialog& dialog) {
-    if (entering()) {
+    if (!browsing()) {
         return;
     }
     if (changed()) {

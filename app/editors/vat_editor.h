@@ -8,7 +8,7 @@
 
 namespace tallimer::app {
 
-// The VAT editor (dialog 626, menu bar 648 with OK and Cancel): adds, changes and deletes named
+// The VAT editor (dialog 626, with the OK and Cancel menu bar): adds, changes and deletes named
 // VAT percentages of the converter screen's VAT list, in place. OK after changes sorts the list
 // by name and saves it to vat.txt; Cancel after changes (confirmed) reloads it from the file.
 // A percentage is stored as the text typed; the box shows it as "%.15g".
@@ -16,16 +16,22 @@ class VatEditor : public EditorDialog {
   public:
     VatEditor(platform::Platform& platform, NameValueList& vatList);
 
-    // Runs the editor modally over `parent`: kResultOk or kResultCancel.
-    int run(platform::Dialog* parent);
-
     void onInit(platform::Dialog& dialog) override;
-    void onCommand(platform::Dialog& dialog, int id, int code) override;
 
   private:
-    bool entering() const { return addingNew_ || editingExisting_; }
-    bool browsing() const override { return !entering(); }
+    // --- EditorDialog ---
+    void startAdding(platform::Dialog& dialog) override;
+    void startEditing(platform::Dialog& dialog) override;
+    void deleteSelected(platform::Dialog& dialog) override;
+    void apply(platform::Dialog& dialog) override;
+    void discard(platform::Dialog& dialog) override;
+    // OK saves at once after changes (the list sorted by name); Cancel after changes asks in
+    // its own words and reads the file again.
+    void done(platform::Dialog& dialog) override;
+    void cancel(platform::Dialog& dialog) override;
+    void onListChoice(platform::Dialog& dialog, int listId) override;
     FileResult save(platform::Dialog& dialog, IfChangedOutside ifChanged) override;
+
     void enterBrowsing(platform::Dialog& dialog);
     void enterEntering(platform::Dialog& dialog);
     // The members into the boxes.
@@ -36,21 +42,9 @@ class VatEditor : public EditorDialog {
     // The list index of the name selected in the picker, or -1.
     int selectedIndex(const platform::Dialog& dialog) const;
 
-    void onPickerChanged(platform::Dialog& dialog);
-    void startNew(platform::Dialog& dialog);
-    void startEdit(platform::Dialog& dialog);
-    void apply(platform::Dialog& dialog);
-    void discard(platform::Dialog& dialog);
-    void deleteSelected(platform::Dialog& dialog);
-    void ok(platform::Dialog& dialog);
-    void cancel(platform::Dialog& dialog);
-
-    platform::Platform& platform_;
     NameValueList& vatList_;
     std::wstring nameText_;
     double vatPercent_ = 0.0;
-    bool addingNew_ = false;
-    bool editingExisting_ = false;
     int editIndex_ = -1;
 };
 

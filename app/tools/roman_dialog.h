@@ -5,7 +5,7 @@
 namespace tallimer::app {
 
 // "Roman Numerals" (dialog 619): one box for either kind of number and two buttons that turn
-// it into the other kind; the result or the reason there is none goes to the blue line 1155.
+// it into the other kind; the result or the reason there is none goes to the blue result line.
 class RomanDialog : public ToolDialog {
   public:
     explicit RomanDialog(platform::Platform& platform);

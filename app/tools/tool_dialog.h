@@ -12,7 +12,7 @@ namespace tallimer::app {
 
 // What the tool dialogs share: each runs modally from its template, fills the screen as
 // dialogs do on the handheld (so it follows the screen's turns), has a bold 10-point "Tahoma"
-// title, menu bar 647 with the single command 1 "Done", the handheld's white dialog ground,
+// title, the Done menu bar with its single command (OK), the handheld's white dialog ground,
 // and labels drawn in pure blue.
 class ToolDialog : public platform::DialogHandler {
   public:

@@ -68,7 +68,7 @@ std::string utf16LittleEndianToText(std::string_view bytes) {
 
 std::optional<std::string> readCacheFile(const std::filesystem::path& source) {
     std::string bytes;
-    if (readFileBytes(source, bytes) != 0 || bytes.size() < 2) {
+    if (!readFileBytes(source, bytes) || bytes.size() < 2) {
         return std::nullopt;
     }
     const bool utf16 =

@@ -26,8 +26,8 @@ UpdateOutcome installFailure(int result, DownloadStage stage, std::wstring detai
 // kResultNoBaseline when the first row is not at 1.0 as every currency file's baseline is.
 int readAcceptedFile(const fs::path& file, CurrencyTable& table, bool requireBaseline) {
     FileByteSource source;
-    if (const int error = source.open(file); error != 0) {
-        return error;
+    if (const FileResult opened = source.open(file); !opened) {
+        return opened.code;
     }
     const int read = readCurrencyFile(source, table).code;
     if (read != 0) {
@@ -83,17 +83,17 @@ UpdateOutcome installCurrencyBytes(const fs::path& folder, std::string_view byte
     }
     const fs::path live = folder / kCurrencyFileName;
     AtomicFileWriter writer;
-    if (const int error = writer.create(live); error != 0) {
-        return installFailure(error, DownloadStage::WriteTemporary,
-                              writeFailureDetail(error, writer.target()));
+    if (const FileResult created = writer.create(live); !created) {
+        return installFailure(created.code, DownloadStage::WriteTemporary,
+                              writeFailureDetail(created.code, writer.target()));
     }
-    if (const int error = writer.write(bytes); error != 0) {
-        return installFailure(error, DownloadStage::WriteTemporary,
-                              writeFailureDetail(error, writer.target()));
+    if (const FileResult written = writer.write(bytes); !written) {
+        return installFailure(written.code, DownloadStage::WriteTemporary,
+                              writeFailureDetail(written.code, writer.target()));
     }
     CurrencyTable fresh;
     int refused = 0;
-    const int committed =
+    const FileResult committed =
         writer.commit(AtomicFileWriter::Replace::Always, [&](const fs::path& temporary) {
             refused = readAcceptedFile(temporary, fresh, true);
             return refused;
@@ -101,9 +101,9 @@ UpdateOutcome installCurrencyBytes(const fs::path& folder, std::string_view byte
     if (refused != 0) {
         return installFailure(refused, DownloadStage::InvalidFile);
     }
-    if (committed != 0) {
-        return installFailure(committed, DownloadStage::WriteTemporary,
-                              writeFailureDetail(committed, writer.target()));
+    if (!committed) {
+        return installFailure(committed.code, DownloadStage::WriteTemporary,
+                              writeFailureDetail(committed.code, writer.target()));
     }
     table = fresh;
     return {};

@@ -45,11 +45,11 @@ std::wstring timeoutDetail(const HttpTransfer& transfer) {
 UpdateOutcome transferBody(const UpdateUrl& url, const TransferLimits& limits, UpdateHost& host,
                            DownloadedBody& body) {
     HttpTransfer transfer(url, limits);
-    if (const int error = transfer.openSession(); error != 0) {
-        return failure(error, DownloadStage::OpenInternet);
+    if (const FileResult opened = transfer.openSession(); !opened) {
+        return failure(opened.code, DownloadStage::OpenInternet);
     }
-    if (const int error = transfer.openRequest(); error != 0) {
-        return failure(error, DownloadStage::OpenRequest);
+    if (const FileResult opened = transfer.openRequest(); !opened) {
+        return failure(opened.code, DownloadStage::OpenRequest);
     }
     if (!transfer.start()) {
         return failure(EAGAIN, DownloadStage::SendRequest);
@@ -153,7 +153,7 @@ struct DialUpSession {
 UpdateOutcome connectDialUp(const std::wstring& name, RemoteNetworking* networking,
                             UpdateHost& host, DialUpSession& session) {
     if (networking == nullptr) {
-        return failure(kUpdateRefused, DownloadStage::NoDialer);
+        return failure(kResultRefused, DownloadStage::NoDialer);
     }
     const int active = findActiveDialUpConnection(*networking, name);
     if (active == 1) {
@@ -161,17 +161,17 @@ UpdateOutcome connectDialUp(const std::wstring& name, RemoteNetworking* networki
         return {};
     }
     if (active == -1) {
-        return failure(kUpdateRefused, DownloadStage::DialUpBusy);
+        return failure(kResultRefused, DownloadStage::DialUpBusy);
     }
     session.dialer = networking->startDialer(name);
     if (!session.dialer) {
-        return failure(kUpdateRefused, DownloadStage::NoDialer);
+        return failure(kResultRefused, DownloadStage::NoDialer);
     }
     session.used = true;
     while (true) {
         host.repaint();
         if (session.dialer->poll() == ChildProcess::State::Failed) {
-            return failure(kUpdateRefused, DownloadStage::NoDialer);
+            return failure(kResultRefused, DownloadStage::NoDialer);
         }
         DialUpConnection found;
         if (findActiveDialUpConnection(*networking, name, &found) == 1 && found.connected) {
@@ -222,7 +222,7 @@ UpdateOutcome fetchUpdateBody(const std::wstring& url, const TransferLimits& lim
                               UpdateHost& host, DownloadedBody& body) {
     const std::optional<UpdateUrl> parsed = parseUpdateUrl(url);
     if (!parsed) {
-        return failure(kUpdateRefused, DownloadStage::InvalidUrl);
+        return failure(kResultRefused, DownloadStage::InvalidUrl);
     }
     return transferBody(*parsed, limits, host, body);
 }
@@ -234,7 +234,7 @@ UpdateOutcome downloadCurrencyFile(CurrencyTable& table, const UpdateRequest& re
     const bool favorites = name == kMobileFavorites;
     UpdateLock lock;
     if (UpdateOutcome begun = beginUpdate(request.installFolder, lock, host, request.lockWaitMs);
-        !begun.succeeded()) {
+        !begun.ok()) {
         return begun;
     }
     UpdateOutcome outcome;
@@ -246,9 +246,9 @@ UpdateOutcome downloadCurrencyFile(CurrencyTable& table, const UpdateRequest& re
         host.setWaitCursor(false);
     }
 
-    if (name == kMobileChannel || !outcome.succeeded()) {
+    if (name == kMobileChannel || !outcome.ok()) {
         const UpdateOutcome copied = copyFromCache(request, services.registry, true, host, body);
-        if (!copied.succeeded()) {
+        if (!copied.ok()) {
             outcome = copied;
         }
     } else {
@@ -256,19 +256,19 @@ UpdateOutcome downloadCurrencyFile(CurrencyTable& table, const UpdateRequest& re
         // stage set is the one reported.
         const std::optional<UpdateUrl> url = parseUpdateUrl(request.url);
         if (!url) {
-            outcome = failure(kUpdateRefused, DownloadStage::InvalidUrl);
+            outcome = failure(kResultRefused, DownloadStage::InvalidUrl);
         }
         DialUpSession dialUp;
         const bool dialUpEntry = !name.empty() && !internet && !favorites;
         if (name.empty()) {
-            outcome = failure(kUpdateRefused, DownloadStage::NoConnectionName);
+            outcome = failure(kResultRefused, DownloadStage::NoConnectionName);
         } else if (dialUpEntry) {
             const UpdateOutcome connected = connectDialUp(name, services.networking, host, dialUp);
-            if (!connected.succeeded()) {
+            if (!connected.ok()) {
                 outcome = connected;
             }
         }
-        if (outcome.succeeded()) {
+        if (outcome.ok()) {
             if (favorites) {
                 // Offline: served only from the web cache, nothing goes over the network.
                 outcome = copyFromCache(request, services.registry, false, host, body);
@@ -285,7 +285,7 @@ UpdateOutcome downloadCurrencyFile(CurrencyTable& table, const UpdateRequest& re
         }
     }
 
-    if (outcome.succeeded()) {
+    if (outcome.ok()) {
         host.setWaitCursor(true);
         outcome = installDownloadedBody(table, request.installFolder, body);
         host.setWaitCursor(false);
@@ -312,7 +312,7 @@ UpdateFailureMessage updateFailureMessage(const UpdateOutcome& outcome,
     }
     message.text = L"Error retrieving currency file" +
                    std::wstring(downloadStageText(outcome.stage)) + L".  Error code " +
-                   std::to_wstring(outcome.result) + L".";
+                   std::to_wstring(outcome.code) + L".";
     message.caption = kErrorCaption;
     message.detail = updateFailureDetail(outcome);
     return message;

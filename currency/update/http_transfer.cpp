@@ -46,20 +46,20 @@ HttpTransfer::~HttpTransfer() {
     }
 }
 
-int HttpTransfer::openSession() {
+FileResult HttpTransfer::openSession() {
     curl_ = curlLibrary();
     if (curl_ == nullptr) {
-        return ENOMEM;
+        return FileResult::failure(ENOMEM, {});
     }
     easy_ = curl_->easyInit();
     multi_ = curl_->multiInit();
-    return easy_ != nullptr && multi_ != nullptr ? 0 : ENOMEM;
+    return FileResult{easy_ != nullptr && multi_ != nullptr ? kResultOk : ENOMEM, {}};
 }
 
-int HttpTransfer::openRequest() {
+FileResult HttpTransfer::openRequest() {
     CURL* easy = easyOf(easy_);
     if (easy == nullptr || curl_ == nullptr) {
-        return ENOMEM;
+        return FileResult::failure(ENOMEM, {});
     }
     const std::string address = url_.curlUrl();
     const CURLcode codes[] = {
@@ -83,10 +83,13 @@ int HttpTransfer::openRequest() {
     };
     for (CURLcode code : codes) {
         if (code != CURLE_OK) {
-            return static_cast<int>(code);
+            return FileResult::failure(static_cast<int>(code), {});
         }
     }
-    return curl_->multiAddHandle(multiOf(multi_), easy) == CURLM_OK ? 0 : CURLE_OUT_OF_MEMORY;
+    return FileResult{curl_->multiAddHandle(multiOf(multi_), easy) == CURLM_OK
+                          ? kResultOk
+                          : static_cast<int>(CURLE_OUT_OF_MEMORY),
+                      {}};
 }
 
 std::size_t HttpTransfer::receive(char* data, std::size_t size, std::size_t count, void* self) {

@@ -8,6 +8,7 @@
 #include "currency/update/progress_job.h"
 #include "currency/update/update_url.h"
 #include "storage/byte_source.h"
+#include "storage/file_result.h"
 
 namespace tallimer {
 
@@ -47,11 +48,10 @@ class HttpTransfer final : public ProgressJob {
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
-    // Creates the libcurl handle: 0, or the error code (ENOMEM when libcurl cannot be loaded
-    // or cannot start).
-    int openSession();
-    // Sets up the request: 0, or libcurl's error number (an address it cannot use).
-    int openRequest();
+    // Creates the libcurl handle; ENOMEM when libcurl cannot be loaded or cannot start.
+    FileResult openSession();
+    // Sets up the request; a failure carries libcurl's error number (an address it cannot use).
+    FileResult openRequest();
 
     bool start() override;
     bool finished() const override { return finished_.load(); }

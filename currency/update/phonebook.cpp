@@ -42,7 +42,7 @@ std::vector<std::wstring> parsePhonebookText(std::string_view bytes) {
 
 std::vector<std::wstring> FilePhonebook::entryNames() {
     std::string bytes;
-    if (readFileBytes(file_, bytes, kMaxPhonebookBytes) != 0) {
+    if (!readFileBytes(file_, bytes, kMaxPhonebookBytes)) {
         return {};
     }
     return parsePhonebookText(bytes);

@@ -158,13 +158,13 @@ std::wstring tooLargeDetail(std::uint64_t maxBytes) {
 }
 
 std::wstring updateFailureDetail(const UpdateOutcome& outcome) {
-    if (outcome.succeeded()) {
+    if (outcome.ok()) {
         return {};
     }
     if (!outcome.detail.empty()) {
         return outcome.detail;
     }
-    const int code = outcome.result;
+    const int code = outcome.code;
     switch (outcome.stage) {
         case DownloadStage::OpenInternet:
             return code == ENOMEM ? L"The download library (libcurl) could not be started."

@@ -70,7 +70,7 @@ void AppTest::setText(std::wstring_view name, std::wstring_view value) {
 
 RegistryFile AppTest::savedRegistry() const {
     RegistryFile file;
-    file.load(registry);
+    (void)file.load(registry);  // none yet: no values
     return file;
 }
 
@@ -78,7 +78,7 @@ void AppTest::applyPresets() {
     if (!presets.keys().empty()) {
         // Laid over what the last run saved, as a user editing the file would.
         RegistryFile file;
-        file.load(registry);
+        (void)file.load(registry);  // none yet: only the presets
         for (const RegistryKey& key : presets.keys()) {
             for (const RegistryValue& value : key.values) {
                 if (value.kind == RegistryValue::Kind::Number) {
@@ -88,7 +88,7 @@ void AppTest::applyPresets() {
                 }
             }
         }
-        EXPECT_EQ(file.save(registry), 0);
+        EXPECT_EQ(file.save(registry).code, 0);
         presets = RegistryFile();
     }
 }

@@ -303,7 +303,7 @@ TEST_F(DriveCalculatorTest, ExitSavesTheSettings) {
               (std::vector<std::string>{R"("ok")", R"("ok")", R"("ok")"}));
     EXPECT_EQ(exitCode, 0);
     RegistryFile saved;
-    saved.load(options.registryFile);
+    EXPECT_TRUE(saved.load(options.registryFile).ok());
     EXPECT_EQ(saved.text(kTlmKey, L"LastConv"), L"9");
     EXPECT_EQ(saved.number(kTlmKey, L"IsPinned"), 1u);
 }

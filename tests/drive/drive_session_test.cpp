@@ -148,7 +148,7 @@ TEST_F(DriveTest, AnswersEveryCommandWithOneJsonLine) {
     EXPECT_EQ(platform.queuedAnswers(), 1u);  // no box asked for the queued "yes"
 
     RegistryFile saved;
-    saved.load(options.registryFile);
+    EXPECT_TRUE(saved.load(options.registryFile).ok());
     EXPECT_EQ(saved.number(L"HKEY_LOCAL_MACHINE\\Software\\Quenby\\TLM", L"LastTab"), 1u << 16);
 }
 
@@ -178,7 +178,7 @@ TEST_F(DriveTest, MessagesShowEachBoxOnceAndTheEndOfInputShutsDownNormally) {
                               R"("icon": "none", "buttons": "ok", "answer": "ok"}])");
     EXPECT_EQ(answers[1], "[]");
     RegistryFile saved;
-    saved.load(options.registryFile);
+    EXPECT_TRUE(saved.load(options.registryFile).ok());
     EXPECT_EQ(saved.text(L"HKEY_LOCAL_MACHINE\\Software\\Quenby\\TLM", L"LastConv"), L"8");
 }
 
@@ -226,15 +226,15 @@ TEST(DriveOptionsTest, ReadsTheSharedOptionsAndTheSystemVersion) {
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->app.dataFolder, fs::path("/d"));
     EXPECT_EQ(options->app.registryFile, fs::path("/r.reg"));
-    EXPECT_EQ(options->os.major, 4);
-    EXPECT_EQ(options->os.minor, 21);
+    EXPECT_EQ(options->app.os.major, 4);
+    EXPECT_EQ(options->app.os.minor, 21);
     ASSERT_TRUE(options->app.screen);
     EXPECT_EQ(options->app.screen->width, 320);
 
     const std::optional<DriveOptions> defaults = parseDriveOptions({}, error);
     ASSERT_TRUE(defaults);
-    EXPECT_EQ(defaults->os.major, 5);
-    EXPECT_EQ(defaults->os.minor, 1);
+    EXPECT_EQ(defaults->app.os.major, 5);
+    EXPECT_EQ(defaults->app.os.minor, 1);
     EXPECT_FALSE(defaults->app.screen);
 
     for (const std::vector<std::string_view>& bad : {std::vector<std::string_view>{"--os", "5"},
@@ -244,7 +244,9 @@ TEST(DriveOptionsTest, ReadsTheSharedOptionsAndTheSystemVersion) {
                                                      {"--data"},
                                                      {"--data="},
                                                      {"--verbose"},
-                                                     {"--os=a.b"}}) {
+                                                     {"--os=a.b"},
+                                                     {"--os", "0.5"},  // the range tallimer reads
+                                                     {"--os", "5.100"}}) {
         error.clear();
         EXPECT_FALSE(parseDriveOptions(bad, error)) << bad[0];
         EXPECT_FALSE(error.empty());

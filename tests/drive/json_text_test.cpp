@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "drive/command_line.h"
+#include "drive/script_line.h"
 
 namespace tallimer::drive {
 namespace {
@@ -56,8 +56,8 @@ TEST(JsonTextTest, ReadsStringLiteralsAndRefusesMalformedOnes) {
     }
 }
 
-TEST(CommandLineTest, SplitsWordsAndJsonStrings) {
-    SplitLine split = splitCommandLine("type  1029\t\"1 234\"\r");
+TEST(ScriptLineTest, SplitsWordsAndJsonStrings) {
+    SplitLine split = splitScriptLine("type  1029\t\"1 234\"\r");
     ASSERT_TRUE(split.error.empty());
     ASSERT_EQ(split.words.size(), 3u);
     EXPECT_EQ(split.words[0].text, L"type");
@@ -65,11 +65,11 @@ TEST(CommandLineTest, SplitsWordsAndJsonStrings) {
     EXPECT_EQ(split.words[2].text, L"1 234");
     EXPECT_TRUE(split.words[2].quoted);
 
-    EXPECT_EQ(splitCommandLine("clipboard null").words[1].quoted, false);
-    EXPECT_EQ(splitCommandLine("clipboard \"null\"").words[1].quoted, true);
-    EXPECT_TRUE(splitCommandLine("   ").words.empty());
-    EXPECT_FALSE(splitCommandLine("type 1029 \"open").error.empty());
-    EXPECT_FALSE(splitCommandLine("type 1029 \"a\"b").error.empty());
+    EXPECT_EQ(splitScriptLine("clipboard null").words[1].quoted, false);
+    EXPECT_EQ(splitScriptLine("clipboard \"null\"").words[1].quoted, true);
+    EXPECT_TRUE(splitScriptLine("   ").words.empty());
+    EXPECT_FALSE(splitScriptLine("type 1029 \"open").error.empty());
+    EXPECT_FALSE(splitScriptLine("type 1029 \"a\"b").error.empty());
 }
 
 TEST(CommandLineTest, CountsAreWholeNonNegativeNumbersThatFit) {

@@ -17,14 +17,16 @@ constexpr std::wstring_view kTlm = L"HKEY_LOCAL_MACHINE\\Software\\Quenby\\TLM";
 
 TEST(RegistryFile, ReadsTheDocumentedShapeWithAnyCaseAndLineEnds) {
     RegistryFile registry;
-    ASSERT_EQ(registry.parse("REGEDIT4\r\n"
-                             "\r\n"
-                             "[HKEY_LOCAL_MACHINE\\Software\\Quenby\\TLM]\r\n"
-                             "\"Precision\"=dword:00000005\r\n"
-                             "\"StartupTab\"=dword:ffffffff\r\n"
-                             "\"LastConv\"=\"12,5\"\r\n"
-                             "\"URL\"=\"C:\\\\dir\\\\\\\"q\\\" \\x\"\n"),
-              RegistryFileState::Loaded);
+    ASSERT_EQ(registry
+                  .parse("REGEDIT4\r\n"
+                         "\r\n"
+                         "[HKEY_LOCAL_MACHINE\\Software\\Quenby\\TLM]\r\n"
+                         "\"Precision\"=dword:00000005\r\n"
+                         "\"StartupTab\"=dword:ffffffff\r\n"
+                         "\"LastConv\"=\"12,5\"\r\n"
+                         "\"URL\"=\"C:\\\\dir\\\\\\\"q\\\" \\x\"\n")
+                  .code,
+              0);
     const std::wstring_view otherCase = L"hkey_local_machine\\SOFTWARE\\quenby\\tlm";
     EXPECT_EQ(registry.number(otherCase, L"precision"), 5u);
     EXPECT_EQ(static_cast<std::int32_t>(*registry.number(kTlm, L"StartupTab")), -1);
@@ -35,19 +37,21 @@ TEST(RegistryFile, ReadsTheDocumentedShapeWithAnyCaseAndLineEnds) {
 
 TEST(RegistryFile, SkipsWhatItDoesNotUnderstandAndTypesMustMatch) {
     RegistryFile registry;
-    ASSERT_EQ(registry.parse("REGEDIT4\n"
-                             "; a comment\n"
-                             "\"Orphan\"=dword:00000001\n"  // before any key
-                             "[HKEY_LOCAL_MACHINE\\Software\\Quenby\\TLM]\n"
-                             "garbage line\n"
-                             "\"Precision\"=\"5\"\n"            // a text where a number belongs
-                             "\"UseCommas\"=dword:123456789\n"  // nine digits
-                             "\"Unclosed=dword:00000001\n"
-                             "\"NoData\"=\n"
-                             "\"HangUp\"=dword:00000001\n"
-                             "[broken\n"
-                             "\"IsPinned\"=dword:00000000\n"),
-              RegistryFileState::Loaded);
+    ASSERT_EQ(registry
+                  .parse("REGEDIT4\n"
+                         "; a comment\n"
+                         "\"Orphan\"=dword:00000001\n"  // before any key
+                         "[HKEY_LOCAL_MACHINE\\Software\\Quenby\\TLM]\n"
+                         "garbage line\n"
+                         "\"Precision\"=\"5\"\n"            // a text where a number belongs
+                         "\"UseCommas\"=dword:123456789\n"  // nine digits
+                         "\"Unclosed=dword:00000001\n"
+                         "\"NoData\"=\n"
+                         "\"HangUp\"=dword:00000001\n"
+                         "[broken\n"
+                         "\"IsPinned\"=dword:00000000\n")
+                  .code,
+              0);
     EXPECT_FALSE(registry.number(kTlm, L"Precision"));
     EXPECT_EQ(registry.text(kTlm, L"Precision"), L"5");
     EXPECT_FALSE(registry.number(kTlm, L"UseCommas"));
@@ -58,14 +62,16 @@ TEST(RegistryFile, SkipsWhatItDoesNotUnderstandAndTypesMustMatch) {
 
 TEST(RegistryFile, RecognisesFilesThatAreNotRegistries) {
     RegistryFile registry;
-    EXPECT_EQ(registry.parse(""), RegistryFileState::Loaded);
-    EXPECT_EQ(registry.parse("\n\n"), RegistryFileState::Loaded);
-    EXPECT_EQ(registry.parse("\xEF\xBB\xBFREGEDIT4\n"), RegistryFileState::Loaded);
-    EXPECT_EQ(registry.parse(std::string_view("\x7f"
-                                              "ELF\x02\x01\x00",
-                                              7)),
-              RegistryFileState::NotRegistry);
-    EXPECT_EQ(registry.parse("Shopping list\nREGEDIT4\n"), RegistryFileState::NotRegistry);
+    EXPECT_EQ(registry.parse("").code, 0);
+    EXPECT_EQ(registry.parse("\n\n").code, 0);
+    EXPECT_EQ(registry.parse("\xEF\xBB\xBFREGEDIT4\n").code, 0);
+    EXPECT_EQ(registry
+                  .parse(std::string_view("\x7f"
+                                          "ELF\x02\x01\x00",
+                                          7))
+                  .code,
+              kResultRefused);
+    EXPECT_EQ(registry.parse("Shopping list\nREGEDIT4\n").code, kResultRefused);
     EXPECT_FALSE(registry.writable());
 }
 
@@ -102,13 +108,13 @@ TEST(RegistryFile, RewriteKeepsEveryKeyAndValueOfOtherPrograms) {
         "[HKEY_CURRENT_USER\\Software\\Cache]\n"
         "\"Paths\"=\"/var/cache\"\n";
     RegistryFile registry;
-    ASSERT_EQ(registry.parse(original), RegistryFileState::Loaded);
+    ASSERT_EQ(registry.parse(original).code, 0);
     EXPECT_EQ(registry.serialize(), original);  // nothing lost, nothing reordered
 
     registry.setNumber(L"hkey_local_machine\\software\\quenby\\tlm", L"PRECISION", 4);
     registry.setText(kTlm, L"LastConv", L"0");
     RegistryFile reread;
-    reread.parse(registry.serialize());
+    ASSERT_TRUE(reread.parse(registry.serialize()).ok());
     EXPECT_EQ(
         reread.text(L"HKEY_LOCAL_MACHINE\\Software\\Apps\\Quenby Software Tallimer", L"InstlDir"),
         L"/opt/tallimer");
@@ -134,7 +140,7 @@ TEST(RegistryFile, ASaveChangesOnlyTheLinesOfChangedValues) {
         "[HKEY_CURRENT_USER\\Other]\r\n"
         "\"X\"=\"y\"";  // no line end at the very end
     RegistryFile registry;
-    ASSERT_EQ(registry.parse(original), RegistryFileState::Loaded);
+    ASSERT_EQ(registry.parse(original).code, 0);
     // Setting the values they already hold changes nothing, not even their spelling.
     registry.setNumber(kTlm, L"UseCommas", 1);
     registry.setText(kTlm, L"Name", L"Caf\u00E9");
@@ -167,9 +173,9 @@ TEST(RegistryFile, ASaveChangesOnlyTheLinesOfChangedValues) {
 
 TEST(RegistryFile, CommentsAloneAreNotAnEmptyRegistry) {
     RegistryFile registry;
-    EXPECT_EQ(registry.parse("; my notes\n;\n"), RegistryFileState::NotRegistry);
+    EXPECT_EQ(registry.parse("; my notes\n;\n").code, kResultRefused);
     EXPECT_FALSE(registry.writable());
-    EXPECT_EQ(registry.parse(" \r\n\t\n"), RegistryFileState::Loaded);
+    EXPECT_EQ(registry.parse(" \r\n\t\n").code, 0);
 }
 
 TEST(RegistryFile, NeverWritesAFileLargerThanItWouldReadBack) {
@@ -177,25 +183,25 @@ TEST(RegistryFile, NeverWritesAFileLargerThanItWouldReadBack) {
     const auto path = folder / "registry.reg";
     writeBytes(path, "REGEDIT4\n");
     RegistryFile registry;
-    ASSERT_EQ(registry.load(path), RegistryFileState::Loaded);
+    ASSERT_EQ(registry.load(path).code, 0);
     registry.setText(kTlm, L"Big", std::wstring(kMaxRegistryBytes, L'x'));
-    EXPECT_EQ(registry.save(path), EFBIG);
+    EXPECT_EQ(registry.save(path).code, EFBIG);
     EXPECT_EQ(readBytes(path), "REGEDIT4\n");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"registry.reg"});
     registry.setText(kTlm, L"Big", std::wstring(kMaxRegistryBytes - 100, L'x'));
-    ASSERT_EQ(registry.save(path), 0);
-    EXPECT_EQ(registry.load(path), RegistryFileState::Loaded);
+    ASSERT_EQ(registry.save(path).code, 0);
+    EXPECT_EQ(registry.load(path).code, 0);
 }
 
 TEST(RegistryFile, LoadTellsMissingUnreadableAndNonRegistryFilesApart) {
     TempFolder folder;
     RegistryFile registry;
-    EXPECT_EQ(registry.load(folder / "none.reg"), RegistryFileState::Missing);
+    EXPECT_EQ(registry.load(folder / "none.reg").code, ENOENT);
     EXPECT_TRUE(registry.writable());
-    EXPECT_EQ(registry.load(folder.path()), RegistryFileState::Unreadable);
+    EXPECT_EQ(registry.load(folder.path()).code, EISDIR);
     EXPECT_FALSE(registry.writable());
     writeBytes(folder / "notes.txt", "my notes\n");
-    EXPECT_EQ(registry.load(folder / "notes.txt"), RegistryFileState::NotRegistry);
+    EXPECT_EQ(registry.load(folder / "notes.txt").code, kResultRefused);
 }
 
 TEST(RegistryFile, SaveCreatesTheFolderAndReadsBack) {
@@ -203,16 +209,17 @@ TEST(RegistryFile, SaveCreatesTheFolderAndReadsBack) {
     const auto path = folder / "config" / "tallimer" / "registry.reg";
     RegistryFile registry;
     registry.setText(kTlm, L"RasConn", L"Caf\u00E9 \u20AC");
-    ASSERT_EQ(registry.save(path), 0);
+    ASSERT_EQ(registry.save(path).code, 0);
     EXPECT_NE(readBytes(path).find("\"RasConn\"=\"Caf\xC3\xA9 \xE2\x82\xAC\""), std::string::npos);
     RegistryFile reread;
-    ASSERT_EQ(reread.load(path), RegistryFileState::Loaded);
+    ASSERT_EQ(reread.load(path).code, 0);
     EXPECT_EQ(reread.text(kTlm, L"RasConn"), L"Caf\u00E9 \u20AC");
 }
 
 TEST(RegistryFile, LaterDuplicatesReplaceEarlierOnesAndSectionsMerge) {
     RegistryFile registry;
-    registry.parse("REGEDIT4\n[K]\n\"A\"=dword:1\n[k]\n\"a\"=dword:2\n\"B\"=\"x\"\n");
+    ASSERT_TRUE(
+        registry.parse("REGEDIT4\n[K]\n\"A\"=dword:1\n[k]\n\"a\"=dword:2\n\"B\"=\"x\"\n").ok());
     ASSERT_EQ(registry.keys().size(), 1u);
     EXPECT_EQ(registry.number(L"K", L"A"), 2u);
     EXPECT_EQ(registry.keys()[0].values.size(), 2u);

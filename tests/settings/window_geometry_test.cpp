@@ -12,7 +12,7 @@ namespace {
 
 RegistryFile parsed(const std::string& text) {
     RegistryFile registry;
-    registry.parse(text);
+    (void)registry.parse(text);  // the values are what is tried, not the file
     return registry;
 }
 

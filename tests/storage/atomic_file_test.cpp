@@ -21,9 +21,9 @@ using testing::writeBytes;
 TEST(AtomicFileWriter, CreatesAndReplacesFilesWholeLeavingNoTemporaryBehind) {
     TempFolder folder;
     const auto path = folder / "vat.txt";
-    EXPECT_EQ(writeFileAtomically(path, "A=1\r\n"), 0);
+    EXPECT_EQ(writeFileAtomically(path, "A=1\r\n").code, 0);
     EXPECT_EQ(readBytes(path), "A=1\r\n");
-    EXPECT_EQ(writeFileAtomically(path, "B=2\r\n"), 0);
+    EXPECT_EQ(writeFileAtomically(path, "B=2\r\n").code, 0);
     EXPECT_EQ(readBytes(path), "B=2\r\n");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"vat.txt"});
 }
@@ -47,7 +47,7 @@ TEST(AtomicFileWriter, AnyFailedStepLeavesTheOldFileByteForByte) {
         const auto path = folder / "vat.txt";
         writeBytes(path, old);
         ScopedWriteFault fault(c.fault);
-        EXPECT_EQ(writeFileAtomically(path, fresh), c.fault.error) << c.label;
+        EXPECT_EQ(writeFileAtomically(path, fresh).code, c.fault.error) << c.label;
         EXPECT_EQ(fault.triggered(), 1) << c.label;
         EXPECT_EQ(readBytes(path), old) << c.label;
         EXPECT_EQ(folder.entries(), std::vector<std::string>{"vat.txt"}) << c.label;
@@ -60,16 +60,18 @@ TEST(AtomicFileWriter, ACheckSeesTheCompleteFileAndItsRefusalKeepsTheOldOne) {
     writeBytes(path, "old");
     for (const int answer : {-1005, 0}) {
         AtomicFileWriter writer;
-        ASSERT_EQ(writer.create(path), 0);
-        ASSERT_EQ(writer.write("new "), 0);
-        ASSERT_EQ(writer.write("rates"), 0);
+        ASSERT_EQ(writer.create(path).code, 0);
+        ASSERT_EQ(writer.write("new ").code, 0);
+        ASSERT_EQ(writer.write("rates").code, 0);
         std::string seen;
-        EXPECT_EQ(writer.commit(AtomicFileWriter::Replace::Always,
-                                [&](const std::filesystem::path& temporary) {
-                                    seen = readBytes(temporary);
-                                    EXPECT_EQ(readBytes(path), "old");  // nothing moved yet
-                                    return answer;
-                                }),
+        EXPECT_EQ(writer
+                      .commit(AtomicFileWriter::Replace::Always,
+                              [&](const std::filesystem::path& temporary) {
+                                  seen = readBytes(temporary);
+                                  EXPECT_EQ(readBytes(path), "old");  // nothing moved yet
+                                  return answer;
+                              })
+                      .code,
                   answer);
         EXPECT_EQ(seen, "new rates");
         EXPECT_EQ(readBytes(path), answer == 0 ? "new rates" : "old");
@@ -82,10 +84,10 @@ TEST(AtomicFileWriter, WritesAfterAFailureAreRefusedAndCommitReportsIt) {
     const auto path = folder / "tlm_curr.txt";
     ScopedWriteFault fault({WriteFaultStep::Write, 3, ENOSPC});
     AtomicFileWriter writer;
-    ASSERT_EQ(writer.create(path), 0);
-    EXPECT_EQ(writer.write("abcdef"), ENOSPC);
-    EXPECT_EQ(writer.write("gh"), ENOSPC);
-    EXPECT_EQ(writer.commit(), ENOSPC);
+    ASSERT_EQ(writer.create(path).code, 0);
+    EXPECT_EQ(writer.write("abcdef").code, ENOSPC);
+    EXPECT_EQ(writer.write("gh").code, ENOSPC);
+    EXPECT_EQ(writer.commit().code, ENOSPC);
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_TRUE(folder.entries().empty());
 }
@@ -94,15 +96,15 @@ TEST(AtomicFileWriter, AbandonedWriteRemovesItsTemporaryFile) {
     TempFolder folder;
     {
         AtomicFileWriter writer;
-        ASSERT_EQ(writer.create(folder / "tlm_cust.txt"), 0);
-        writer.write("half");
+        ASSERT_EQ(writer.create(folder / "tlm_cust.txt").code, 0);
+        (void)writer.write("half");
     }
     EXPECT_TRUE(folder.entries().empty());
 }
 
 TEST(AtomicFileWriter, CannotCreateInAMissingFolder) {
     TempFolder folder;
-    EXPECT_EQ(writeFileAtomically(folder / "no" / "such.txt", "x"), ENOENT);
+    EXPECT_EQ(writeFileAtomically(folder / "no" / "such.txt", "x").code, ENOENT);
 }
 
 TEST(AtomicFileWriter, KeepsPermissionsAndFollowsSymbolicLinks) {
@@ -113,7 +115,7 @@ TEST(AtomicFileWriter, KeepsPermissionsAndFollowsSymbolicLinks) {
     ::chmod(real.c_str(), 0640);
     std::filesystem::create_symlink(real, link);
 
-    EXPECT_EQ(writeFileAtomically(link, "new"), 0);
+    EXPECT_EQ(writeFileAtomically(link, "new").code, 0);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(readBytes(real), "new");
     struct stat info {};
@@ -129,7 +131,7 @@ TEST(AtomicFileWriter, ADanglingLinkStaysALinkAndItsTargetIsCreated) {
     std::filesystem::create_symlink("tgt/new.reg", link);  // relative to the link's folder
     std::filesystem::create_symlink(link, chained);
 
-    EXPECT_EQ(writeFileAtomically(chained, "first"), 0);
+    EXPECT_EQ(writeFileAtomically(chained, "first").code, 0);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_TRUE(std::filesystem::is_symlink(chained));
     EXPECT_EQ(readBytes(folder / "tgt" / "new.reg"), "first");
@@ -141,11 +143,11 @@ TEST(AtomicFileWriter, AFileWeMayNotWriteIsNeverReplaced) {
     const auto path = folder / "registry.reg";
     writeBytes(path, "theirs");
     ::chmod(path.c_str(), 0444);
-    EXPECT_EQ(writeFileAtomically(path, "ours"), EACCES);
+    EXPECT_EQ(writeFileAtomically(path, "ours").code, EACCES);
     EXPECT_EQ(readBytes(path), "theirs");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"registry.reg"});
     ::chmod(path.c_str(), 0644);
-    EXPECT_EQ(writeFileAtomically(path, "ours"), 0);
+    EXPECT_EQ(writeFileAtomically(path, "ours").code, 0);
 }
 
 // The name a rewrite by process pid gives its temporary file for target.

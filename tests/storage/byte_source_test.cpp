@@ -26,11 +26,11 @@ TEST(FileByteSource, ReportsTheSystemErrorForWhatIsNotAReadableFile) {
     TempFolder folder;
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
     FileByteSource source;
-    EXPECT_EQ(source.open(folder / "missing.txt"), ENOENT);
+    EXPECT_EQ(source.open(folder / "missing.txt").code, ENOENT);
     EXPECT_EQ(ENOENT, 2);  // callers show this number
-    EXPECT_EQ(source.open(folder.path()), EISDIR);
+    EXPECT_EQ(source.open(folder.path()).code, EISDIR);
     // A FIFO without a writer would block a plain open and never end.
-    EXPECT_EQ(source.open(folder / "pipe"), EINVAL);
+    EXPECT_EQ(source.open(folder / "pipe").code, EINVAL);
     EXPECT_FALSE(source.isOpen());
 }
 
@@ -41,7 +41,7 @@ TEST(FileByteSource, DeliversExactBytesAndRewinds) {
     writeBytes(folder / "data.txt", content);
 
     FileByteSource source;
-    ASSERT_EQ(source.open(folder / "data.txt"), 0);
+    ASSERT_EQ(source.open(folder / "data.txt").code, 0);
     EXPECT_EQ(source.size(), content.size());
     EXPECT_EQ(drain(source), content);
     ASSERT_TRUE(source.rewind());
@@ -56,9 +56,9 @@ TEST(ReadFileBytes, ReadsWholeFileOrRefusesOneTooLarge) {
     TempFolder folder;
     writeBytes(folder / "small.txt", std::string("\xEF\xBB\xBFREGEDIT4\r\n", 13));
     std::string bytes;
-    EXPECT_EQ(readFileBytes(folder / "small.txt", bytes), 0);
+    EXPECT_EQ(readFileBytes(folder / "small.txt", bytes).code, 0);
     EXPECT_EQ(bytes, std::string("\xEF\xBB\xBFREGEDIT4\r\n", 13));
-    EXPECT_EQ(readFileBytes(folder / "small.txt", bytes, 12), EFBIG);
+    EXPECT_EQ(readFileBytes(folder / "small.txt", bytes, 12).code, EFBIG);
     EXPECT_TRUE(bytes.empty());
 }
 

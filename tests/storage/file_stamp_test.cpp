@@ -72,18 +72,18 @@ TEST(FileStamp, ReadersAndWritersTellTheVersionTheyHandled) {
     writeBytes(file, "Standard=17.5\r\n");
 
     FileByteSource bytes;
-    ASSERT_EQ(bytes.open(file), 0);
+    ASSERT_EQ(bytes.open(file).code, 0);
     EXPECT_EQ(bytes.stamp(), stampFile(file));
     TextFileSource text;
-    ASSERT_EQ(text.open(file), 0);
+    ASSERT_EQ(text.open(file).code, 0);
     EXPECT_EQ(text.stamp(), stampFile(file));
-    EXPECT_NE(bytes.open(folder / "none.txt"), 0);
+    EXPECT_NE(bytes.open(folder / "none.txt").code, 0);
     EXPECT_EQ(bytes.stamp(), stampFile(folder / "none.txt"));
 
     AtomicFileWriter writer;
-    ASSERT_EQ(writer.create(file), 0);
-    ASSERT_EQ(writer.write("Standard=20\r\n"), 0);
-    ASSERT_EQ(writer.commit(), 0);
+    ASSERT_EQ(writer.create(file).code, 0);
+    ASSERT_EQ(writer.write("Standard=20\r\n").code, 0);
+    ASSERT_EQ(writer.commit().code, 0);
     EXPECT_EQ(writer.writtenStamp(), stampFile(file));
     EXPECT_NE(writer.writtenStamp(), text.stamp());
 }

@@ -47,7 +47,7 @@ TEST(TextFileSource, Utf16FilesArriveAsUtf8AndOthersAsTheyAre) {
     for (const Case& c : cases) {
         writeBytes(folder / "vat.txt", c.bytes);
         TextFileSource source;
-        ASSERT_EQ(source.open(folder / "vat.txt"), 0) << c.label;
+        ASSERT_EQ(source.open(folder / "vat.txt").code, 0) << c.label;
         EXPECT_EQ(source.convertedFromUtf16(), c.converted) << c.label;
         EXPECT_EQ(source.size(), c.expected.size()) << c.label;
         EXPECT_EQ(delivered(source), c.expected) << c.label;
@@ -55,7 +55,7 @@ TEST(TextFileSource, Utf16FilesArriveAsUtf8AndOthersAsTheyAre) {
         EXPECT_EQ(delivered(source), c.expected) << c.label << " after rewind";
     }
     TextFileSource missing;
-    EXPECT_EQ(missing.open(folder / "none.txt"), ENOENT);
+    EXPECT_EQ(missing.open(folder / "none.txt").code, ENOENT);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ class GeneralSettingsTest : public SettingsDialogTest {
     }
     std::optional<std::uint32_t> storedOldToolbar() const {
         RegistryFile registry;
-        registry.load(registryPath);
+        EXPECT_TRUE(registry.load(registryPath).ok());
         return registry.number(L"HKEY_LOCAL_MACHINE\\Software\\Quenby\\TLM", L"WM5OldToolbar");
     }
 

@@ -41,7 +41,7 @@ TEST_F(CacheCopyTest, MobileChannelConvertsAUtf16FileAndInstallsIt) {
     wide.replace(wide.find(L"Pound"), 5, L"P\u00f6und");
     writeBytes(cache / "rates" / "tlm_curr.txt", utf16le(wide, true));
     request.connectionName = L"Mobile Channel";
-    ASSERT_EQ(runUpdate().result, 0);
+    ASSERT_EQ(runUpdate().code, 0);
     EXPECT_EQ(table.rows()[2].name, L"P\u00f6und");
     EXPECT_TRUE(server.requests().empty());
 }
@@ -53,7 +53,7 @@ TEST_F(CacheCopyTest, MobileFavoritesReadsTheWebCacheOnly) {
     std::filesystem::create_directories(cache / "ab12" / "http:" / "cachehost");
     writeBytes(cache / "ab12" / "http:" / "cachehost" / "tlm_curr.txt", kNewRates);
     request.connectionName = L"Mobile Favorites";
-    ASSERT_EQ(runUpdate().result, 0);
+    ASSERT_EQ(runUpdate().code, 0);
     expectInstalled(kNewRates, 4);
     EXPECT_TRUE(server.requests().empty());  // offline: nothing goes over the network
 }
@@ -61,18 +61,18 @@ TEST_F(CacheCopyTest, MobileFavoritesReadsTheWebCacheOnly) {
 TEST_F(CacheCopyTest, CacheFailuresReportStageTen) {
     request.connectionName = L"Mobile Channel";
     UpdateOutcome outcome = runUpdate();  // no key at all
-    EXPECT_EQ(outcome.result, kCacheNoKey);
+    EXPECT_EQ(outcome.code, kCacheNoKey);
     EXPECT_EQ(outcome.stage, DownloadStage::CacheFailure);
     registry.setNumber(kChannelCacheKey, kCachePathValue, 1);  // not a text
-    EXPECT_EQ(runUpdate().result, kCacheNoPath);
+    EXPECT_EQ(runUpdate().code, kCacheNoPath);
     setCacheKey(kChannelCacheKey);  // the file is not there
-    EXPECT_EQ(runUpdate().result, kCacheCopyFailed);
+    EXPECT_EQ(runUpdate().code, kCacheCopyFailed);
 
     request.connectionName = L"Mobile Favorites";
     request.url = L"http://cachehost/tlm_curr.txt";
     setCacheKey(kWebCacheKey);
     outcome = runUpdate();
-    EXPECT_EQ(outcome.result, kCacheCopyFailed);
+    EXPECT_EQ(outcome.code, kCacheCopyFailed);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, L"Couldn't find currency file!");
     EXPECT_EQ(host.messages[0].caption, L"Error");
@@ -88,7 +88,7 @@ TEST_F(CacheCopyTest, FailedConnectionFallsBackToTheCacheButStillFails) {
     std::filesystem::create_directories(cache / "rates");
     writeBytes(cache / "rates" / "tlm_curr.txt", kNewRates);
     const UpdateOutcome outcome = runUpdate();
-    EXPECT_NE(outcome.result, 0);
+    EXPECT_NE(outcome.code, 0);
     EXPECT_EQ(outcome.stage, DownloadStage::ConnectHost);
     EXPECT_TRUE(updateFailureMessage(outcome, request.connectionName).unableToConnect);
     ASSERT_EQ(host.messages.size(), 1u);  // the connection's own report, status in hex

@@ -79,7 +79,7 @@ class PlacedNameTest : public UpdateFixture, public ::testing::WithParamInterfac
 };
 
 TEST_P(PlacedNameTest, AGoodUpdateIsInstalledAndLeavesTheNameAlone) {
-    EXPECT_EQ(runUpdate().result, 0);
+    EXPECT_EQ(runUpdate().code, 0);
     EXPECT_EQ(readBytes(folder / "tlm_curr.txt"), kNewRates);
     EXPECT_EQ(table.rowCount(), 4);
     expectNothingElseTouched();
@@ -87,7 +87,7 @@ TEST_P(PlacedNameTest, AGoodUpdateIsInstalledAndLeavesTheNameAlone) {
 
 TEST_P(PlacedNameTest, ARefusedUpdateLeavesEverythingAlone) {
     server.serve("/tlm_curr.txt", {CannedResponse::Kind::Normal, 200, "", ""});
-    EXPECT_EQ(runUpdate().result, kResultNoRows);
+    EXPECT_EQ(runUpdate().code, kResultNoRows);
     EXPECT_EQ(readBytes(folder / "tlm_curr.txt"), kLiveRates);
     EXPECT_EQ(table.rowCount(), 3);
     expectNothingElseTouched();
@@ -102,7 +102,7 @@ TEST_F(CurrencyInstallTest, AFileWeMayNotWriteIsRefusedAndKeepsItsMode) {
     fs::permissions(folder / "tlm_curr.txt",
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const UpdateOutcome outcome = runUpdate();
-    EXPECT_EQ(outcome.result, EACCES);
+    EXPECT_EQ(outcome.code, EACCES);
     EXPECT_EQ(outcome.stage, DownloadStage::WriteTemporary);
     const UpdateFailureMessage message = updateFailureMessage(outcome, request.connectionName);
     EXPECT_EQ(message.text,
@@ -118,7 +118,7 @@ TEST_F(CurrencyInstallTest, AFileWeMayNotWriteIsRefusedAndKeepsItsMode) {
 // The table holds the version that went live, so a watch of the file does not take the
 // install for another program's change.
 TEST_F(CurrencyInstallTest, TheTableHoldsTheStampOfTheInstalledFile) {
-    ASSERT_EQ(runUpdate().result, 0);
+    ASSERT_EQ(runUpdate().code, 0);
     EXPECT_EQ(table.fileStamp(), stampFile(folder / "tlm_curr.txt"));
 }
 
@@ -126,7 +126,7 @@ TEST_F(CurrencyInstallTest, ALinkedLiveFileStaysALinkAndItsTargetGetsTheRates) {
     fs::create_directories(folder / "real");
     fs::rename(folder / "tlm_curr.txt", folder / "real" / "rates.txt");
     fs::create_symlink("real/rates.txt", folder / "tlm_curr.txt");
-    ASSERT_EQ(runUpdate().result, 0);
+    ASSERT_EQ(runUpdate().code, 0);
     EXPECT_EQ(fs::read_symlink(folder / "tlm_curr.txt"), "real/rates.txt");
     EXPECT_EQ(readBytes(folder / "real" / "rates.txt"), kNewRates);
     EXPECT_EQ(table.rowCount(), 4);
@@ -143,7 +143,7 @@ TEST_F(CurrencyInstallTest, AFailureAtAnyStepOfTheWriteLeavesTheLiveFileAndTable
         ScopedWriteFault injected(fault);
         const UpdateOutcome outcome = runUpdate();
         EXPECT_EQ(injected.triggered(), 1) << static_cast<int>(fault.step);
-        EXPECT_EQ(outcome.result, fault.error);
+        EXPECT_EQ(outcome.code, fault.error);
         EXPECT_EQ(outcome.stage, DownloadStage::WriteTemporary);
         expectUntouched();
     }
@@ -164,7 +164,7 @@ TEST_F(CurrencyInstallTest, AReaderNeverSeesTheLiveFileMissingOrEmptyDuringInsta
     });
     const DownloadedBody bodies[] = {{std::string(kNewRates), ""}, {std::string(kLiveRates), ""}};
     for (int round = 0; round < 300; ++round) {
-        ASSERT_EQ(installDownloadedBody(table, folder, bodies[round % 2]).result, 0);
+        ASSERT_EQ(installDownloadedBody(table, folder, bodies[round % 2]).code, 0);
     }
     stop = true;
     reader.join();
@@ -177,7 +177,7 @@ TEST_F(CurrencyInstallTest, OneUpdateAtATime) {
     UpdateLock other;
     ASSERT_EQ(other.tryLock(folder), 0);  // another update of this folder runs
     const UpdateOutcome outcome = runUpdate();
-    EXPECT_EQ(outcome.result, EWOULDBLOCK);
+    EXPECT_EQ(outcome.code, EWOULDBLOCK);
     EXPECT_EQ(outcome.stage, DownloadStage::WriteTemporary);
     EXPECT_NE(updateFailureMessage(outcome, request.connectionName)
                   .detail.find(L"Another currency update of"),
@@ -185,7 +185,7 @@ TEST_F(CurrencyInstallTest, OneUpdateAtATime) {
     EXPECT_TRUE(server.requests().empty());  // nothing was fetched
     expectUntouched();
     other.unlock();
-    EXPECT_EQ(runUpdate().result, 0);
+    EXPECT_EQ(runUpdate().code, 0);
 }
 
 // Bodies that are no currency file, each refused before anything is written.
@@ -231,7 +231,7 @@ TEST_P(RefusedBodyTest, IsRefusedAtStageFiveAndTheOldFileStays) {
     response.contentType = refused.contentType;
     server.serve("/tlm_curr.txt", response);
     const UpdateOutcome outcome = runUpdate();
-    EXPECT_EQ(outcome.result, refused.result);
+    EXPECT_EQ(outcome.code, refused.result);
     EXPECT_EQ(outcome.stage, DownloadStage::InvalidFile);
     EXPECT_FALSE(updateFailureDetail(outcome).empty());
     expectUntouched();
@@ -245,7 +245,7 @@ TEST_F(CurrencyInstallTest, TextFromOlderSystemsIsStillAccepted) {
     const std::string body =
         "\xEF\xBB\xBFUPDATED=Feb 03 2021\r\nUS Dollars,\t1.0\r\n\x80uro, 1.2\r\n";
     server.serve("/tlm_curr.txt", {CannedResponse::Kind::Normal, 200, body, ""});
-    ASSERT_EQ(runUpdate().result, 0);
+    ASSERT_EQ(runUpdate().code, 0);
     expectInstalled(body, 2);
     EXPECT_EQ(table.rows()[1].name, L"\u20ACuro");
 }
@@ -313,7 +313,7 @@ TEST_F(CurrencyInstallTest, TheNextUpdatePutsBackTheOldFileEvenWhenItFails) {
     fs::rename(folder / "tlm_curr.txt", folder / "tlm_curr.old");
     writeBytes(folder / "tlm_curr.tmp", kNewRates);
     server.serve("/tlm_curr.txt", {CannedResponse::Kind::Normal, 404, "", ""});
-    EXPECT_EQ(runUpdate().result, 404);
+    EXPECT_EQ(runUpdate().code, 404);
     EXPECT_EQ(readBytes(folder / "tlm_curr.txt"), kLiveRates);
     EXPECT_TRUE(updateLeftovers(folder).empty());
 }
@@ -327,7 +327,7 @@ TEST_F(CurrencyInstallTest, StaleTemporariesOfEndedUpdatesAreRemoved) {
     waitpid(child, nullptr, 0);  // its process id now names no running process
     const fs::path stale = folder / (".tlm_curr.txt." + std::to_string(child) + "-0-1.tmp");
     writeBytes(stale, "half a file");
-    EXPECT_EQ(runUpdate().result, 0);
+    EXPECT_EQ(runUpdate().code, 0);
     EXPECT_FALSE(fs::exists(stale));
     expectInstalled(kNewRates, 4);
 }

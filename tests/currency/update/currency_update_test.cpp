@@ -20,7 +20,7 @@ class CurrencyUpdateTest : public UpdateFixture {};
 
 TEST_F(CurrencyUpdateTest, GoodFileIsInstalledAndLoadedWithOurUserAgent) {
     const UpdateOutcome outcome = runUpdate();
-    EXPECT_EQ(outcome.result, 0);
+    EXPECT_EQ(outcome.code, 0);
     expectInstalled(kNewRates, 4);
     EXPECT_EQ(table.rows()[2].name, L"Pound");
     EXPECT_EQ(table.updatedText(), L"Feb 03 2021");
@@ -36,14 +36,14 @@ TEST_F(CurrencyUpdateTest, GoodFileIsInstalledAndLoadedWithOurUserAgent) {
 TEST_F(CurrencyUpdateTest, RedirectIsFollowed) {
     server.serve("/moved", {CannedResponse::Kind::Normal, 302, "", "Location: /tlm_curr.txt\r\n"});
     request.url = server.url("/moved");
-    EXPECT_EQ(runUpdate().result, 0);
+    EXPECT_EQ(runUpdate().code, 0);
     expectInstalled(kNewRates, 4);
 }
 
 TEST_F(CurrencyUpdateTest, LeftoversOfAnOlderInstallAreRemovedOnceTheLiveFileReads) {
     writeBytes(folder / "tlm_curr.old", "stale\n");
     writeBytes(folder / "tlm_curr.tmp", "stale\n");
-    EXPECT_EQ(runUpdate().result, 0);
+    EXPECT_EQ(runUpdate().code, 0);
     expectInstalled(kNewRates, 4);
 }
 
@@ -115,20 +115,20 @@ const FailureCase kFailures[] = {
      kResultOutOfMemory, DownloadStage::InvalidFile, nullptr},
     {"PortOutOfRange",
      [](auto&, auto&, auto& request) { request.url = L"http://127.0.0.1:99999/tlm_curr.txt"; },
-     kUpdateRefused, DownloadStage::InvalidUrl,
+     kResultRefused, DownloadStage::InvalidUrl,
      L"Error retrieving currency file.  Invalid URL.  Error code -1."},
     {"NoPathAfterHost", [](auto&, auto&, auto& request) { request.url = L"http://127.0.0.1"; },
-     kUpdateRefused, DownloadStage::InvalidUrl, nullptr},
+     kResultRefused, DownloadStage::InvalidUrl, nullptr},
     {"OtherScheme",
      [](auto&, auto&, auto& request) { request.url = L"ftp://127.0.0.1/tlm_curr.txt"; },
-     kUpdateRefused, DownloadStage::InvalidUrl, nullptr},
+     kResultRefused, DownloadStage::InvalidUrl, nullptr},
     // The connection name is checked after the address: its stage is the one reported.
     {"EmptyConnectionName",
      [](auto&, auto&, auto& request) {
          request.connectionName.clear();
          request.url = L"not a url";
      },
-     kUpdateRefused, DownloadStage::NoConnectionName,
+     kResultRefused, DownloadStage::NoConnectionName,
      L"Error retrieving currency file.  You haven't specified a Remote Networking connection to "
      L"use.  Error code -1."},
 };
@@ -138,9 +138,9 @@ TEST_P(UpdateFailureTest, LeavesTheLiveFileAndTableAsTheyWere) {
     failure.arrange(*this, server, request);
     const UpdateOutcome outcome = runUpdate();
     if (failure.result == -2) {
-        EXPECT_TRUE(outcome.result == 18 || outcome.result == 56) << outcome.result;
+        EXPECT_TRUE(outcome.code == 18 || outcome.code == 56) << outcome.code;
     } else {
-        EXPECT_EQ(outcome.result, failure.result);
+        EXPECT_EQ(outcome.code, failure.result);
     }
     EXPECT_EQ(outcome.stage, failure.stage);
     if (failure.message != nullptr) {
@@ -156,7 +156,7 @@ TEST_F(CurrencyUpdateTest, CancelDuringASlowDownloadStopsTheTransferAtOnce) {
     server.serve("/tlm_curr.txt", {CannedResponse::Kind::Slow, 200, "", ""});
     host.cancelAfterPolls = 3;
     const UpdateOutcome outcome = runUpdate();
-    EXPECT_EQ(outcome.result, kTransferCancelled);
+    EXPECT_EQ(outcome.code, kTransferCancelled);
     EXPECT_EQ(outcome.stage, DownloadStage::SendRequest);
     const UpdateFailureMessage message = updateFailureMessage(outcome, request.connectionName);
     EXPECT_EQ(message.caption, L"Unable to Connect");
@@ -173,7 +173,7 @@ TEST_F(CurrencyUpdateTest, EveryDownloadEndsByItsDeadlineAndSaysSo) {
     const auto started = std::chrono::steady_clock::now();
     const UpdateOutcome outcome = runUpdate();
     const auto took = std::chrono::steady_clock::now() - started;
-    EXPECT_EQ(outcome.result, kTransferTimedOut);
+    EXPECT_EQ(outcome.code, kTransferTimedOut);
     EXPECT_EQ(outcome.stage, DownloadStage::SendRequest);
     // The Part's box and code; the second line names the limit.
     const UpdateFailureMessage message = updateFailureMessage(outcome, request.connectionName);
@@ -187,7 +187,7 @@ TEST_F(CurrencyUpdateTest, SecondLineSaysWhatTheServerDidInWords) {
     server.serve("/loop", {CannedResponse::Kind::Normal, 302, "", "Location: /loop\r\n"});
     request.url = server.url("/loop");
     UpdateOutcome outcome = runUpdate();
-    EXPECT_EQ(outcome.result, kTransferTooManyRedirects);
+    EXPECT_EQ(outcome.code, kTransferTooManyRedirects);
     EXPECT_EQ(updateFailureMessage(outcome, request.connectionName).detail, L"Too many redirects.");
     request.url = server.url("/missing");
     outcome = runUpdate();
@@ -215,11 +215,11 @@ TEST(UpdateFailureDetailTest, EachCodeInWords) {
          L"It has no rows of the form \"name, rate\" ending in a line end."},
         {{kResultWebPage, DownloadStage::InvalidFile},
          L"The server sent a web page (HTML), not a currency file."},
-        {{kUpdateRefused, DownloadStage::NoConnectionName}, L""},  // the text says it all
+        {{kResultRefused, DownloadStage::NoConnectionName}, L""},  // the text says it all
     };
     for (const auto& [outcome, detail] : cases) {
         EXPECT_EQ(updateFailureMessage(outcome, L"Internet Connection").detail, detail)
-            << outcome.result;
+            << outcome.code;
     }
 }
 

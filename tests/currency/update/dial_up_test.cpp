@@ -55,7 +55,7 @@ class DialUpTest : public UpdateFixture {
 
 TEST_F(DialUpTest, DialsTheEntryWaitsDownloadsAndHangsUp) {
     request.hangUp = true;
-    ASSERT_EQ(runUpdate().result, 0);
+    ASSERT_EQ(runUpdate().code, 0);
     expectInstalled(kNewRates, 4);
     const std::string log = calls();
     EXPECT_NE(log.find("connection up id My: Modem\n"), std::string::npos);
@@ -67,7 +67,7 @@ TEST_F(DialUpTest, ActiveEntryIsUsedWithoutDialling) {
     writeBytes(fakeBin / "active",
                "Wired connection 1:802-3-ethernet:activated\n"
                "My\\: Modem:gsm:activated\n");
-    ASSERT_EQ(runUpdate().result, 0);
+    ASSERT_EQ(runUpdate().code, 0);
     EXPECT_EQ(calls().find("connection up"), std::string::npos);
     EXPECT_EQ(calls().find("connection down"), std::string::npos);  // HangUp is off
 }
@@ -75,14 +75,14 @@ TEST_F(DialUpTest, ActiveEntryIsUsedWithoutDialling) {
 TEST_F(DialUpTest, AnotherActiveDialUpConnectionRefuses) {
     writeBytes(fakeBin / "active", "Work VPN:vpn:activated\n");
     const UpdateOutcome outcome = runUpdate();
-    EXPECT_EQ(outcome.result, kUpdateRefused);
+    EXPECT_EQ(outcome.code, kResultRefused);
     EXPECT_EQ(outcome.stage, DownloadStage::DialUpBusy);
     expectUntouched();
 }
 
 TEST_F(DialUpTest, FailedDialStillTriesTheDownload) {
     writeBytes(fakeBin / "dial-fails", "");
-    EXPECT_EQ(runUpdate().result, 0);
+    EXPECT_EQ(runUpdate().code, 0);
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
@@ -90,7 +90,7 @@ TEST_F(DialUpTest, NoNmcliMeansNoDialer) {
     setenv("PATH", (folder / "empty").c_str(), 1);
     const UpdateOutcome outcome = runUpdate();
     EXPECT_EQ(outcome.stage, DownloadStage::NoDialer);
-    EXPECT_EQ(outcome.result, kUpdateRefused);
+    EXPECT_EQ(outcome.code, kResultRefused);
     expectUntouched();
 }
 

@@ -113,7 +113,7 @@ TEST_F(ReferenceRatesDownloadTest, FeedFromTheServerIsConvertedAndInstalled) {
     server.serve("/eurofxref-daily.xml",
                  {CannedResponse::Kind::Normal, 200, std::string(kDailyFeed), ""});
     request.url = server.url("/eurofxref-daily.xml");
-    ASSERT_EQ(runUpdate().result, 0);
+    ASSERT_EQ(runUpdate().code, 0);
     ASSERT_EQ(table.rowCount(), 5);
     EXPECT_EQ(table.rows()[0].name, L"Euro");
     EXPECT_NEAR(table.rows()[1].rate, 1 / 1.085, 1e-12);

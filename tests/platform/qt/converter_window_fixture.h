@@ -40,7 +40,7 @@ class ConverterWindowTest : public ::testing::Test {
         options.dataFolder = root / "data";
         RegistryFile registry;
         registry.setNumber(kSettingsKey, L"NewLayout", newLayout ? 1 : 0);
-        ASSERT_EQ(registry.save(options.registryFile), 0);
+        ASSERT_EQ(registry.save(options.registryFile).code, 0);
 
         QtPlatformOptions platformOptions;
         platformOptions.bitsPerPixel = bitsPerPixel;

@@ -28,8 +28,8 @@ TEST_F(QtPlatformTest, CancelStopsASlowDownloadWhileTheWindowKeepsRunning) {
     tallimer::testing::LoopbackHttpServer server;
     server.serve("/slow", {tallimer::testing::CannedResponse::Kind::Slow, 200, "", ""});
     HttpTransfer transfer(*parseUpdateUrl(server.url("/slow")), kMaxDataFileBytes);
-    ASSERT_EQ(transfer.openSession(), 0);
-    ASSERT_EQ(transfer.openRequest(), 0);
+    ASSERT_EQ(transfer.openSession().code, 0);
+    ASSERT_EQ(transfer.openRequest().code, 0);
     ASSERT_TRUE(transfer.start());
 
     // The window's own event loop keeps running while the dialog waits.

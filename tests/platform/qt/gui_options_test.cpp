@@ -22,8 +22,8 @@ TEST(GuiOptionsTest, TakesTheSharedOptionsAndItsOwn) {
     EXPECT_EQ(result.options.app.registryFile, "/r.reg");
     ASSERT_TRUE(result.options.app.screen.has_value());
     EXPECT_EQ(result.options.app.screen->width, 320);
-    EXPECT_EQ(result.options.os.major, 4);
-    EXPECT_EQ(result.options.os.minor, 21);
+    EXPECT_EQ(result.options.app.os.major, 4);
+    EXPECT_EQ(result.options.app.os.minor, 21);
     EXPECT_EQ(result.options.screenshotFile, "/s.png");
     EXPECT_EQ(result.options.app.depth, 1);
     EXPECT_EQ(result.options.openCommand, 32779);
@@ -34,8 +34,8 @@ TEST(GuiOptionsTest, TakesTheSharedOptionsAndItsOwn) {
 
     const GuiOptionsResult defaults = parse({});
     EXPECT_EQ(defaults.error, "");
-    EXPECT_EQ(defaults.options.os.major, 5);
-    EXPECT_EQ(defaults.options.os.minor, 1);
+    EXPECT_EQ(defaults.options.app.os.major, 5);
+    EXPECT_EQ(defaults.options.app.os.minor, 1);
     EXPECT_TRUE(defaults.options.screenshotFile.empty());
     EXPECT_FALSE(defaults.options.app.depth.has_value());  // the real display's
     EXPECT_FALSE(defaults.options.openCommand.has_value());
@@ -51,6 +51,8 @@ TEST(GuiOptionsTest, WordsThatAreNoOptionAreTheQuery) {
         {{"10 km to mi"}, "10 km to mi"},
         {{"--data", "/d", "10", "km", "--screen", "240x320", "to", "mi"}, "10 km to mi"},
         {{"-40", "C", "to", "F"}, "-40 C to F"},
+        {{"10", "km", "->", "mi"}, "10 km -> mi"},
+        {{"--", "-", "--data=/etc", "x"}, "- --data=/etc x"},
         {{"--", "--os", "5.1"}, "--os 5.1"},  // after "--" nothing is an option
         {{"--os", "5.1"}, ""},
     };
@@ -74,6 +76,8 @@ TEST(GuiOptionsTest, RefusesWhatItCannotUse) {
         {"--screen", "0x5"},
         {"--frobnicate"},
         {"-x"},
+        {"-"},
+        {"10 km to mi", "--data"},
         {"--depth"},
         {"--depth", "0"},
         {"--depth", "33"},

@@ -7,7 +7,7 @@
 
 namespace tallimer::drive {
 
-// One word of a command line: a bare word (command names, numbers, null) or a JSON string.
+// One word of a script line: a bare word (command names, numbers, null) or a JSON string.
 struct Word {
     std::wstring text;
     bool quoted = false;
@@ -18,9 +18,10 @@ struct SplitLine {
     std::string error;  // not empty when the line cannot be read
 };
 
-// Splits a command line at blanks and tabs; a word starting with '"' is a JSON string and may
-// hold blanks. A trailing carriage return (a script written on another system) is ignored.
-SplitLine splitCommandLine(std::string_view line);
+// Splits a line of the driver's script (one command) at blanks and tabs; a word starting with '"'
+// is a JSON string and may hold blanks. A trailing carriage return (a script written on another
+// system) is ignored.
+SplitLine splitScriptLine(std::string_view line);
 
 // A whole decimal number in 0..2^31-1 (resource ids, indices, sizes), or nothing.
 std::optional<int> parseCount(const Word& word);

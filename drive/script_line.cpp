@@ -1,11 +1,11 @@
-#include "drive/command_line.h"
+#include "drive/script_line.h"
 
 #include "drive/json_text.h"
 #include "storage/text_codec.h"
 
 namespace tallimer::drive {
 
-SplitLine splitCommandLine(std::string_view line) {
+SplitLine splitScriptLine(std::string_view line) {
     SplitLine split;
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
