@@ -34,6 +34,18 @@ std::wstring note(Dialog& dialog) {
     return dialog.text(res::kPortraitNote);  // new layout, portrait
 }
 
+// Length, Kilometers to Miles, 10: on the tabs, the category picker, the pickers, the value and
+// result boxes and the note, as the user's own picks show them.
+void expectTenKilometersInMiles(Dialog& dialog) {
+    EXPECT_EQ(dialog.selection(res::kTabs), kLength);
+    EXPECT_EQ(dialog.selection(res::kCategoryPicker), kLength);
+    EXPECT_EQ(dialog.text(res::kSourcePicker), L"Kilometers");
+    EXPECT_EQ(dialog.text(res::kTargetPicker), L"Miles");
+    EXPECT_EQ(dialog.text(res::kValueBox), L"10");
+    EXPECT_EQ(dialog.text(res::kResult), L"6.21371");
+    EXPECT_EQ(note(dialog), L"5280 feet.  Originally 1000 paces.");
+}
+
 TEST_F(AppTest, ConvertsAsTheUserTypesAndShowsTheTargetsNote) {
     run([](MemoryPlatform&, Dialog& dialog) {
         chooseCategory(dialog, kLength);
@@ -56,13 +68,7 @@ TEST_F(AppTest, AConversionSetAtOnceShowsAsIfTheUserHadPickedIt) {
         const int to = presentIndexOf(dialog, res::kTargetPicker, L"Miles");
         ASSERT_TRUE(screen.setConversion({kWeight, 1, 2, L"3"}));
         ASSERT_TRUE(screen.setConversion({kLength, from, to, L"10"}));
-        EXPECT_EQ(dialog.selection(res::kTabs), kLength);
-        EXPECT_EQ(dialog.selection(res::kCategoryPicker), kLength);
-        EXPECT_EQ(dialog.text(res::kSourcePicker), L"Kilometers");
-        EXPECT_EQ(dialog.text(res::kTargetPicker), L"Miles");
-        EXPECT_EQ(dialog.text(res::kValueBox), L"10");
-        EXPECT_EQ(dialog.text(res::kResult), L"6.21371");
-        EXPECT_EQ(note(dialog), L"5280 feet.  Originally 1000 paces.");
+        expectTenKilometersInMiles(dialog);
         const platform::Menu* conversions = dialog.menuBar()->popupOf(res::kCmdConversionsMenu);
         ASSERT_NE(conversions, nullptr);
         EXPECT_TRUE(conversions->itemAt(2 + kLength)->checked);
@@ -81,14 +87,7 @@ TEST_F(AppTest, AConversionSetAtOnceShowsAsIfTheUserHadPickedIt) {
 
 TEST_F(AppTest, AStartWithAQueryOpensAtItsConversion) {
     options.query = "10 km to mi";
-    run([](MemoryPlatform&, Dialog& dialog) {
-        EXPECT_EQ(dialog.selection(res::kTabs), kLength);
-        EXPECT_EQ(dialog.text(res::kSourcePicker), L"Kilometers");
-        EXPECT_EQ(dialog.text(res::kTargetPicker), L"Miles");
-        EXPECT_EQ(dialog.text(res::kValueBox), L"10");
-        EXPECT_EQ(dialog.text(res::kResult), L"6.21371");
-        EXPECT_EQ(note(dialog), L"5280 feet.  Originally 1000 paces.");
-    });
+    run([](MemoryPlatform&, Dialog& dialog) { expectTenKilometersInMiles(dialog); });
     // Picked as the user picks: the next start resumes it.
     EXPECT_EQ(savedRegistry().text(kTlmKey, L"LastConv"), L"10");
 
@@ -121,10 +120,7 @@ TEST_F(AppTest, ALaterStartsQueryOpensInTheRunningWindow) {
             EXPECT_EQ(dates.templateId(), res::kDlgDates);
             dates.userCommand(res::kCmdOk);
         },
-        [](MemoryPlatform&, Dialog& converter) {
-            EXPECT_EQ(converter.selection(res::kTabs), kLength);
-            EXPECT_EQ(converter.text(res::kResult), L"6.21371");
-        },
+        [](MemoryPlatform&, Dialog& converter) { expectTenKilometersInMiles(converter); },
     });
 }
 
