@@ -16,10 +16,13 @@ void restoreWindowPlace(platform::qt::QtPlatform& platform,
     if (!stored) {
         return;
     }
+    // The kept place is in the units Qt gives windows, as the screens report their room; the
+    // frame above the inside must fit as well.
     std::vector<ScreenArea> screens;
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QRect area = screen->availableGeometry();
-        screens.push_back(ScreenArea{area.x(), area.y(), area.width(), area.height()});
+        const QSize room = area.size() - platform::qt::kWindowFrameAllowance;
+        screens.push_back(ScreenArea{area.x(), area.y(), room.width(), room.height()});
     }
     const QSize minimum = platform.minimumWindowSize();
     const std::optional<WindowGeometry> fitted =

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/item_list.h"
@@ -36,6 +39,10 @@ struct FontSpec {
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
+// What an open drop-down list keeps shown while the user types into it: the indices of the
+// items the typed text matches, in list order.
+using ItemFilter = std::function<std::vector<int>(std::wstring_view typed)>;
+
 // Everything the program can know about one control of an open dialog. Backends draw from it;
 // the screens change it only through Dialog.
 struct Control {
@@ -63,6 +70,11 @@ struct Control {
     // the control's own text.
     std::wstring accessibleName;
     std::wstring toolTip;  // shown while the pointer rests on the control; empty: none
+    // What a right click on the control offers; its items are commands to the dialog.
+    std::span<const resources::MenuItemTemplate> contextMenu;
+    // Drop-down lists: typing into the open list filters it by this; empty: the backend's own
+    // type-ahead.
+    ItemFilter itemFilter;
 };
 
 }  // namespace tallimer::platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <utility>
 
 #include "core/reading_order.h"
 
@@ -253,6 +254,7 @@ void Dialog::setPressed(int id, bool pressed) {
 void Dialog::setFocus(int id) {
     if (has(id)) {
         focus_ = id;
+        ++focusRequests_;
         dialogChanged();
     }
 }
@@ -267,6 +269,22 @@ void Dialog::setAccessibleName(int id, std::wstring_view name) {
 void Dialog::setToolTip(int id, std::wstring_view tip) {
     if (Control* control = findMutable(id); control != nullptr && control->toolTip != tip) {
         control->toolTip = tip;
+        changed(id);
+    }
+}
+
+void Dialog::setItemFilter(int id, ItemFilter filter) {
+    if (Control* control = findMutable(id)) {
+        control->itemFilter = std::move(filter);
+        changed(id);
+    }
+}
+
+void Dialog::setContextMenu(int id, std::span<const resources::MenuItemTemplate> menu) {
+    if (Control* control = findMutable(id);
+        control != nullptr && (control->contextMenu.data() != menu.data() ||
+                               control->contextMenu.size() != menu.size())) {
+        control->contextMenu = menu;
         changed(id);
     }
 }

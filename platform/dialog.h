@@ -75,8 +75,15 @@ class Dialog {
     void setPressed(int id, bool pressed);
     void setFocus(int id);
     int focus() const { return focus_; }
+    // Counts setFocus calls: the focus asked for again (the user moved it away in between)
+    // must be given again, though it names the same control.
+    unsigned focusRequests() const { return focusRequests_; }
     void setAccessibleName(int id, std::wstring_view name);
     void setToolTip(int id, std::wstring_view tip);
+    // The menu a right click on the control opens (static menu data, kept by reference).
+    void setContextMenu(int id, std::span<const resources::MenuItemTemplate> menu);
+    // What typing into the open drop-down list `id` keeps shown (Control::itemFilter).
+    void setItemFilter(int id, ItemFilter filter);
     // The controls the Tab key visits, in this order; the others take no keyboard focus.
     // Empty (the default): every control that can take the focus, in creation order.
     void setTabOrder(std::vector<int> order);
@@ -173,6 +180,7 @@ class Dialog {
     std::vector<Control> controls_;
     std::vector<int> stacking_;
     int focus_ = 0;
+    unsigned focusRequests_ = 0;
     std::vector<int> tabOrder_;
     std::unique_ptr<MenuBar> menuBar_;
     bool ended_ = false;

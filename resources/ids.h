@@ -102,6 +102,9 @@ inline constexpr int kCmdTips = 32830;
 inline constexpr int kCmdEditVat = 32831;
 inline constexpr int kCmdViewMenu = 32833;
 inline constexpr int kCmdMainMenu = 32834;
+// The result's own menu (a right click on it): its figure alone, and with the unit it is in.
+inline constexpr int kCmdCopyResult = 32850;
+inline constexpr int kCmdCopyResultWithUnit = 32851;
 
 // --- Controls of the converter screen (dialog 154) ---
 inline constexpr int kTabs = 1000;
@@ -110,7 +113,7 @@ inline constexpr int kSourcePicker = 1039;
 inline constexpr int kTargetPicker = 1038;
 inline constexpr int kValueBox = 1029;
 inline constexpr int kResult = 1035;
-inline constexpr int kCustomTarget = 1074;  // Custom: the target unit, in place of 1038
+inline constexpr int kCustomTarget = 1074;  // Custom: the target unit, in place of kTargetPicker
 inline constexpr int kVatPicker = 1163;
 inline constexpr int kVatResult = 1162;
 inline constexpr int kNote = 1036;
@@ -228,7 +231,7 @@ inline constexpr int kPerPerson = 1174;
 // --- Controls of the currency and custom editors (dialogs 164 and 163) ---
 inline constexpr int kEditorSourceLabel = 1093;  // "Source Unit:" ("Base Unit:" BaseToSource)
 inline constexpr int kEditorSourcePicker = 1086;
-inline constexpr int kEditorNameBox = 1095;    // a new name, in the place of 1086
+inline constexpr int kEditorNameBox = 1095;    // a new name, in the place of kEditorSourcePicker
 inline constexpr int kEditorValueBox = 1001;   // the ratio or factor being typed
 inline constexpr int kEditorBaseLabel = 1094;  // "Base Unit:" ("Source Unit:" BaseToSource)
 inline constexpr int kEditorApply = 1084;
@@ -241,15 +244,16 @@ inline constexpr int kCurrencyBasePicker = 1089;
 inline constexpr int kCurrencySourceToBase = 1091;
 inline constexpr int kCurrencyBaseToSource = 1092;
 // Custom editor only.
-inline constexpr int kCustomFactorLabel = 1099;  // the factor while browsing, place of 1001
+inline constexpr int kCustomFactorLabel =
+    1099;  // the factor while browsing, place of kEditorValueBox
 inline constexpr int kCustomBaseUnitLabel = 1097;
-inline constexpr int kCustomBaseUnitBox = 1098;  // place of 1097
+inline constexpr int kCustomBaseUnitBox = 1098;  // place of kCustomBaseUnitLabel
 inline constexpr int kCustomNotes = 1096;
 
 // --- Controls of the VAT editor (dialog 626) ---
 inline constexpr int kVatNameLabel = 1182;
 inline constexpr int kVatNameBox = 1183;     // while adding or changing an entry
-inline constexpr int kVatNamePicker = 1184;  // while browsing, place of 1183
+inline constexpr int kVatNamePicker = 1184;  // while browsing, place of kVatNameBox
 inline constexpr int kVatPercentBox = 1190;
 inline constexpr int kVatApply = 1185;
 inline constexpr int kVatDiscard = 1186;

@@ -123,4 +123,15 @@ std::wstring arabicButtonResult(std::wstring_view input) {
     return arabicToRoman(static_cast<int>(n));
 }
 
+bool looksArabic(std::wstring_view input) {
+    std::size_t at = 0;
+    while (at < input.size() && (input[at] == L' ' || input[at] == L'\t')) {
+        ++at;
+    }
+    if (at < input.size() && (input[at] == L'+' || input[at] == L'-')) {
+        ++at;
+    }
+    return at < input.size() && input[at] >= L'0' && input[at] <= L'9';
+}
+
 }  // namespace tallimer::tools

@@ -32,4 +32,8 @@ std::wstring romanButtonResult(std::wstring_view input);
 // the message saying why it cannot be.
 std::wstring arabicButtonResult(std::wstring_view input);
 
+// Whether the input box holds an Arabic number rather than a numeral: after leading blanks
+// and a sign, a digit. Enter in the box converts it the way this says.
+bool looksArabic(std::wstring_view input);
+
 }  // namespace tallimer::tools

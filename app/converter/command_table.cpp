@@ -23,6 +23,8 @@ std::span<const CommandRow> ConverterScreen::commandRows() {
         {res::kCmdCopyFromCalculator, &S::copyCalculatorDisplay},
         {res::kCmdCopyFromOutput, &S::copyResult},
         {res::kCmdCopyAll, &S::copyConversionSummary},
+        {res::kCmdCopyResult, &S::copyResultAlone},
+        {res::kCmdCopyResultWithUnit, &S::copyResultWithUnit},
         {res::kCmdPasteToCalculator, &S::pasteIntoCalculator},
         {res::kCmdPasteToInput, &S::pasteIntoValueBox},
         {res::kCmdGeneralSettings, &S::editGeneralSettings},

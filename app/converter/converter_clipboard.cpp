@@ -83,6 +83,23 @@ void ConverterScreen::copyConversionSummary() {
     copyToClipboard(conversionSummary());
 }
 
+void ConverterScreen::copyResultAlone() {
+    copyToClipboard(dialog_->text(res::kResult, kMaxCopiedChars));
+}
+
+void ConverterScreen::copyResultWithUnit() {
+    std::wstring text = dialog_->text(res::kResult, kMaxCopiedChars);
+    // Custom shows its target unit as a label in place of the target picker.
+    const std::wstring unit = state_.category() == category::kCustom
+                                  ? dialog_->text(res::kCustomTarget)
+                                  : dialog_->itemText(res::kTargetPicker, state_.target());
+    if (!text.empty() && !unit.empty()) {
+        text += L' ';
+        text += unit;
+    }
+    copyToClipboard(text);
+}
+
 std::optional<std::wstring> ConverterScreen::conversionSummary() const {
     // A unit list without a choice leaves the clipboard empty.
     if (state_.source() < 0 || state_.target() < 0) {

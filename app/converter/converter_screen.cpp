@@ -1,5 +1,6 @@
 #include "app/converter/converter_screen.h"
 #include "app/converter/screen_keyboard_access.h"
+#include "app/converter/screen_list_filters.h"
 
 #include <utility>
 
@@ -79,6 +80,7 @@ void ConverterScreen::onInit(Dialog& dialog) {
     dialog.show(res::kMemoryIndicator, memoryIndicatorShown_ && !keypadFolded());
     dialog.setFocus(res::kDisplay);
     describeScreenControls(dialog);
+    setScreenListFilters(dialog, state_);
 
     // 12. The conversion the program was started at (tallimer QUERY).
     if (!startQuery_.empty()) {

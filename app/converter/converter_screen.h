@@ -150,6 +150,10 @@ class ConverterScreen : public platform::DialogHandler {
     void copyCalculatorDisplay();
     void copyResult();
     void copyConversionSummary();
+    // The result's own menu: the result as shown (without VAT in Currency), and followed by
+    // the unit it is in ("6.21371 Miles").
+    void copyResultAlone();
+    void copyResultWithUnit();
     void pasteIntoCalculator();
     void pasteIntoValueBox();
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/tools/tool_table.h"
+#include "resources/context_menus.h"
 
 namespace tallimer::app {
 
@@ -78,6 +79,10 @@ void describeScreenControls(platform::Dialog& dialog) {
     for (const ToolRow& tool : toolRows()) {
         dialog.setToolTip(tool.image, tool.name);
     }
+    // The figures copy with a right click, as on any desktop.
+    dialog.setContextMenu(res::kResult, res::resultContextMenu());
+    dialog.setContextMenu(res::kVatResult, res::vatResultContextMenu());
+    dialog.setContextMenu(res::kDisplay, res::displayContextMenu());
 }
 
 }  // namespace tallimer::app

@@ -21,8 +21,9 @@ int screenShortcutCommand(wchar_t letter);
 
 // What the keyboard and a screen reader need of the converter screen: a short Tab order (value
 // box, the two unit pickers, the category chooser, the VAT picker, the image keys; the keypad
-// keys are driven by their own keys and take no focus), a name for every control and the image
-// keys' tool tips.
+// keys are driven by their own keys and take no focus), a name for every control, the image
+// keys' tool tips, and the menus a right click opens on the result, the result with VAT and
+// the calculator display.
 void describeScreenControls(platform::Dialog& dialog);
 
 }  // namespace tallimer::app

@@ -57,7 +57,7 @@ class SyncScope {
 }  // namespace
 
 AreaCodesDialog::AreaCodesDialog(platform::Platform& platform, std::filesystem::path installFolder)
-    : ToolDialog(platform, res::areaCodesDialog(), {res::kPlaceText}),
+    : ToolDialog(platform, res::areaCodesDialog(), res::kAreaCodePicker, {res::kPlaceText}),
       installFolder_(std::move(installFolder)) {}
 
 void AreaCodesDialog::onInit(platform::Dialog& dialog) {

@@ -17,7 +17,7 @@ constexpr std::array<int, 4> kSizeLists = {res::kSizeUs, res::kSizeEurope, res::
 }  // namespace
 
 ClothingDialog::ClothingDialog(platform::Platform& platform)
-    : ToolDialog(platform, res::clothingDialog(), {}) {}
+    : ToolDialog(platform, res::clothingDialog(), res::kGarmentKind, {}) {}
 
 void ClothingDialog::onInit(platform::Dialog& dialog) {
     setUpDialog(dialog, {res::kClothingTitle});

@@ -24,7 +24,7 @@ tools::CalendarMoment momentOf(const platform::DateTime& date) {
 }  // namespace
 
 DatesDialog::DatesDialog(platform::Platform& platform)
-    : ToolDialog(platform, res::datesDialog(), {}) {}
+    : ToolDialog(platform, res::datesDialog(), res::kStartDate, {}) {}
 
 void DatesDialog::onInit(platform::Dialog& dialog) {
     setUpDialog(dialog, {res::kDatesTitle, res::kDayCount});

@@ -9,7 +9,7 @@ namespace tallimer::app {
 namespace res = resources;
 
 RomanDialog::RomanDialog(platform::Platform& platform)
-    : ToolDialog(platform, res::romanDialog(), {res::kRomanResult}) {}
+    : ToolDialog(platform, res::romanDialog(), res::kRomanInput, {res::kRomanResult}) {}
 
 void RomanDialog::onInit(platform::Dialog& dialog) {
     setUpDialog(dialog, {res::kRomanTitle});
@@ -26,6 +26,16 @@ void RomanDialog::onCommand(platform::Dialog& dialog, int id, int code) {
     } else if (id == res::kArabicToRoman) {
         dialog.setText(res::kRomanResult, tools::arabicButtonResult(dialog.text(res::kRomanInput)));
     }
+}
+
+bool RomanDialog::onKey(platform::Dialog& dialog, const platform::KeyPress& key) {
+    if (key.key != platform::NamedKey::Enter || key.control || key.focus != res::kRomanInput) {
+        return false;
+    }
+    const int button = tools::looksArabic(dialog.text(res::kRomanInput)) ? res::kArabicToRoman
+                                                                         : res::kRomanToArabic;
+    dialog.userClick(button);
+    return true;
 }
 
 }  // namespace tallimer::app

@@ -13,6 +13,8 @@ class RomanDialog : public ToolDialog {
     // Also brings up the input panel, for typing the number.
     void onInit(platform::Dialog& dialog) override;
     void onCommand(platform::Dialog& dialog, int id, int code) override;
+    // Enter in the box converts what was typed: a number to a numeral, a numeral to a number.
+    bool onKey(platform::Dialog& dialog, const platform::KeyPress& key) override;
 };
 
 }  // namespace tallimer::app

@@ -10,7 +10,8 @@ namespace tallimer::app {
 namespace res = resources;
 
 TipCalculatorDialog::TipCalculatorDialog(platform::Platform& platform, std::wstring lastTipPercent)
-    : ToolDialog(platform, res::tipDialog(), {res::kTotalBillLabel, res::kPerPersonLabel}),
+    : ToolDialog(platform, res::tipDialog(), res::kSubTotal,
+                 {res::kTotalBillLabel, res::kPerPersonLabel}),
       lastTipPercentText_(std::move(lastTipPercent)) {}
 
 void TipCalculatorDialog::onInit(platform::Dialog& dialog) {

@@ -15,9 +15,12 @@ constexpr platform::Colour kBlue{0, 0, 255};
 }  // namespace
 
 ToolDialog::ToolDialog(platform::Platform& platform,
-                       const resources::DialogTemplate& dialogTemplate,
+                       const resources::DialogTemplate& dialogTemplate, int firstField,
                        std::initializer_list<int> blueLabels)
-    : platform_(platform), template_(dialogTemplate), blueLabels_(blueLabels) {}
+    : platform_(platform),
+      template_(dialogTemplate),
+      firstField_(firstField),
+      blueLabels_(blueLabels) {}
 
 int ToolDialog::run(platform::Dialog* parent) {
     return platform_.runModal(template_, *this, parent);
@@ -43,6 +46,8 @@ void ToolDialog::setUpDialog(platform::Dialog& dialog, std::initializer_list<int
         dialog.setFont(id, font);
     }
     platform_.createMenuBar(dialog, resources::kMenuBarDone);
+    // Typing starts at once; with nothing focused, Enter would close the tool.
+    dialog.setFocus(firstField_);
 }
 
 bool ToolDialog::endOnDone(platform::Dialog& dialog, int id, int code) {

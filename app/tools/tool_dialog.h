@@ -13,7 +13,7 @@ namespace tallimer::app {
 // What the tool dialogs share: each runs modally from its template, fills the screen as
 // dialogs do on the handheld (so it follows the screen's turns), has a bold 10-point "Tahoma"
 // title, the Done menu bar with its single command (OK), the handheld's white dialog ground,
-// and labels drawn in pure blue.
+// labels drawn in pure blue, and opens with the keyboard focus in its first field.
 class ToolDialog : public platform::DialogHandler {
   public:
     // Runs the dialog over `parent` until "Done" (kResultOk) or Cancel (kResultCancel).
@@ -25,9 +25,10 @@ class ToolDialog : public platform::DialogHandler {
 
   protected:
     ToolDialog(platform::Platform& platform, const resources::DialogTemplate& dialogTemplate,
-               std::initializer_list<int> blueLabels);
+               int firstField, std::initializer_list<int> blueLabels);
 
-    // Call first in onInit: full screen, the title font on `boldLabels`, the menu bar.
+    // Call first in onInit: full screen, the title font on `boldLabels`, the menu bar, the
+    // focus in the first field.
     void setUpDialog(platform::Dialog& dialog, std::initializer_list<int> boldLabels);
     // True for command 1 ("Done") or 2 (Cancel) as a plain command; the dialog has then ended.
     bool endOnDone(platform::Dialog& dialog, int id, int code);
@@ -36,6 +37,7 @@ class ToolDialog : public platform::DialogHandler {
 
   private:
     const resources::DialogTemplate& template_;
+    int firstField_;
     std::vector<int> blueLabels_;
 };
 

@@ -4,14 +4,18 @@
 #include <cmath>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 #include "platform/qt/control_view_base.h"
 #include "platform/qt/images.h"
+#include "platform/qt/menu_view.h"
 
 namespace tallimer::platform::qt {
 namespace {
@@ -23,47 +27,6 @@ QString withMnemonic(const std::wstring& text) {
         shown.prepend(QLatin1Char('&'));
     }
     return shown;
-}
-
-// The key that runs `command`, as the bar's model names it; empty for none.
-QKeySequence shortcutOf(const MenuBar& bar, int command) {
-    for (const MenuShortcut& shortcut : bar.shortcuts()) {
-        if (shortcut.command == command && shortcut.letter >= L'a' && shortcut.letter <= L'z') {
-            return QKeySequence(Qt::CTRL |
-                                static_cast<Qt::Key>(Qt::Key_A + (shortcut.letter - L'a')));
-        }
-    }
-    return QKeySequence();
-}
-
-void fillMenu(QMenu& menu, const Menu& model, const MenuBar& bar) {
-    for (const Menu::Item& item : model.items()) {
-        switch (item.kind) {
-            case Menu::Item::Kind::Separator:
-                menu.addSeparator();
-                break;
-            case Menu::Item::Kind::Popup: {
-                QMenu* sub = menu.addMenu(toQString(item.text));
-                if (item.popup) {
-                    fillMenu(*sub, *item.popup, bar);
-                }
-                break;
-            }
-            case Menu::Item::Kind::Command: {
-                QAction* action = menu.addAction(toQString(item.text));
-                action->setData(item.command);
-                // Shown beside the item; the screen's own keyboard handling runs it, so the
-                // action only answers the key while its menu is open.
-                action->setShortcut(shortcutOf(bar, item.command));
-                action->setShortcutContext(Qt::WidgetShortcut);
-                if (item.checked) {
-                    action->setCheckable(true);
-                    action->setChecked(true);
-                }
-                break;
-            }
-        }
-    }
 }
 
 // On the device the toolbar's images are 16 x 16 and the bar's text is 11 pixels high.
@@ -252,7 +215,7 @@ QMenu* CommandBar::buildPopup(int command, QWidget* parent) const {
     }
     auto* menu = new QMenu(parent);
     menu->setFont(font());  // a popup is a window of its own: it takes the bar's size only so
-    fillMenu(*menu, *model, *bar_);
+    fillMenu(*menu, *model, bar_->shortcuts());
     return menu;
 }
 
@@ -262,14 +225,17 @@ void CommandBar::openPopup(int command, QToolButton* button) {
         return;
     }
     // Opened from the keyboard, the first item is highlighted so the arrows and Enter go on
-    // from there.
+    // from there: by the Down key once the menu shows, as the user would. Highlighted from
+    // the program before it shows, a first item with a submenu would open that submenu
+    // behind the menu, and Right could then no longer move into it.
     if (keyboardOpened_ == button) {
-        for (QAction* action : menu->actions()) {
-            if (!action->isSeparator() && action->isEnabled()) {
-                menu->setActiveAction(action);
-                break;
+        QMenu* opening = menu.get();
+        QTimer::singleShot(0, opening, [opening] {
+            if (opening->isVisible() && opening->activeAction() == nullptr) {
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QCoreApplication::sendEvent(opening, &down);
             }
-        }
+        });
     }
     keyboardOpened_ = nullptr;
     // Drops up from the button, as the bar sits at the bottom of the window.

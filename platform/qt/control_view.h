@@ -51,6 +51,8 @@ class ControlView {
     virtual ~ControlView() = default;
     virtual QWidget* widget() const = 0;
     virtual void sync(const Control& control, const ViewContext& context) = 0;
+    // The whole text, while the widget shows it cut short with "…"; else empty.
+    virtual QString shortenedText() const { return QString(); }
 };
 
 // The widget kind for each control kind, created inside `parent`.

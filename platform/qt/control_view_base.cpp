@@ -137,6 +137,7 @@ void ControlViewBase::sync(const Control& control, const ViewContext& context) {
     if (widget_->isHidden() == control.visible) {
         widget_->setVisible(control.visible);
     }
+    fitText(control);
 }
 
 QRect ControlViewBase::placeFor(const Control& control, const ViewContext& context) const {

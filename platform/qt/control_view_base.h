@@ -30,6 +30,9 @@ class ControlViewBase : public ControlView {
     // The font as shown in a widget of `size`; kinds whose text must fit (keys) make it
     // smaller.
     virtual QFont fitFont(const QFont& font, const Control& control, QSize size) const;
+    // Runs last, once the widget has its place and font: kinds whose text may not fit their
+    // room shorten it here.
+    virtual void fitText(const Control&) {}
 
   private:
     void syncFont(const Control& control, const ViewContext& context, QSize size);

@@ -3,9 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -16,6 +23,7 @@
 #include "platform/qt/control_view_base.h"
 #include "platform/qt/focus_ring.h"
 #include "platform/qt/key_translation.h"
+#include "platform/qt/menu_view.h"
 
 namespace tallimer::platform::qt {
 namespace {
@@ -37,6 +45,7 @@ DialogPage::DialogPage(Dialog& dialog, PageHost& host, QWidget* parent)
     // The widgets are made once the handler has chosen what shows (handlerStarted).
     views_.resize(controls.size());
     ownFocusPolicy_.assign(controls.size(), Qt::NoFocus);
+    menuConnected_.assign(controls.size(), false);
     dirty_.assign(controls.size(), true);
     paint_.resize(controls.size());
     anyDirty_ = true;
@@ -284,9 +293,65 @@ void DialogPage::syncControl(std::size_t index) {
     if (widget->accessibleName() != name) {
         widget->setAccessibleName(name);
     }
-    const QString tip = toQString(control.toolTip);
+    // A text the widget shows cut short reads whole in the tool tip, unless the screen gave one.
+    const QString tip = control.toolTip.empty() ? view.shortenedText() : toQString(control.toolTip);
     if (widget->toolTip() != tip) {
         widget->setToolTip(tip);
+    }
+    const Qt::ContextMenuPolicy menuPolicy =
+        control.contextMenu.empty() ? Qt::DefaultContextMenu : Qt::CustomContextMenu;
+    if (widget->contextMenuPolicy() != menuPolicy) {
+        widget->setContextMenuPolicy(menuPolicy);
+        if (menuPolicy == Qt::CustomContextMenu && !menuConnected_[index]) {
+            menuConnected_[index] = true;
+            QObject::connect(widget, &QWidget::customContextMenuRequested, this,
+                             [this, widget, index](QPoint at) {
+                                 openContextMenu(index, widget->mapToGlobal(at));
+                             });
+        }
+    }
+}
+
+void DialogPage::openContextMenu(std::size_t index, QPoint at) {
+    if (!takesUserActions() || blocked_ || dialog_.commandRefusal() != UserRefusal::None) {
+        return;
+    }
+    const Menu model(dialog_.controls()[index].contextMenu);
+    QMenu menu(this);
+    fillMenu(menu, model, {});
+    const QAction* chosen = menu.exec(at);
+    if (chosen != nullptr && chosen->data().isValid() && takesUserActions()) {
+        dialog_.userCommand(chosen->data().toInt());
+        host_.userActed();
+    }
+}
+
+bool DialogPage::copySelectedText(const QWidget* focused) {
+    // An edit box with a selection copies it itself.
+    if (const auto* edit = qobject_cast<const QLineEdit*>(focused);
+        edit != nullptr && edit->hasSelectedText()) {
+        return false;
+    }
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(focused);
+        edit != nullptr && edit->textCursor().hasSelection()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        const auto* label = qobject_cast<const QLabel*>(madeWidget(i));
+        if (label != nullptr && label->isVisible() && label->hasSelectedText()) {
+            QGuiApplication::clipboard()->setText(label->selectedText());
+            return true;
+        }
+    }
+    return false;
+}
+
+void DialogPage::keepOneSelection(const QWidget* pressed) {
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        auto* label = qobject_cast<QLabel*>(madeWidget(i));
+        if (label != nullptr && label != pressed && label->hasSelectedText()) {
+            label->setSelection(0, 0);
+        }
     }
 }
 
@@ -496,9 +561,10 @@ void DialogPage::setBlocked(bool blocked) {
 }
 
 void DialogPage::applyFocus(bool again) {
-    if (!again && dialog_.focus() == shownFocus_) {
+    if (!again && dialog_.focusRequests() == shownFocusRequest_) {
         return;
     }
+    shownFocusRequest_ = dialog_.focusRequests();
     shownFocus_ = dialog_.focus();
     if (QWidget* target = widgetOf(shownFocus_)) {
         target->setFocus(Qt::OtherFocusReason);
@@ -600,6 +666,14 @@ bool DialogPage::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    if (event->type() == QEvent::MouseButtonPress) {
+        // A selection begun in one text ends those of the others: Ctrl+C copies one of them.
+        const auto* label = qobject_cast<const QLabel*>(watched);
+        if (label != nullptr && label->parentWidget() == this) {
+            keepOneSelection(label);
+        }
+        return false;
+    }
     if (event->type() != QEvent::KeyPress || blocked_ || !takesUserActions()) {
         return false;
     }
@@ -618,6 +692,11 @@ bool DialogPage::eventFilter(QObject* watched, QEvent* event) {
         (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab ||
          keyEvent->key() == Qt::Key_PageDown || keyEvent->key() == Qt::Key_PageUp) &&
         dialogKey(*keyEvent)) {
+        return true;
+    }
+    // Copy takes what the user selected before the screen's own use of the key (on the
+    // converter, the calculator display).
+    if (keyEvent->matches(QKeySequence::Copy) && copySelectedText(focused)) {
         return true;
     }
     // Up and Down in a spinner's edit box press the spinner's arrows, as the handheld's

@@ -46,8 +46,8 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
     // The handler has set the dialog up: from the next flush on, the controls it shows get
     // their widgets (before, only those asked for by widgetOf).
     void handlerStarted();
-    // Gives the keyboard focus to the control the model names, if any: when it changed, or
-    // always with `again` (the page has just come to the top).
+    // Gives the keyboard focus to the control the model names, if any: when the dialog asked
+    // for it anew, or always with `again` (the page has just come to the top).
     void applyFocus(bool again = false);
     // A dialog above this one is open: the page takes no input until it closes.
     void setBlocked(bool blocked);
@@ -97,6 +97,13 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
     // A page taller than its room shows a scroll bar along its right edge; it follows the
     // wheel and Tab, and the mouse moves the page with it.
     void showScrollBar();
+    // A right click on a control with a menu of its own: the chosen item is a command.
+    void openContextMenu(std::size_t index, QPoint at);
+    // Ctrl+C with text selected in a label (and none in the focused edit box): copies it and
+    // says so.
+    bool copySelectedText(const QWidget* focused);
+    // Clears the selections of every label but `pressed`.
+    void keepOneSelection(const QWidget* pressed);
     void applyTabOrder();
     // The focus policy control `index` has under that tab order.
     void applyFocusPolicy(std::size_t index, const std::vector<int>& order);
@@ -132,9 +139,11 @@ class DialogPage : public QFrame, public DialogObserver, public ControlActions {
     bool handlerStarted_ = false;
     std::vector<int> shownStacking_;
     std::vector<Qt::FocusPolicy> ownFocusPolicy_;  // each widget's policy as its kind made it
+    std::vector<bool> menuConnected_;              // its right click opens its own menu
     std::vector<int> shownTabOrder_;
     bool tabOrderShown_ = false;
     int shownFocus_ = 0;
+    unsigned shownFocusRequest_ = 0;
     std::optional<Colour> shownBackground_;
     bool backgroundKnown_ = false;
     bool closing_ = false;

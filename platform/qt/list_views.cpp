@@ -8,10 +8,14 @@
 #include <QComboBox>
 #include <QListView>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 
 #include "platform/qt/control_view_base.h"
 #include "platform/qt/control_view_kinds.h"
+#include "platform/qt/list_filter.h"
+#include "platform/qt/program_style.h"
 #include "platform/qt/tab_bar.h"
 
 namespace tallimer::platform::qt {
@@ -80,7 +84,8 @@ class DropDownView : public ControlViewBase {
     DropDownView(const Control& control, QWidget* parent, ControlActions& actions)
         : ControlViewBase(new QComboBox(parent), control.id, actions),
           combo_(static_cast<QComboBox*>(widget())),
-          model_(new ItemListModel(combo_)) {
+          model_(new ItemListModel(combo_)),
+          filter_(new OpenListFilter(combo_)) {
         combo_->setModel(model_);
         // Every row is one line of the same font: the open list lays out the rows it shows
         // without asking each of the others for its size.
@@ -98,11 +103,26 @@ class DropDownView : public ControlViewBase {
   protected:
     void syncState(const Control& control, const ViewContext& context) override {
         model_->show(control.items);
+        filter_->setFilter(control.itemFilter);
         if (combo_->currentIndex() != control.selection) {
             combo_->setCurrentIndex(control.selection);
         }
         syncListColours(context.colours);
     }
+
+    // Once placed, whether the chosen item shows whole in the box.
+    void fitText(const Control&) override {
+        QStyleOptionComboBox option;
+        option.initFrom(combo_);
+        option.subControls = QStyle::SC_All;
+        const QRect field = combo_->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxEditField, combo_);
+        const QString whole = combo_->currentText();
+        shortened_ =
+            dropDownLabel(whole, combo_->fontMetrics(), field.width()) != whole ? whole : QString();
+    }
+
+    QString shortenedText() const override { return shortened_; }
 
     QRect placeFor(const Control& control, const ViewContext& context) const override {
         Rect closed = control.rect;
@@ -139,6 +159,8 @@ class DropDownView : public ControlViewBase {
 
     QComboBox* combo_;
     ItemListModel* model_;
+    OpenListFilter* filter_;
+    QString shortened_;
     bool listColoursShown_ = false;
     std::optional<ControlColours> shownListColours_;
 };

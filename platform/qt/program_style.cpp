@@ -12,6 +12,8 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 
+#include "platform/qt/text_elision.h"
+
 namespace tallimer::platform::qt {
 namespace {
 
@@ -98,6 +100,26 @@ void ProgramStyle::drawDropDown(const QStyleOptionComplex& option, QPainter& pai
     painter.fillPath(arrow, option.palette.color(enabled ? QPalette::Active : QPalette::Disabled,
                                                  QPalette::ButtonText));
     painter.restore();
+}
+
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (element != CE_ComboBoxLabel || combo == nullptr || combo->editable) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    QStyleOptionComboBox shortened = *combo;
+    const QRect field = subControlRect(CC_ComboBox, combo, SC_ComboBoxEditField, widget);
+    shortened.currentText = dropDownLabel(combo->currentText, combo->fontMetrics, field.width());
+    QProxyStyle::drawControl(element, &shortened, painter, widget);
+}
+
+QString dropDownLabel(const QString& text, const QFontMetrics& metrics, int fieldWidth) {
+    // Fusion draws the text a pixel inside the field on either side; a quarter of a line
+    // more keeps the last letter clear of the arrow.
+    const int room = fieldWidth - 2 - metrics.height() / 4;
+    return elidedLine(text, metrics, room);
 }
 
 bool ProgramStyle::drawGroupBox(const QStyleOptionComplex& option, QPainter& painter,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QProxyStyle>
+#include <QString>
 
 namespace tallimer::platform::qt {
 
@@ -10,6 +12,8 @@ namespace tallimer::platform::qt {
 //   scaled device screen does, where Fusion keeps it at a fixed size;
 // - an open drop-down is a list below the box, as on the device, rather than a popup over it
 //   (which measures every row before it opens);
+// - a drop-down's text that would not fit its box ends in "…" and keeps off the arrow
+//   (dropDownLabel), where Fusion cuts it wherever the box ends;
 // - a group box's frame is drawn from Fusion's own frame picture read as the PNG it is.
 //   Fusion reads it by file name, and Qt then loads every image-format plugin (a JPEG library
 //   with one of them) to ask each whether it reads PNG: most of the cost of a first paint
@@ -24,6 +28,8 @@ class ProgramStyle : public QProxyStyle {
                          const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
 
   private:
     void drawDropDown(const QStyleOptionComplex& option, QPainter& painter,
@@ -31,5 +37,9 @@ class ProgramStyle : public QProxyStyle {
     bool drawGroupBox(const QStyleOptionComplex& option, QPainter& painter,
                       const QWidget* widget) const;
 };
+
+// What a closed drop-down shows of `text` in an edit field `fieldWidth` pixels wide: the text
+// whole when it fits with room to spare before the arrow, else cut short with "…".
+QString dropDownLabel(const QString& text, const QFontMetrics& metrics, int fieldWidth);
 
 }  // namespace tallimer::platform::qt

@@ -36,8 +36,15 @@ namespace {
 constexpr int kLayoutDpi = 96;
 // The window opens at this many times the device screen's size.
 constexpr double kOpeningScale = 2.0;
-// Room the desktop's window frame takes, kept free when the opening size must shrink.
-constexpr int kFrameAllowance = 48;
+// The largest inside a window may have on `screen`: its available room less the frame (the
+// size Qt works in there, which is what the screen reports).
+QSize roomOnScreen(const QScreen* screen) {
+    if (screen == nullptr) {
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    return (screen->availableGeometry().size() - kWindowFrameAllowance).expandedTo(QSize(1, 1));
+}
+
 // A save seldom comes as one change (a writer truncates and then writes, or writes a temporary
 // file and renames it): the watchers hear of it once the file system has been quiet this long.
 constexpr int kFileSettleMs = 150;
@@ -140,7 +147,8 @@ void QtPlatform::ensureWindow() {
 QSize QtPlatform::minimumWindowSize() const {
     const int shortSide = std::min(options_.screen.width(), options_.screen.height());
     const int longSide = std::max(options_.screen.width(), options_.screen.height());
-    return MainWindow::sizeForScale(QSize(shortSide, longSide), kMinimumScale);
+    const QSize readable = MainWindow::sizeForScale(QSize(shortSide, longSide), kMinimumScale);
+    return readable.boundedTo(roomOnScreen(QGuiApplication::primaryScreen()));
 }
 
 void QtPlatform::restoreWindowPlace(QRect place, bool maximized) {
@@ -170,7 +178,10 @@ void QtPlatform::sizeWindowForOpening() {
     }
     windowSized_ = true;
     if (restoredPlace_) {
-        window_->resize(restoredPlace_->size().expandedTo(window_->minimumSize()));
+        // Never past the room of the screen the window opens on, whatever was kept.
+        window_->resize(restoredPlace_->size()
+                            .boundedTo(roomOnScreen(window_->screen()))
+                            .expandedTo(window_->minimumSize()));
     } else {
         double factor = kOpeningScale;
         const QScreen* screen = window_->screen();
@@ -180,7 +191,8 @@ void QtPlatform::sizeWindowForOpening() {
             const QSize wanted = window_->sizeForScale(layoutSize_, factor);
             const double fitWidth = static_cast<double>(available.width()) / wanted.width();
             const double fitHeight =
-                static_cast<double>(available.height() - kFrameAllowance) / wanted.height();
+                static_cast<double>(available.height() - kWindowFrameAllowance.height()) /
+                wanted.height();
             factor = std::max(factor * std::clamp(std::min(fitWidth, fitHeight), 0.25, 1.0),
                               kMinimumScale);
         }

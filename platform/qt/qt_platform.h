@@ -45,8 +45,11 @@ struct QtPlatformOptions {
 };
 
 // The smallest scale of the device screen at which its texts stay readable; the window is
-// never made smaller than the screen at this scale.
+// never made smaller than the screen at this scale, unless the desktop has less room.
 inline constexpr double kMinimumScale = 1.25;
+// Room the desktop's window frame takes around a window's inside (its sides, and the title bar
+// with the bottom edge): a window is made no larger than the desktop's room less this.
+inline constexpr QSize kWindowFrameAllowance(16, 48);
 
 // The platform over Qt widgets: every open dialog is a page of one window, its controls real
 // widgets kept in line with the model, its menu bar a command bar along the bottom. Modal
@@ -108,7 +111,8 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     QRect windowPlace() const;
     bool windowMaximized() const;
     // The smallest inside the window may have: the device screen, in its tallest shape, at
-    // kMinimumScale.
+    // kMinimumScale, within the primary screen's room (in the screen's own units, as every
+    // place here is).
     QSize minimumWindowSize() const;
 
   private:

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolButton>
 
 namespace tallimer::platform::qt {
 namespace {
@@ -47,6 +48,22 @@ void TabBar::changeEvent(QEvent* event) {
     QTabBar::changeEvent(event);
 }
 
+QRect TabBar::tabArea() const {
+    QRect area = rect();
+    for (const QToolButton* arrow : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!arrow->isVisibleTo(this)) {
+            continue;
+        }
+        const QRect place = arrow->geometry();
+        if (place.center().x() < area.center().x()) {
+            area.setLeft(std::max(area.left(), place.right() + 1));
+        } else {
+            area.setRight(std::min(area.right(), place.left() - 1));
+        }
+    }
+    return area;
+}
+
 QSize TabBar::minimumTabSizeHint(int index) const {
     // Labels are never cut short: the scroll buttons reach the tabs that do not fit.
     return tabSizeHint(index);
@@ -59,11 +76,15 @@ void TabBar::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(colours_->background));
+    // Tabs show only beside the scroll arrows, and a tab partly out of sight shows without its
+    // label, which would be cut mid-letter.
+    const QRect shown = tabArea();
+    painter.setClipRect(shown);
     // The selected tab stands a little taller than the others and opens into what lies below.
     const int lowered = std::max(1, height() / 12);
     for (int i = 0; i < count(); ++i) {
         QRect tab = tabRect(i);
-        if (!tab.isValid() || !event->rect().intersects(tab)) {
+        if (!tab.isValid() || !event->rect().intersects(tab) || !shown.intersects(tab)) {
             continue;
         }
         const bool selected = i == currentIndex();
@@ -73,7 +94,9 @@ void TabBar::paintEvent(QPaintEvent* event) {
         }
         painter.fillRect(tab, toQColor(colours.background));
         painter.setPen(toQColor(colours.text));
-        painter.drawText(tab, Qt::AlignCenter | Qt::TextSingleLine, tabText(i));
+        if (tab.left() >= shown.left() && tab.right() <= shown.right()) {
+            painter.drawText(tab, Qt::AlignCenter | Qt::TextSingleLine, tabText(i));
+        }
         // Outline in the text's colour: left, top and right; closed below unless selected.
         const QRect& edge = tab;
         painter.drawLine(edge.topLeft(), edge.bottomLeft());

@@ -13,7 +13,8 @@ namespace tallimer::platform::qt {
 // The row of tabs. Every tab is as high as the bar and as wide as its text with some room.
 // With colours from the dialog's handler the bar is owner-drawn: the area behind the tabs is
 // erased with the background colour, the selected tab is filled with its colour and the others
-// with theirs, each with its text centred; without, the style draws it.
+// with theirs, each with its text centred (a tab partly hidden by the scroll arrows or the bar's
+// end shows without its text); without, the style draws it.
 class TabBar : public QTabBar {
   public:
     explicit TabBar(QWidget* parent);
@@ -29,6 +30,8 @@ class TabBar : public QTabBar {
 
   private:
     int labelWidth(const QString& label) const;
+    // Where tabs show: the bar less its scroll arrows.
+    QRect tabArea() const;
 
     std::optional<TabColours> colours_;
     // The bar asks every tab's size again whenever one is added or the bar is laid out: each

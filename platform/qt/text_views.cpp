@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,10 +11,19 @@
 
 #include "platform/qt/control_view_base.h"
 #include "platform/qt/control_view_kinds.h"
+#include "platform/qt/font_fit.h"
 #include "platform/qt/images.h"
+#include "platform/qt/text_elision.h"
 
 namespace tallimer::platform::qt {
 namespace {
+
+// Below this a figure is no longer worth making smaller.
+constexpr int kSmallestFigurePixels = 6;
+
+bool isSelectable(const Control& control) {
+    return (control.styles & resources::style::kSelectable) != 0;
+}
 
 Qt::Alignment horizontalAlignment(unsigned styles) {
     if ((styles & resources::style::kAlignRight) != 0) {
@@ -24,22 +35,35 @@ Qt::Alignment horizontalAlignment(unsigned styles) {
     return Qt::AlignLeft;
 }
 
+// A label whose text the mouse selects: a double click takes the whole figure, where the
+// text's own word breaks would take "137" of "1.137".
+class SelectableLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        QLabel::mouseDoubleClickEvent(event);
+        setSelection(0, static_cast<int>(text().size()));
+    }
+};
+
 // A label: the device's static text wraps words, starts at the top and takes no clicks, except
-// a selectable one (a result), whose text the mouse selects and copies.
+// a selectable one (a result), whose text the mouse selects and copies, and one with a menu of
+// its own for a right click.
 // Texts may come from the user's files, so they are never read as markup.
 class StaticView : public ControlViewBase {
   public:
     StaticView(const Control& control, QWidget* parent, ControlActions& actions)
-        : ControlViewBase(new QLabel(parent), control.id, actions),
+        : ControlViewBase(isSelectable(control) ? new SelectableLabel(parent) : new QLabel(parent),
+                          control.id, actions),
           label_(static_cast<QLabel*>(widget())) {
         label_->setTextFormat(Qt::PlainText);
         label_->setWordWrap(true);
         label_->setAlignment(horizontalAlignment(control.styles) | Qt::AlignTop);
-        if ((control.styles & resources::style::kSelectable) != 0) {
+        if (isSelectable(control)) {
             label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
             label_->setCursor(Qt::IBeamCursor);
-        } else {
-            label_->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
         if ((control.styles & resources::style::kBorder) != 0) {
             label_->setFrameShape(QFrame::Box);
@@ -48,9 +72,9 @@ class StaticView : public ControlViewBase {
 
   protected:
     void syncState(const Control& control, const ViewContext& context) override {
-        const QString text = fromDeviceLines(control.text);
-        if (label_->text() != text) {
-            label_->setText(text);
+        const bool clickable = isSelectable(control) || !control.contextMenu.empty();
+        if (label_->testAttribute(Qt::WA_TransparentForMouseEvents) == clickable) {
+            label_->setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
         }
         // The device draws a static's text right inside its border; Qt's own indent of half
         // an "x" would cost a bordered two-line note its second line. One layout pixel of
@@ -62,8 +86,67 @@ class StaticView : public ControlViewBase {
     }
     bool fillsBackground() const override { return true; }
 
+    // A figure the user selects and copies is never shortened: it is set smaller instead.
+    QFont fitFont(const QFont& font, const Control& control, QSize size) const override {
+        if (!isSelectable(control) || control.text.empty()) {
+            return font;
+        }
+        const int pixels =
+            fittingPixelSize(font, toQString(control.text), size.width(), kSmallestFigurePixels);
+        if (pixels == font.pixelSize()) {
+            return font;
+        }
+        QFont fitted = font;
+        fitted.setPixelSize(pixels);
+        return fitted;
+    }
+
+    // Any other text that would not fit its lines ends in "…" after the last word that does.
+    void fitText(const Control& control) override {
+        const QString whole = fromDeviceLines(control.text);
+        const QRect room = textRoom();
+        if (whole == fittedWhole_ && room.size() == fittedRoom_ && label_->font() == fittedFont_) {
+            return;
+        }
+        fittedWhole_ = whole;
+        fittedRoom_ = room.size();
+        fittedFont_ = label_->font();
+        const QString shown = isSelectable(control)
+                                  ? whole
+                                  : elidedLines(whole, label_->fontMetrics(), room.size(),
+                                                static_cast<int>(label_->alignment()));
+        shortened_ = shown != whole ? whole : QString();
+        if (label_->text() != shown) {
+            label_->setText(shown);
+        }
+    }
+
+    QString shortenedText() const override { return shortened_; }
+
   private:
+    // Where the label lays its text out: inside its frame, less the indent on the sides it is
+    // aligned to.
+    QRect textRoom() const {
+        QRect room = label_->contentsRect();
+        const int indent = std::max(0, label_->indent());
+        const Qt::Alignment align = label_->alignment();
+        if ((align & Qt::AlignLeft) != 0) {
+            room.setLeft(room.left() + indent);
+        }
+        if ((align & Qt::AlignRight) != 0) {
+            room.setRight(room.right() - indent);
+        }
+        if ((align & Qt::AlignTop) != 0) {
+            room.setTop(room.top() + indent);
+        }
+        return room;
+    }
+
     QLabel* label_;
+    QString shortened_;
+    QString fittedWhole_;
+    QSize fittedRoom_;
+    QFont fittedFont_;
 };
 
 // A static picture: its bitmap at the top left corner, at the bitmap's own size in layout

@@ -46,7 +46,7 @@ class AppTest : public ::testing::Test {
     RegistryFile savedRegistry() const;
 
     // Runs the program. `body` runs inside the converter screen's loop with the screen's
-    // dialog; afterwards the user chooses Exit (32771). Returns the exit code.
+    // dialog; afterwards the user chooses Exit. Returns the exit code.
     int run(const std::function<void(platform::MemoryPlatform&, platform::Dialog&)>& body = {});
     // Runs the program with one user action per step, each on the topmost dialog of its moment
     // (a step that opens a dialog hands the following steps to it); then Exit.
@@ -69,7 +69,7 @@ class AppTest : public ::testing::Test {
 };
 
 // The user picks the category at tab position `position` with whichever chooser the layout
-// shows: the tabs, or the category drop-down 1194.
+// shows: the tabs, or the category drop-down.
 void chooseCategory(platform::Dialog& dialog, int position);
 
 // The item texts of a list, tab or drop-down.

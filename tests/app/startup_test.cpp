@@ -41,7 +41,7 @@ TEST_F(AppTest, FirstStartShowsTheDefaultsAndSavesThemAtExit) {
         EXPECT_EQ(dialog.text(res::kResult), L"0.00000");
         EXPECT_EQ(dialog.text(res::kDisplay), L"0");
         EXPECT_EQ(dialog.find(res::kDisplay)->font, (platform::FontSpec{L"Arial", 16, 700}));
-        // The new layout on a portrait screen shows the note in 1192.
+        // The new layout on a portrait screen shows the note in the portrait note line.
         EXPECT_EQ(dialog.text(res::kPortraitNote), L"Welcome to Tallimer.");
         EXPECT_EQ(dialog.focus(), res::kDisplay);
         EXPECT_FALSE(dialog.isVisible(res::kMemoryIndicator));

@@ -39,8 +39,8 @@ class DriveTest : public ::testing::Test {
         options.dataFolder = root / "data";
         options.registryFile = root / "registry.reg";
         options.factoryFolder = root / "factory";
-        // The classic look: on a portrait screen its tabs choose the category and 1036 holds
-        // the note.
+        // The classic look: on a portrait screen its tabs choose the category and the note is in
+        // kNote, not kPortraitNote.
         std::ofstream(options.registryFile, std::ios::binary)
             << "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Quenby\\TLM]\r\n"
                "\"NewLayout\"=dword:00000000\r\n";

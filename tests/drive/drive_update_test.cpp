@@ -1,4 +1,4 @@
-// tallimer-drive's command 32795 against a server on 127.0.0.1.
+// tallimer-drive's Update Currency Conversions against a server on 127.0.0.1.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 

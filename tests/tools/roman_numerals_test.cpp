@@ -51,33 +51,36 @@ TEST(RomanNumerals, ReadsLettersFreelyInAnyOrderAndCase) {
     EXPECT_EQ(romanToArabic(std::wstring(100000, L'M')), 100000000);
 }
 
-TEST(RomanNumerals, ButtonsShowTheResultOrWhyNot) {
+TEST(RomanNumerals, ButtonsShowTheResultOrWhyNotAndEnterPicksOne) {
     struct Case {
         const wchar_t* input;
         const wchar_t* fromRoman;
         const wchar_t* fromArabic;
+        bool arabic;  // Enter in the box converts it as a number
     };
     const Case cases[] = {
-        {L"", L"Please enter a number", L"Please enter a number"},
-        {L"XIV", L"14", L"Please enter a positive integer"},
-        {L"X1", L"Please enter a valid roman numeral", L"Please enter a positive integer"},
-        {L"12.7", L"Please enter a valid roman numeral", L"XII"},
-        {L"  +40 apples", L"Please enter a valid roman numeral", L"XL"},
-        {L"0", L"Please enter a valid roman numeral", L"Please enter a positive integer"},
-        {L"-5", L"Please enter a valid roman numeral", L"Please enter a positive integer"},
-        {L"3999", L"Please enter a valid roman numeral", L"MMMCMXCIX"},
-        {L"4000", L"Please enter a valid roman numeral", L"Please enter a number below 4000"},
-        {L"1", L"Please enter a valid roman numeral", L"I"},
+        {L"", L"Please enter a number", L"Please enter a number", false},
+        {L"XIV", L"14", L"Please enter a positive integer", false},
+        {L"X1", L"Please enter a valid roman numeral", L"Please enter a positive integer", false},
+        {L"12.7", L"Please enter a valid roman numeral", L"XII", true},
+        {L"  +40 apples", L"Please enter a valid roman numeral", L"XL", true},
+        {L"0", L"Please enter a valid roman numeral", L"Please enter a positive integer", true},
+        {L"-5", L"Please enter a valid roman numeral", L"Please enter a positive integer", true},
+        {L"3999", L"Please enter a valid roman numeral", L"MMMCMXCIX", true},
+        {L"4000", L"Please enter a valid roman numeral", L"Please enter a number below 4000", true},
+        {L"1", L"Please enter a valid roman numeral", L"I", true},
         // Digits beyond any integer type: still too big, never wrapped into the range.
         {L"18446744073709551617", L"Please enter a valid roman numeral",
-         L"Please enter a number below 4000"},
+         L"Please enter a number below 4000", true},
         {L"-99999999999999999999999", L"Please enter a valid roman numeral",
-         L"Please enter a positive integer"},
+         L"Please enter a positive integer", true},
+        {L" - X", L"Please enter a valid roman numeral", L"Please enter a positive integer", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(romanButtonResult(c.input), c.fromRoman)
             << "input " << std::wstring(c.input).size();
         EXPECT_EQ(arabicButtonResult(c.input), c.fromArabic);
+        EXPECT_EQ(looksArabic(c.input), c.arabic);
     }
     // Leading zeros past the device's 253-character read do not hide the number.
     EXPECT_EQ(arabicButtonResult(std::wstring(300, L'0') + L"7"), L"VII");

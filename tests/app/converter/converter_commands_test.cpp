@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/common/file_url.h"
 #include "app/converter/converter_screen.h"
@@ -64,6 +65,51 @@ TEST_F(AppTest, CurrencyCopiesTheResultWithVat) {
                   L"Conversion from: Euro, value 40\r\n"
                   L"Conversion to: US Dollars, value 50.00000, "
                   L"with VAT 60.00000\r\n");
+    });
+}
+
+// The result's own menu copies the figure as shown, alone or with the unit it is in: the
+// target picker's unit, Custom's target label, and in Currency the result without VAT.
+TEST_F(AppTest, TheResultCopiesAloneOrWithItsUnit) {
+    writeCurrencyFile();
+    writeCustomFile();
+    writeData("vat.txt", "Standard=20\r\n");
+    run([](MemoryPlatform& p, Dialog& dialog) {
+        convert(dialog, kLengthTab, L"Kilometers", L"Miles", L"10");
+        dialog.userCommand(res::kCmdCopyResult);
+        EXPECT_EQ(p.clipboardContents(), L"6.21371");
+        dialog.userCommand(res::kCmdCopyResultWithUnit);
+        EXPECT_EQ(p.clipboardContents(), L"6.21371 Miles");
+        EXPECT_FALSE(p.clipboardOpen());
+
+        convert(dialog, kCurrencyTab, L"Euro", L"US Dollars", L"40");
+        ASSERT_TRUE(dialog.userSelect(res::kVatPicker, 1));
+        dialog.userCommand(res::kCmdCopyResultWithUnit);
+        EXPECT_EQ(p.clipboardContents(), L"50.00000 US Dollars");
+
+        chooseCategory(dialog, kCustomTab);
+        ASSERT_TRUE(dialog.userSelect(res::kSourcePicker,
+                                      indexOf(dialog, res::kSourcePicker, L"Centimeter")));
+        ASSERT_TRUE(dialog.userType(res::kValueBox, L"250"));
+        dialog.userCommand(res::kCmdCopyResultWithUnit);
+        EXPECT_EQ(p.clipboardContents(), dialog.text(res::kResult) + L" Meter");
+    });
+}
+
+TEST_F(AppTest, TheFiguresOfferTheirCopyCommandsOnARightClick) {
+    run([](MemoryPlatform&, Dialog& dialog) {
+        const auto commandsOf = [&](int id) {
+            std::vector<int> commands;
+            for (const resources::MenuItemTemplate& item : dialog.find(id)->contextMenu) {
+                commands.push_back(item.command);
+            }
+            return commands;
+        };
+        EXPECT_EQ(commandsOf(res::kResult),
+                  (std::vector<int>{res::kCmdCopyResult, res::kCmdCopyResultWithUnit}));
+        EXPECT_EQ(commandsOf(res::kVatResult), std::vector<int>{res::kCmdCopyFromOutput});
+        EXPECT_EQ(commandsOf(res::kDisplay), std::vector<int>{res::kCmdCopyFromCalculator});
+        EXPECT_TRUE(dialog.find(res::kValueBox)->contextMenu.empty());
     });
 }
 

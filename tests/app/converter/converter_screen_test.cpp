@@ -60,7 +60,7 @@ TEST_F(AppTest, ConvertsAsTheUserTypesAndShowsTheTargetsNote) {
 }
 
 TEST_F(AppTest, AConversionSetAtOnceShowsAsIfTheUserHadPickedIt) {
-    platform.setOsVersion({4, 20});  // menu bar 169 has the Conversions menu
+    platform.setOsVersion({4, 20});  // the old menu bar has the Conversions menu
     run([](MemoryPlatform&, Dialog& dialog) {
         ConverterScreen& screen = screenOf(dialog);
         ASSERT_TRUE(screen.setConversion({kLength, 0, 0, L"0"}));  // lists the Length units
@@ -146,7 +146,7 @@ TEST_F(AppTest, EachCategoryRemembersItsUnitsAndAChangeResetsTheValue) {
 }
 
 TEST_F(AppTest, TabsDropDownAndConversionsMenuAgree) {
-    platform.setOsVersion({4, 20});  // menu bar 169 has the Conversions menu
+    platform.setOsVersion({4, 20});  // the old menu bar has the Conversions menu
     setNumber(L"NewLayout", 0);      // the classic look shows the tabs on a portrait screen
     run([](MemoryPlatform&, Dialog& dialog) {
         const ConverterState& state = screenOf(dialog).state();

@@ -1,4 +1,4 @@
-// Command 32795 on the converter screen, against a server on 127.0.0.1.
+// Update Currency Conversions on the converter screen, against a server on 127.0.0.1.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 

@@ -25,7 +25,7 @@ std::wstring newMessages(platform::MemoryPlatform& platform);
 void backOnTheConverterWithoutMessages(platform::MemoryPlatform& platform,
                                        platform::Dialog& dialog);
 
-// Types into value box 1001 every rate or factor the data files cannot hold ("abc", "", "0",
+// Types into the value box every rate or factor the data files cannot hold ("abc", "", "0",
 // "-0", "-5", "nan", "inf", "1e400", "1e-320", "0x10" ...) and applies each: each must be
 // refused with its own message in a "TLM" box with the exclamation icon, the editor still
 // entering with the typed text in the box.

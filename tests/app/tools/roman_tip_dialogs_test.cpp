@@ -62,6 +62,55 @@ TEST_F(AppTest, RomanNumeralsConvertBothWaysInTheBlueLine) {
     }
 }
 
+TEST_F(AppTest, EnterInTheRomanBoxConvertsTheWayTheTextReads) {
+    writeCurrencyFile();
+    runSteps({
+        [](MemoryPlatform&, Dialog& converter) { converter.userCommand(res::kCmdRoman); },
+        [](MemoryPlatform&, Dialog& roman) {
+            ASSERT_EQ(roman.focus(), res::kRomanInput);
+            const auto enter = [&](int focus) {
+                return roman.userKey({platform::NamedKey::Enter, 0, false, focus});
+            };
+            ASSERT_TRUE(roman.userType(res::kRomanInput, L"1999"));
+            EXPECT_TRUE(enter(res::kRomanInput));
+            EXPECT_EQ(roman.text(res::kRomanResult), L"MCMXCIX");
+            ASSERT_TRUE(roman.userType(res::kRomanInput, L"mcmxcix"));
+            EXPECT_TRUE(enter(res::kRomanInput));
+            EXPECT_EQ(roman.text(res::kRomanResult), L"1999");
+            EXPECT_FALSE(roman.ended());
+            // Elsewhere Enter keeps its meaning: a focused button, else Done.
+            EXPECT_FALSE(enter(res::kArabicToRoman));
+            roman.userCommand(res::kCmdOk);
+        },
+        [](MemoryPlatform&, Dialog& converter) {
+            EXPECT_EQ(converter.templateId(), res::kDlgConverter);
+        },
+    });
+}
+
+TEST_F(AppTest, EveryToolOpensWithTheFocusInItsFirstField) {
+    writeCurrencyFile();
+    const struct {
+        int command;
+        int field;
+    } tools[] = {
+        {res::kCmdDates, res::kStartDate},
+        {res::kCmdClothing, res::kGarmentKind},
+        {res::kCmdTips, res::kSubTotal},
+        {res::kCmdRoman, res::kRomanInput},
+        {res::kCmdAreaCodes, res::kAreaCodePicker},
+    };
+    for (const auto& tool : tools) {
+        runSteps({
+            [&](MemoryPlatform&, Dialog& converter) { converter.userCommand(tool.command); },
+            [&](MemoryPlatform&, Dialog& open) {
+                EXPECT_EQ(open.focus(), tool.field) << tool.command;
+                open.userCommand(res::kCmdOk);
+            },
+        });
+    }
+}
+
 // --- Tip calculator ---
 
 TEST_F(AppTest, TipCalculatorStartsFreshWithTheRememberedTip) {

@@ -14,6 +14,7 @@
 #include "resources/menu_bars.h"
 #include "settings/registry_file.h"
 #include "settings/settings_store.h"
+#include "tests/platform/qt/qt_printers.h"
 
 namespace tallimer::platform::qt::testing {
 

@@ -33,6 +33,7 @@ TEST_F(QtPlatformTest, ProgramChangesShowInTheWidgetsWithoutComingBackAsUserActi
     run(handler, [&](Dialog& dialog) {
         handler.log.clear();
         dialog.setText(kLabel, L"<b>Hello</b>\r\nworld");
+        dialog.setRect(kLabel, Rect{4, 4, 100, 30});  // room for both lines
         dialog.setText(kGroup, L"Framed");
         for (const wchar_t* unit : {L"Acres", L"Hectares", L"Square feet"}) {
             dialog.addItem(kDropDown, unit);

@@ -169,6 +169,7 @@ bool keyClosesDialog(QtPlatform& platform, Dialog& converter, int command, Qt::K
         closed = top->ended();
         if (!closed) {
             top->end(kResultCancel);
+            top->redrawMenuBar();  // has the platform look at the dialog, and end its loop
         }
     });
     converter.userCommand(command);  // back once the dialog is gone
@@ -197,8 +198,10 @@ TEST_F(ConverterWindowTest, EscapeAndEnterLeaveEveryDialogOverTheConverter) {
         };
         for (const auto& c : cases) {
             for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+                // Roman Numerals opens with the focus in its box, where Enter converts.
+                const bool closes = key == Qt::Key_Escape || c.command != res::kCmdRoman;
                 int opened = 0;
-                EXPECT_TRUE(keyClosesDialog(platform, dialog, c.command, key, opened))
+                EXPECT_EQ(keyClosesDialog(platform, dialog, c.command, key, opened), closes)
                     << c.what << (key == Qt::Key_Escape ? ", Escape" : ", Enter");
                 EXPECT_NE(opened, res::kDlgConverter) << c.what << " did not open";
             }
