@@ -3,6 +3,16 @@
 #include "core/command_options.h"
 
 namespace tallimer::app {
+namespace {
+
+void addQueryWord(AppOptions& options, std::string_view word) {
+    if (!options.query.empty()) {
+        options.query += ' ';
+    }
+    options.query += word;
+}
+
+}  // namespace
 
 std::optional<ScreenSize> parseScreenSize(std::string_view text) {
     const auto size = parseBoundedIntPair(text, "xX", 1, 10000);
@@ -44,6 +54,18 @@ OptionResult takeAppOption(std::span<const std::string_view> args, std::size_t& 
                            AppOptions& options, std::string& error) {
     if (index >= args.size()) {
         return OptionResult::NotMine;
+    }
+    const std::string_view arg = args[index];
+    if (arg == "--") {
+        for (++index; index < args.size(); ++index) {
+            addQueryWord(options, args[index]);
+        }
+        return OptionResult::Taken;
+    }
+    if (arg != "-" && !looksLikeOption(arg)) {
+        addQueryWord(options, arg);
+        ++index;
+        return OptionResult::Taken;
     }
     std::string_view name;
     std::string_view value;
@@ -119,7 +141,10 @@ std::string_view appOptionsHelp() {
            "                        auto (default: ask NetworkManager, else the network\n"
            "                        interfaces)\n"
            "  --phonebook FILE      dial-up entries, one name a line (default:\n"
-           "                        NetworkManager's dial-up and VPN connections)\n";
+           "                        NetworkManager's dial-up and VPN connections)\n"
+           "  QUERY                 open the converter at a conversion typed as for tlm,\n"
+           "                        for example \"10 km to mi\" (after -- when it begins\n"
+           "                        with a -)\n";
 }
 
 }  // namespace tallimer::app

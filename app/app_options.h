@@ -47,6 +47,9 @@ struct AppOptions {
     // --os MAJOR.MINOR: the operating-system version start-up reads; below 5 gets the old menu
     // bar. Like --screen, the backend takes it before the start.
     platform::OsVersion os{5, 1};
+    // QUERY: the words that are no option (and every word after "--"), joined by blanks: a
+    // conversion as tlm reads it ("10 km to mi") that the converter opens at.
+    std::string query;
 };
 
 enum class OptionResult {
@@ -56,7 +59,10 @@ enum class OptionResult {
 };
 
 // Looks at args[index]: --registry, --data, --factory, --screen, --depth, --network,
-// --phonebook and --os, as "--name VALUE" or "--name=VALUE".
+// --phonebook and --os, as "--name VALUE" or "--name=VALUE"; or a word of the query: one that
+// looks like no option (looksLikeOption), and every word after "--". A lone "-" is no query
+// word either, so that it never stands for a file or standard input: it is left to the
+// caller, which refuses it as an unknown argument.
 OptionResult takeAppOption(std::span<const std::string_view> args, std::size_t& index,
                            AppOptions& options, std::string& error);
 

@@ -3,13 +3,13 @@
 #include "app/common/messages.h"
 #include "app/common/settings_save_notice.h"
 #include "app/converter/converter_screen.h"
-#include "storage/factory_files.h"
-#include "storage/factory_folder.h"
 #include "app/stale_temporaries.h"
 #include "app/update_services.h"
 #include "resources/dialogs.h"
 #include "settings/settings_paths.h"
 #include "settings/settings_store.h"
+#include "storage/factory_files.h"
+#include "storage/factory_folder.h"
 
 namespace tallimer::app {
 
@@ -17,8 +17,8 @@ int runApplication(platform::Platform& platform, const AppOptions& options, File
     if (finalSave != nullptr) {
         *finalSave = FileResult::success();
     }
-    if (platform.raiseRunningInstance()) {
-        return 0;
+    if (platform.raiseRunningInstance(options.query)) {
+        return 0;  // the running window opens the query, if there is one
     }
 
     const std::filesystem::path registryFile = resolveRegistryPath(options.registryFile);
@@ -44,6 +44,7 @@ int runApplication(platform::Platform& platform, const AppOptions& options, File
     ConverterScreen screen(platform, store, settings);
     screen.useUpdateServices(connectivityProbeFor(options.network),
                              phonebookFor(options.phonebookFile));
+    screen.startAtQuery(options.query);
     const int exitCode = platform.runModal(resources::converterDialog(), screen, nullptr);
     if (finalSave != nullptr) {
         *finalSave = screen.finalSave();

@@ -40,8 +40,12 @@ on_bus() {
 
 # A new bus each time, so both programs are started anew (their files stay in the page cache
 # after the first run, as on a desktop where the search is used).
-for _ in $(seq "$runs"); do
-    on_bus "$bench" cold "$name" org.tallimer.BenchBaseline
+# Every other run starts the minimal service first, so neither always has the other's start
+# just behind it.
+for run in $(seq "$runs"); do
+    order=()
+    [ $((run % 2)) = 0 ] && order=(baseline-first)
+    on_bus "$bench" cold "$name" org.tallimer.BenchBaseline "${order[@]}"
 done >"$work/cold"
 median() {  # of column $1 of the cold runs
     cut -d' ' -f"$1" "$work/cold" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'

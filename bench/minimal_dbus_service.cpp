@@ -34,6 +34,10 @@ int main(int argc, char* argv[]) {
         !bus.registerService(QString::fromLocal8Bit(argv[1]))) {
         return 1;
     }
+    // Ends with its bus, as the search service does.
+    bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"),
+                &application, SLOT(quit()));
     return QCoreApplication::exec();
 }
 

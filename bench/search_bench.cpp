@@ -1,10 +1,11 @@
 // Times the desktop search service on the bus, for bench_search.sh (which runs it on a private
 // session bus that can start the service and the minimal service).
 //
-//   search_bench cold SERVICE BASELINE
+//   search_bench cold SERVICE BASELINE [baseline-first]
 //       One call each to names nobody owns yet, so the bus starts the program first: the
-//       service's GetInitialResultSet, the minimal service's Answer. Prints "<service us>
-//       <baseline us>", from sending the call to the answer.
+//       service's GetInitialResultSet, the minimal service's Answer (first when asked, so
+//       that runs can take turns). Prints "<service us> <baseline us>", from sending the call
+//       to the answer.
 //   search_bench warm COUNT BASELINE REGISTRY DATA
 //       With both running: COUNT GetInitialResultSet calls over a mix of typed queries, COUNT
 //       calls of the minimal service's Answer with the same terms (the round trip of any Qt
@@ -84,17 +85,25 @@ bool answered(QDBusConnection& bus, const QDBusMessage& call) {
     return true;
 }
 
-int cold(QDBusConnection& bus, const QString& service, const QString& baseline) {
-    Clock::time_point start = Clock::now();
-    if (!answered(bus, searchCall(service, kTerms.front()))) {
+// The time from sending the call to its answer; a negative time when it failed.
+double timed(QDBusConnection& bus, const QDBusMessage& call) {
+    const Clock::time_point start = Clock::now();
+    return answered(bus, call) ? seconds(Clock::now() - start) : -1.0;
+}
+
+int cold(QDBusConnection& bus, const QString& service, const QString& baseline,
+         bool baselineFirst) {
+    double baselineSeconds = 0.0;
+    if (baselineFirst) {
+        baselineSeconds = timed(bus, baselineCall(baseline, kTerms.front()));
+    }
+    const double serviceSeconds = timed(bus, searchCall(service, kTerms.front()));
+    if (!baselineFirst) {
+        baselineSeconds = timed(bus, baselineCall(baseline, kTerms.front()));
+    }
+    if (serviceSeconds < 0 || baselineSeconds < 0) {
         return 1;
     }
-    const double serviceSeconds = seconds(Clock::now() - start);
-    start = Clock::now();
-    if (!answered(bus, baselineCall(baseline, kTerms.front()))) {
-        return 1;
-    }
-    const double baselineSeconds = seconds(Clock::now() - start);
     std::printf("%.0f %.0f\n", serviceSeconds * 1e6, baselineSeconds * 1e6);
     return 0;
 }
@@ -151,14 +160,17 @@ int main(int argc, char* argv[]) {
     }
     const QString service = QStringLiteral("org.tallimer.Tallimer.SearchProvider");
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "cold" && argc == 4) {
-        return cold(bus, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (mode == "cold" && (argc == 4 || argc == 5)) {
+        return cold(bus, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                    argc == 5 && std::string(argv[4]) == "baseline-first");
     }
     if (mode == "warm" && argc == 6) {
         return warm(bus, service, std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]), argv[4],
                     argv[5]);
     }
-    std::fputs("Usage: search_bench cold SERVICE BASELINE | warm COUNT BASELINE REGISTRY DATA\n",
-               stderr);
+    std::fputs(
+        "Usage: search_bench cold SERVICE BASELINE [baseline-first] | warm COUNT BASELINE REGISTRY "
+        "DATA\n",
+        stderr);
     return 2;
 }

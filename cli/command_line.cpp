@@ -7,14 +7,6 @@
 namespace tallimer {
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool looksLikeOption(std::string_view arg) {
-    return arg.size() >= 2 && arg[0] == '-' && !isDigit(arg[1]) && arg[1] != '.' && arg != "->";
-}
-
 // A single digit from 2 to 5 and nothing else.
 std::optional<int> readPrecision(std::string_view text) {
     return text.size() == 1 ? parseBoundedInt(text, kMinPrecision, kMaxPrecision) : std::nullopt;

@@ -4,6 +4,11 @@
 
 namespace tallimer {
 
+bool looksLikeOption(std::string_view arg) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    return arg.size() >= 2 && arg[0] == '-' && !isDigit(arg[1]) && arg[1] != '.' && arg != "->";
+}
+
 bool isOption(std::string_view arg, std::string_view name) {
     return arg == name ||
            (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=');

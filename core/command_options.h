@@ -12,6 +12,10 @@ namespace tallimer {
 // What the programs' command lines share: options written "--name VALUE" or "--name=VALUE",
 // and whole numbers within bounds. Each program words its own messages.
 
+// `arg` reads as an option: "-" and at least one more character, but no negative number
+// ("-40", "-.5") and no arrow ("->"), which are words of a query.
+bool looksLikeOption(std::string_view arg);
+
 // `arg` is option `name`, alone or with "=VALUE".
 bool isOption(std::string_view arg, std::string_view name);
 

@@ -27,7 +27,7 @@ std::optional<DriveOptions> parseDriveOptions(std::span<const std::string_view> 
 }
 
 std::string_view driveUsage() {
-    return "usage: tallimer-drive [OPTIONS] < SCRIPT\n"
+    return "usage: tallimer-drive [OPTIONS] [--] [QUERY] < SCRIPT\n"
            "\n"
            "Runs Tallimer on an in-memory screen. Reads one command a line from standard input\n"
            "and answers each with one line of JSON: \"ok\", the value asked for, or\n"

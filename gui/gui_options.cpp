@@ -66,7 +66,7 @@ GuiOptionsResult parseGuiOptions(std::span<const std::string_view> args) {
 }
 
 std::string guiUsage() {
-    std::string usage = "usage: tallimer [options]\n\noptions:\n";
+    std::string usage = "usage: tallimer [options] [--] [QUERY]\n\noptions:\n";
     usage += app::appOptionsHelp();
     usage +=
         "  --os MAJOR.MINOR      operating-system version the program assumes (default\n"

@@ -711,4 +711,10 @@ void Dialog::sendFilesChanged() {
     }
 }
 
+void Dialog::sendQueryHandedOver(std::string_view query) {
+    if (handler_ != nullptr) {
+        handler_->onQueryHandedOver(*this, query);
+    }
+}
+
 }  // namespace tallimer::platform

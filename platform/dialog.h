@@ -162,6 +162,7 @@ class Dialog {
     void sendTimer(int timerId);
     void sendScreenChange();
     void sendFilesChanged();
+    void sendQueryHandedOver(std::string_view query);
 
     void setObserver(DialogObserver* observer) { observer_ = observer; }
 

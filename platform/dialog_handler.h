@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "platform/key_press.h"
 #include "platform/notifications.h"
@@ -54,6 +55,11 @@ class DialogHandler {
     virtual void onScreenChange(Dialog&) {}
     // A file the dialog watches (Platform::watchFiles) may have changed.
     virtual void onFilesChanged(Dialog&) {}
+    // A later start of the program handed its query (`tallimer "10 km to mi"`) to this
+    // running one. Only the program's first dialog hears it, when no other dialog or message
+    // box is over it (one that was waits until they close). The text is as the other start
+    // sent it.
+    virtual void onQueryHandedOver(Dialog&, std::string_view /*query*/) {}
     // The dialog is about to go: its controls still exist.
     virtual void onDestroy(Dialog&) {}
 

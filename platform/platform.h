@@ -39,9 +39,10 @@ class Platform {
   public:
     virtual ~Platform() = default;
 
-    // Finds a running instance of the program and brings its window to the front; true when
-    // one was found, so this start should end at once.
-    virtual bool raiseRunningInstance() = 0;
+    // Finds a running instance of the program, brings its window to the front and hands it
+    // `query` (none when empty): its first dialog hears onQueryHandedOver. True when one was
+    // found, so this start should end at once.
+    virtual bool raiseRunningInstance(std::string_view query) = 0;
 
     // Runs a dialog from its template modally: creates the model, calls the handler's onInit,
     // feeds events until the dialog ends, calls onDestroy, and returns the result.

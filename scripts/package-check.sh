@@ -58,6 +58,12 @@ answers=$(printf 'command 1014\ncommand 1021\ncommand 1015\ncommand 1022\nget 10
     as_new_user /usr/bin/tallimer-drive | tr '\n' ' ')
 [ "$answers" = '"ok" "ok" "ok" "ok" "5" ' ] || fail "tallimer-drive answered: $answers"
 
+# Started at a query, as the desktop's search starts it: the tab, units, value and result.
+shown=$(printf 'get 1000\nget 1039\nget 1038\nget 1029\nget 1035\n' |
+    as_new_user /usr/bin/tallimer-drive -- "10 km to mi" | tr '\n' ' ')
+[ "$shown" = '"Length" "Kilometers" "Miles" "10" "6.21371" ' ] ||
+    fail "tallimer-drive -- \"10 km to mi\" showed: $shown"
+
 # The desktop's search as GNOME Shell and KRunner reach it: by the installed files alone, with
 # no network (a namespace of its own where the machine allows one).
 id=org.tallimer.Tallimer
@@ -85,6 +91,40 @@ metas=$(search_call org.gnome.Shell.SearchProvider2.GetResultMetas "['0:10 km to
 [[ "$metas" == *"'name': <'6.21371 Miles'>"* ]] || fail "GetResultMetas answered $metas"
 match=$(search_call org.kde.krunner1.Match "10 km in mi")
 [[ "$match" == *"'6.21371 Miles'"* ]] || fail "KRunner's Match answered $match"
+
+# LaunchSearch starts the installed window at the conversion; ended as the session's logout
+# ends it, it saves the conversion it shows (Length, units 13 to 19; the value 10).
+runtime="$home/runtime"
+mkdir -m 700 "$runtime"
+registry="$home/.config/tallimer/registry.reg"
+rm -f "$registry"  # the settings the runs above saved
+cat >"$home/launch.sh" <<'EOF'
+# In the bus session: LaunchSearch, then the window it started (found by its runtime folder,
+# $1) ended by SIGTERM once it shows.
+gdbus call --session --dest org.tallimer.Tallimer.SearchProvider \
+    --object-path /org/tallimer/Tallimer/SearchProvider \
+    --method org.gnome.Shell.SearchProvider2.LaunchSearch "['10','km','to','mi']" 0 >/dev/null
+pid=""
+for _ in $(seq 100); do
+    for environ in /proc/[0-9]*/environ; do
+        if [ "$(readlink "${environ%/environ}/exe" 2>/dev/null)" = /usr/bin/tallimer ] &&
+            tr '\0' '\n' <"$environ" 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$1"; then
+            pid=$(basename "${environ%/environ}")
+        fi
+    done
+    [ -n "$pid" ] && [ -n "$(find "$1" -maxdepth 1 -type s -name 'tallimer*')" ] && break
+    sleep 0.1
+done
+[ -n "$pid" ] || exit 1
+sleep 0.5  # the window opens the query once it shows
+kill -TERM "$pid"
+while kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
+EOF
+as_new_user XDG_RUNTIME_DIR="$runtime" "${offline[@]}" dbus-run-session -- \
+    bash "$home/launch.sh" "$runtime" 2>/dev/null || fail "LaunchSearch started no window"
+grep -q '"LastTab"=dword:00070d13' "$registry" && grep -q '"LastConv"="10"' "$registry" ||
+    fail "the window LaunchSearch started did not open at 10 km to mi"
+
 provider=/usr/share/gnome-shell/search-providers/$id.search-provider.ini
 for line in "[Shell Search Provider]" "DesktopId=$id.desktop" "BusName=$id.SearchProvider" \
     "ObjectPath=/org/tallimer/Tallimer/SearchProvider" "Version=2"; do

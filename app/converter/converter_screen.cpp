@@ -81,6 +81,11 @@ void ConverterScreen::onInit(Dialog& dialog) {
     dialog.setFocus(res::kDisplay);
     describeScreenControls(dialog);
     setScreenListFilters(dialog, state_);
+
+    // 12. The conversion the program was started at (tallimer QUERY).
+    if (!startQuery_.empty()) {
+        openAtQuery(startQuery_);
+    }
 }
 
 void ConverterScreen::onDestroy(Dialog&) {

@@ -41,6 +41,8 @@ class ConverterScreen : public platform::DialogHandler {
     void onScreenChange(platform::Dialog& dialog) override;
     // Another program may have changed a data file: each one that changed is read again.
     void onFilesChanged(platform::Dialog& dialog) override;
+    // A later start's query (`tallimer "10 km to mi"`): opened as at start-up.
+    void onQueryHandedOver(platform::Dialog& dialog, std::string_view query) override;
     // Outside the value box the keyboard works the calculator: digits, ". + - * / = %",
     // Enter (=), Backspace, Escape (C), Delete (CE); Ctrl+C copies the display and Ctrl+V
     // pastes into the calculator.
@@ -61,6 +63,11 @@ class ConverterScreen : public platform::DialogHandler {
     // until the screen has closed).
     const FileResult& finalSave() const { return finalSave_; }
 
+    // Before the screen runs: the query it opens at once it shows (`tallimer "10 km to mi"`),
+    // its conversion as if the user had picked it; a query that reads as no conversion leaves
+    // the starting conversion and says why in the note. Empty: none.
+    void startAtQuery(std::string query) { startQuery_ = std::move(query); }
+
     // The converter the screen shows: its category, units, value and data.
     const ConverterState& state() const { return state_; }
     // The category, units and value of `choice` at once, shown as if the user had picked them
@@ -77,6 +84,8 @@ class ConverterScreen : public platform::DialogHandler {
     // --- Start-up ---
     void createScreenMenuBar();
     void chooseStartingConversion();
+    // The conversion a typed query reads as, shown as if picked; or why not, in the note.
+    void openAtQuery(std::string_view query);
 
     // --- The user's actions, copied into the converter; the screen shown from it ---
     void selectTabPosition(int position);
@@ -214,6 +223,7 @@ class ConverterScreen : public platform::DialogHandler {
     platform::Platform& platform_;
     SettingsStore& store_;
     ConverterState state_;
+    std::string startQuery_;
     SettingsSaveNotice saveNotice_;
     FileResult finalSave_ = FileResult::success();
     platform::Dialog* dialog_ = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/memory/memory_platform.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "resources/menu_bars.h"
 
@@ -19,12 +20,27 @@ bool ScriptedEvents::next(MemoryPlatform& platform) {
 MemoryPlatform::MemoryPlatform() = default;
 MemoryPlatform::~MemoryPlatform() = default;
 
-bool MemoryPlatform::raiseRunningInstance() {
+bool MemoryPlatform::raiseRunningInstance(std::string_view query) {
     if (!otherInstance_) {
         return false;
     }
     ++instanceRaises_;
+    handedOverQuery_ = query;
     return true;
+}
+
+void MemoryPlatform::handOverQuery(std::string_view query) {
+    if (!query.empty()) {
+        pendingQuery_ = query;
+        tellPendingQuery();
+    }
+}
+
+void MemoryPlatform::tellPendingQuery() {
+    // As the window does: only the first dialog opens queries, once nothing is over it.
+    if (!pendingQuery_.empty() && stack_.size() == 1) {
+        stack_.back()->sendQueryHandedOver(std::exchange(pendingQuery_, {}));
+    }
 }
 
 int MemoryPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandler& handler,
@@ -47,6 +63,7 @@ int MemoryPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandle
     std::erase_if(fileWatches_, [&](const FileWatch& watch) { return watch.dialog == &dialog; });
     std::erase(fullScreen_, &dialog);
     stack_.pop_back();
+    tellPendingQuery();
 
     return quit_.resultOf(dialog, stack_.empty());
 }

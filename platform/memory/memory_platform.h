@@ -67,7 +67,7 @@ class MemoryPlatform : public Platform {
     ~MemoryPlatform() override;
 
     // --- Platform ---
-    bool raiseRunningInstance() override;
+    bool raiseRunningInstance(std::string_view query) override;
     int runModal(const resources::DialogTemplate& tmpl, DialogHandler& handler,
                  Dialog* parent) override;
     Dialog* topDialog() override;
@@ -151,14 +151,21 @@ class MemoryPlatform : public Platform {
     void failFullScreen(bool fail) { failFullScreen_ = fail; }
     void failMenuBar(bool fail) { failMenuBar_ = fail; }
     bool isFullScreen(const Dialog& dialog) const;
-    // Another instance "runs": raiseRunningInstance reports it and counts the raise.
+    // Another instance "runs": raiseRunningInstance reports it, counts the raise and keeps
+    // the query handed over.
     void setRunningInstance(bool running) { otherInstance_ = running; }
     int instanceRaises() const { return instanceRaises_; }
+    const std::string& handedOverQuery() const { return handedOverQuery_; }
+    // A later start hands this one its query: the first dialog hears it once no other dialog
+    // is over it (message boxes here are answered at once, so none is ever open in between).
+    void handOverQuery(std::string_view query);
     int bringToFrontCount() const { return frontRequests_; }
     bool waitCursorShown() const { return waitCursor_; }
     int waitCursorShows() const { return waitCursorShows_; }
 
   private:
+    void tellPendingQuery();
+
     struct Timer {
         Dialog* dialog = nullptr;
         int id = 0;
@@ -202,6 +209,8 @@ class MemoryPlatform : public Platform {
     bool failMenuBar_ = false;
     bool otherInstance_ = false;
     int instanceRaises_ = 0;
+    std::string handedOverQuery_;
+    std::string pendingQuery_;  // handed over while a dialog covered the first one
     int frontRequests_ = 0;
     bool waitCursor_ = false;
     int waitCursorShows_ = 0;

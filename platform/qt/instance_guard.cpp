@@ -24,8 +24,27 @@
 namespace tallimer::platform::qt {
 namespace {
 
-const QByteArray kRaiseRequest = QByteArrayLiteral("raise\n");
+// A request is one line: "raise", or "raise QUERY" when the start was given a query.
+const QByteArray kRaiseRequest = QByteArrayLiteral("raise");
 const QByteArray kRaiseAnswer = QByteArrayLiteral("raised\n");
+// The longest request line, its line feed included.
+constexpr qsizetype kMaxRequestBytes = 6 + InstanceGuard::kMaxQueryBytes + 1;
+
+// The request line for a query: control characters (line breaks among them) as blanks, cut
+// at the longest query.
+QByteArray requestFor(const QByteArray& query) {
+    QByteArray request = kRaiseRequest;
+    if (!query.isEmpty()) {
+        QByteArray line = query.left(InstanceGuard::kMaxQueryBytes);
+        for (char& c : line) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+                c = ' ';
+            }
+        }
+        request += ' ' + line;
+    }
+    return request + '\n';
+}
 
 constexpr int kDecisionTries = 40;
 constexpr int kAnswerWaitMs = 50;
@@ -130,9 +149,9 @@ bool InstanceGuard::takeLock() {
     return true;
 }
 
-bool InstanceGuard::handOverOrListen(std::function<void()> raise) {
+bool InstanceGuard::handOverOrListen(const QByteArray& query, Raise raise) {
     for (int attempt = 0; attempt < kDecisionTries; ++attempt) {
-        if (askRunningInstanceToRaise(attempt == 0 ? 1000 : kAnswerWaitMs * 4)) {
+        if (askRunningInstanceToRaise(attempt == 0 ? 1000 : kAnswerWaitMs * 4, query)) {
             return true;
         }
         if (listen(raise)) {
@@ -152,7 +171,7 @@ QString InstanceGuard::defaultName() {
     return QStringLiteral("tallimer-%1.instance").arg(::getuid());
 }
 
-bool InstanceGuard::askRunningInstanceToRaise(int timeoutMs) {
+bool InstanceGuard::askRunningInstanceToRaise(int timeoutMs, const QByteArray& query) {
     sockaddr_un address{};
     if (!addressOf(name_, address)) {
         return false;
@@ -173,8 +192,10 @@ bool InstanceGuard::askRunningInstanceToRaise(int timeoutMs) {
         return false;  // nobody there, or a socket left by a program that died
     }
     if (waitFor(socket.get(), POLLOUT, timeoutMs)) {
-        (void)::send(socket.get(), kRaiseRequest.constData(),
-                     static_cast<std::size_t>(kRaiseRequest.size()), MSG_NOSIGNAL);
+        // A request fits the socket's buffer whole: one send.
+        const QByteArray request = requestFor(query);
+        (void)::send(socket.get(), request.constData(), static_cast<std::size_t>(request.size()),
+                     MSG_NOSIGNAL);
     }
     // The answer confirms that the first instance is alive; a socket that accepts but never
     // answers still belongs to a running instance, so this start ends either way.
@@ -214,7 +235,7 @@ bool InstanceGuard::bindSocket() {
     return true;
 }
 
-bool InstanceGuard::listen(std::function<void()> raise) {
+bool InstanceGuard::listen(Raise raise) {
     if (!takeLock()) {
         return false;  // a live instance has it: its socket is not ours to touch
     }
@@ -249,8 +270,8 @@ void InstanceGuard::readFrom(Caller& caller) {
         const ssize_t count = ::recv(caller.fd, chunk, sizeof chunk, 0);
         if (count > 0) {
             caller.received.append(chunk, count);
-            if (caller.received.size() > kRaiseRequest.size()) {
-                break;  // longer than anything known: judged below
+            if (caller.received.size() > kMaxRequestBytes) {
+                break;  // longer than any request: judged below
             }
             continue;
         }
@@ -264,20 +285,22 @@ void InstanceGuard::readFrom(Caller& caller) {
         return;
     }
     const qsizetype lineEnd = caller.received.indexOf('\n');
-    if (lineEnd < 0) {
-        if (caller.received.size() > kRaiseRequest.size()) {
-            drop(caller);  // only the one short request is known; anything else is dropped
+    if (lineEnd < 0 || lineEnd >= kMaxRequestBytes) {
+        if (caller.received.size() >= kMaxRequestBytes) {
+            drop(caller);  // longer than any request: not one of ours
         }
         return;
     }
-    const bool raiseAsked = caller.received.left(lineEnd + 1) == kRaiseRequest;
+    const QByteArray line = caller.received.left(lineEnd);
+    const bool raiseAsked = line == kRaiseRequest || line.startsWith(kRaiseRequest + ' ');
+    const QByteArray query = raiseAsked ? line.mid(kRaiseRequest.size() + 1) : QByteArray();
     if (raiseAsked) {
         (void)::send(caller.fd, kRaiseAnswer.constData(),
                      static_cast<std::size_t>(kRaiseAnswer.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
     }
     drop(caller);
     if (raiseAsked && raise_) {
-        raise_();
+        raise_(query);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include <QApplication>
 #include <QClipboard>
@@ -102,12 +103,38 @@ QtPlatform::~QtPlatform() {
 
 // --- windows and dialogs ---
 
-bool QtPlatform::raiseRunningInstance() {
+bool QtPlatform::raiseRunningInstance(std::string_view query) {
     if (!options_.singleInstance) {
         return false;
     }
     guard_ = std::make_unique<InstanceGuard>(options_.instanceName);
-    return guard_->handOverOrListen([this] { raiseWindow(); });
+    return guard_->handOverOrListen(QByteArray(query.data(), static_cast<qsizetype>(query.size())),
+                                    [this](const QByteArray& handedOver) {
+                                        raiseWindow();
+                                        if (!handedOver.isEmpty()) {
+                                            pendingQuery_ = handedOver.toStdString();
+                                            tellPendingQuerySoon();
+                                        }
+                                    });
+}
+
+void QtPlatform::tellPendingQuery() {
+    // Only the program's first screen opens queries; a dialog or box over it keeps the query
+    // until it goes. The latest query wins.
+    if (pendingQuery_.empty() || stack_.size() != 1 || !openBoxes_.empty()) {
+        return;
+    }
+    const std::string query = std::exchange(pendingQuery_, {});
+    stack_.back()->dialog->sendQueryHandedOver(query);
+    settle();
+}
+
+void QtPlatform::tellPendingQuerySoon() {
+    if (!pendingQuery_.empty()) {
+        // Once the current event is over: the handler may open dialogs and boxes.
+        QMetaObject::invokeMethod(
+            context_.get(), [this] { tellPendingQuery(); }, Qt::QueuedConnection);
+    }
 }
 
 void QtPlatform::ensureWindow() {
@@ -235,6 +262,7 @@ int QtPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandler& h
     handler.onInit(dialog);
     open.page->handlerStarted();
     settle();
+    tellPendingQuerySoon();  // one handed over while the program was starting
     if (!quit_.endsLoopOf(dialog)) {
         showWindow();
         open.page->applyFocus(true);
@@ -261,6 +289,7 @@ int QtPlatform::runModal(const resources::DialogTemplate& tmpl, DialogHandler& h
         settle();
         stack_.back()->page->applyFocus(true);
         tellFileChangesSoon();  // what changed while the dialog covered a watcher
+        tellPendingQuerySoon();
     }
 
     return quit_.resultOf(dialog, stack_.empty());
@@ -520,6 +549,7 @@ MessageAnswer QtPlatform::messageBoxWithDetail(Dialog*, std::wstring_view text,
     std::erase(openBoxes_, &box);
     settle();
     tellFileChangesSoon();
+    tellPendingQuerySoon();
     switch (chosen) {
         case QMessageBox::Yes:
             return MessageAnswer::Yes;

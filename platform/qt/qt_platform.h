@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -59,7 +60,7 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     ~QtPlatform() override;
 
     // --- Platform ---
-    bool raiseRunningInstance() override;
+    bool raiseRunningInstance(std::string_view query) override;
     int runModal(const resources::DialogTemplate& tmpl, DialogHandler& handler,
                  Dialog* parent) override;
     Dialog* topDialog() override;
@@ -160,6 +161,10 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     void filesMayHaveChanged();
     // Tells each watching dialog of a pending change if it is on top and no box is open.
     void tellFileChanges();
+    // Hands a later start's query (pendingQuery_) to the program's first screen once it is
+    // the only dialog and no message box is open.
+    void tellPendingQuery();
+    void tellPendingQuerySoon();
     void tellFileChangesSoon();
 
     QtPlatformOptions options_;
@@ -167,6 +172,7 @@ class QtPlatform : public Platform, private PageHost, private WindowEvents {
     std::unique_ptr<QObject> context_;  // receiver of queued calls
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<InstanceGuard> guard_;
+    std::string pendingQuery_;  // handed over by a later start, not yet opened
     std::vector<std::unique_ptr<OpenDialog>> stack_;
     bool flushQueued_ = false;
     bool screenChangeQueued_ = false;

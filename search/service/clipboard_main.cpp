@@ -60,12 +60,15 @@ int main(int argc, char* argv[]) {
         std::fputs("tallimer-clipboard: the clipboard could not be taken\n", stderr);
         return 1;
     }
-    QObject::connect(clipboard, &QClipboard::changed, &application,
-                     [clipboard](QClipboard::Mode mode) {
-                         if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard()) {
-                             QGuiApplication::quit();
-                         }
-                     });
+    // Any change from here on is another program's: Qt reports our own taking of the clipboard
+    // only from setText above. Asking ownsClipboard() here would be a race: the notice that a
+    // program took the clipboard can come before the selection clear that updates it, and a
+    // program that pasted once and quit leaves no owner, so the clear would change nothing.
+    QObject::connect(clipboard, &QClipboard::changed, &application, [](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard) {
+            QGuiApplication::quit();
+        }
+    });
     QTimer::singleShot(kHoldMs, &application, &QGuiApplication::quit);
     return QGuiApplication::exec();
 }

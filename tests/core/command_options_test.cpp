@@ -39,6 +39,15 @@ TEST(CommandOptionsTest, BoundedNumbersAreDigitsWithinTheirBoundsAndNothingElse)
     }
 }
 
+TEST(CommandOptionsTest, NegativeNumbersAndArrowsAreWordsNotOptions) {
+    for (const std::string_view option : {"-x", "--data", "--", "-h", "-\xFF"}) {
+        EXPECT_TRUE(looksLikeOption(option)) << option;
+    }
+    for (const std::string_view word : {"10", "-40", "-.5", "->", "-", "", "km-"}) {
+        EXPECT_FALSE(looksLikeOption(word)) << word;
+    }
+}
+
 TEST(CommandOptionsTest, AValueIsAttachedOrTheNextArgument) {
     const std::vector<std::string_view> args = {"--os=4.2", "--os", "5.1", "--osx", "--os"};
     std::size_t index = 0;

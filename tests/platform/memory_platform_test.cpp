@@ -260,10 +260,11 @@ TEST_F(MemoryPlatformTest, MenuBarsComeFromTheResourcesAndCanBeMadeToFail) {
 }
 
 TEST_F(MemoryPlatformTest, ShellStateIsRecorded) {
-    EXPECT_FALSE(platform.raiseRunningInstance());
+    EXPECT_FALSE(platform.raiseRunningInstance({}));
     platform.setRunningInstance(true);
-    EXPECT_TRUE(platform.raiseRunningInstance());
+    EXPECT_TRUE(platform.raiseRunningInstance("10 km to mi"));
     EXPECT_EQ(platform.instanceRaises(), 1);
+    EXPECT_EQ(platform.handedOverQuery(), "10 km to mi");
 
     platform.setWaitCursor(true);
     platform.setWaitCursor(true);

@@ -103,19 +103,18 @@ TEST_F(DesktopSearchTest, TheUsersPrecisionCommasAndCustomConversionsCount) {
     EXPECT_EQ(names("100 smoot to meter"), (std::vector<std::string>{"170.18 Meter"}));
 }
 
-TEST_F(DesktopSearchTest, NamesFromTheUsersFilesReachTheDesktopWithoutControls) {
-    // The custom reader leaves out a row whose names hold control characters, so such a name
-    // is never answered; the row beside it still is.
-    writeBytes(folder / "data" / "tlm_cust.txt", "Bad\x1B[2Jname,2,Other\x07unit\nGood,2,Other\n");
-    EXPECT_TRUE(DesktopSearch(data()).results("3 Bad\x1B[2Jname to Other\x07unit").empty());
-    const std::vector<SearchResult> results = DesktopSearch(data()).results("3 Good to Other");
+// The readers drop names with control characters, but the rates' date is kept as written.
+TEST_F(DesktopSearchTest, TextsFromTheUsersFilesReachTheDesktopWithoutControls) {
+    writeBytes(folder / "data" / "tlm_curr.txt",
+               "UPDATED=Jan\x1B[2J 02\x07\nUS Dollars, 1.0\nEuro, 1.25\n");
+    const std::vector<SearchResult> results = DesktopSearch(data()).results("10 EUR to USD");
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0].name, "6.00000 Other");
-    for (const SearchResult& result : results) {
-        for (const std::string* text : {&result.name, &result.description, &result.copyText}) {
-            for (const char c : *text) {
-                EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7F) << *text;
-            }
+    EXPECT_EQ(results[0].description,
+              "10 Euro = 12.50000 US Dollars (Currency, rates updated Jan\\x1b[2J 02\\x07)");
+    for (const std::string* text :
+         {&results[0].name, &results[0].description, &results[0].copyText}) {
+        for (const char c : *text) {
+            EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7F) << *text;
         }
     }
 }

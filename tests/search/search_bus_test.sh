@@ -3,10 +3,12 @@
 # bus from its service file, every method called with gdbus.
 #   $1  a share folder whose dbus-1/services holds this build's service file
 #   $2  the stand-in for KDE's clipboard (stub_klipper)
+#   $3  tallimer-drive, the window on an in-memory screen: what the opened window shows
 # Exits 77 (skipped) only when the machine has no dbus-daemon or gdbus to run a bus with.
 set -euo pipefail
 share=$1
 stub_klipper=$2
+drive=$3
 
 for tool in dbus-run-session dbus-daemon gdbus; do
     if ! command -v "$tool" >/dev/null; then
@@ -36,9 +38,16 @@ if [ -z "${TALLIMER_BUS_SCENARIO:-}" ]; then
     printf 'UPDATED=Jan 02 2024\nUS Dollars, 1.0\nEuro, 1.094\nBritish Pounds, 1.262\n' \
         >"$work/home/tallimer/tlm_curr.txt"
     mkfifo "$work/fifo-home/tallimer"
-    # The window it opens is a stand-in that writes down its arguments.
-    printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"%s/window-args.tmp" && mv "%s/window-args.tmp" "%s/window-args"\n' \
-        "$work" "$work" "$work" >"$work/window.sh"
+    # The window it opens is a stand-in that writes down its arguments and runs the window on
+    # an in-memory screen with them (on files of its own), writing down what that shows: the
+    # tab, the two units, the value and the result.
+    cat >"$work/window.sh" <<EOF
+#!/bin/sh
+printf '%s\n' "\$@" >"$work/window-args.tmp"
+printf 'get 1000\nget 1039\nget 1038\nget 1029\nget 1035\n' |
+    "$drive" --registry "$work/window.reg" --data "$work/window-data" "\$@" >"$work/window-shows"
+mv "$work/window-args.tmp" "$work/window-args"
+EOF
     chmod +x "$work/window.sh"
     status=0
     for scenario in main fifo missing; do
@@ -50,7 +59,7 @@ if [ -z "${TALLIMER_BUS_SCENARIO:-}" ]; then
         env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_DIRS="$share" XDG_DATA_HOME="$home" \
             TALLIMER_REGISTRY="$work/registry.reg" TALLIMER_WINDOW_PROGRAM="$work/window.sh" \
             TALLIMER_BUS_SCENARIO="$scenario" \
-            dbus-run-session -- bash "$0" "$share" "$stub_klipper" ||
+            dbus-run-session -- bash "$0" "$share" "$stub_klipper" "$drive" ||
             status=1
     done
     [ "$status" = 0 ] && echo "the search service answers on the bus as expected"
@@ -154,15 +163,22 @@ call $krunner.Run '0:100 USD to EUR' '' >/dev/null  # Enter: the default action 
 wait_for holds 91.40768 || fail "Run copied $(clipboard)"
 kill "$klipper"
 
-# Opening: the window starts with the query after the files and "--".
+# Opening: the window starts with the query after the files and "--", and shows its
+# conversion.
+one_line() { tr '\n' ' ' <"$1" | sed 's/ $//'; }
 rm -f "$work/window-args"
 call $gnome.LaunchSearch "['10','km','to','mi']" 0 >/dev/null
 wait_for test -e "$work/window-args" || fail "LaunchSearch started no window"
-expect "LaunchSearch's window" "-- 10 km to mi" "$(tr '\n' ' ' <"$work/window-args" | sed 's/ $//')"
+expect "LaunchSearch's window" "-- 10 km to mi" "$(one_line "$work/window-args")"
+expect "LaunchSearch's window shows" '"Length" "Kilometers" "Miles" "10" "6.21371"' \
+    "$(one_line "$work/window-shows")"
 rm -f "$work/window-args"
 call $krunner.Run '0:-40 C to F' 'open' >/dev/null
 wait_for test -e "$work/window-args" || fail "Run open started no window"
-expect "Run open's window" "-- -40 C to F" "$(tr '\n' ' ' <"$work/window-args" | sed 's/ $//')"
+expect "Run open's window" "-- -40 C to F" "$(one_line "$work/window-args")"
+expect "Run open's window shows" \
+    '"Temperature" "Degrees Celcius" "Degrees Fahrenheit" "-40" "-40.00000"' \
+    "$(one_line "$work/window-shows")"
 
 # Idle, the service gives its name back; the next search starts it again.
 has_owner() {

@@ -71,12 +71,21 @@ wait_for pastes 6.21371 || fail "after ActivateResult the clipboard holds '$(pas
 env QT_QPA_PLATFORM=offscreen "$helper" -- "5280.00000" &
 holder=$!
 wait_for pastes 5280.00000 || fail "the helper's text was not pasted: '$(pasted)'"
+# The helper is held still while xclip takes the clipboard, serves its one paste and quits, so
+# the helper hears of it only when the clipboard has no owner left (as on a busy desktop).
+kill -STOP "$holder"
 printf 'taken' | xclip -selection clipboard -loops 1 &
+taker=$!
 wait_for pastes taken || fail "xclip could not take the clipboard"
+wait "$taker" || true
+kill -CONT "$holder"
 ended() {
     ! kill -0 "$holder" 2>/dev/null
 }
-wait_for ended || fail "the helper holds on after losing the clipboard"
+wait_for ended || {
+    fail "the helper holds on after losing the clipboard"
+    kill "$holder" 2>/dev/null
+}
 wait "$holder" || true
 
 # Texts that are no result are refused, not copied.

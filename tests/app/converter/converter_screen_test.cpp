@@ -34,6 +34,18 @@ std::wstring note(Dialog& dialog) {
     return dialog.text(res::kPortraitNote);  // new layout, portrait
 }
 
+// Length, Kilometers to Miles, 10: on the tabs, the category picker, the pickers, the value and
+// result boxes and the note, as the user's own picks show them.
+void expectTenKilometersInMiles(Dialog& dialog) {
+    EXPECT_EQ(dialog.selection(res::kTabs), kLength);
+    EXPECT_EQ(dialog.selection(res::kCategoryPicker), kLength);
+    EXPECT_EQ(dialog.text(res::kSourcePicker), L"Kilometers");
+    EXPECT_EQ(dialog.text(res::kTargetPicker), L"Miles");
+    EXPECT_EQ(dialog.text(res::kValueBox), L"10");
+    EXPECT_EQ(dialog.text(res::kResult), L"6.21371");
+    EXPECT_EQ(note(dialog), L"5280 feet.  Originally 1000 paces.");
+}
+
 TEST_F(AppTest, ConvertsAsTheUserTypesAndShowsTheTargetsNote) {
     run([](MemoryPlatform&, Dialog& dialog) {
         chooseCategory(dialog, kLength);
@@ -56,13 +68,7 @@ TEST_F(AppTest, AConversionSetAtOnceShowsAsIfTheUserHadPickedIt) {
         const int to = presentIndexOf(dialog, res::kTargetPicker, L"Miles");
         ASSERT_TRUE(screen.setConversion({kWeight, 1, 2, L"3"}));
         ASSERT_TRUE(screen.setConversion({kLength, from, to, L"10"}));
-        EXPECT_EQ(dialog.selection(res::kTabs), kLength);
-        EXPECT_EQ(dialog.selection(res::kCategoryPicker), kLength);
-        EXPECT_EQ(dialog.text(res::kSourcePicker), L"Kilometers");
-        EXPECT_EQ(dialog.text(res::kTargetPicker), L"Miles");
-        EXPECT_EQ(dialog.text(res::kValueBox), L"10");
-        EXPECT_EQ(dialog.text(res::kResult), L"6.21371");
-        EXPECT_EQ(note(dialog), L"5280 feet.  Originally 1000 paces.");
+        expectTenKilometersInMiles(dialog);
         const platform::Menu* conversions = dialog.menuBar()->popupOf(res::kCmdConversionsMenu);
         ASSERT_NE(conversions, nullptr);
         EXPECT_TRUE(conversions->itemAt(2 + kLength)->checked);
@@ -77,6 +83,45 @@ TEST_F(AppTest, AConversionSetAtOnceShowsAsIfTheUserHadPickedIt) {
         EXPECT_EQ(dialog.selection(res::kTargetPicker), 2);
     });
     EXPECT_EQ(savedRegistry().text(kTlmKey, L"LastConv"), L"0");
+}
+
+TEST_F(AppTest, AStartWithAQueryOpensAtItsConversion) {
+    options.query = "10 km to mi";
+    run([](MemoryPlatform&, Dialog& dialog) { expectTenKilometersInMiles(dialog); });
+    // Picked as the user picks: the next start resumes it.
+    EXPECT_EQ(savedRegistry().text(kTlmKey, L"LastConv"), L"10");
+
+    options.query = "10 kilometrs to mi";
+    run([](MemoryPlatform&, Dialog& dialog) {
+        EXPECT_EQ(dialog.text(res::kSourcePicker), L"Kilometers");  // as the last run ended
+        EXPECT_EQ(note(dialog),
+                  L"Cannot open \"10 kilometrs to mi\": unknown unit "
+                  L"\"kilometrs\"; did you mean \"Kilometers\" (Length)?");
+    });
+}
+
+TEST_F(AppTest, ALaterStartsQueryOpensInTheRunningWindow) {
+    run([](MemoryPlatform& p, Dialog& dialog) {
+        p.handOverQuery("2.5 kg to lb");
+        EXPECT_EQ(dialog.selection(res::kTabs), kWeight);
+        EXPECT_EQ(dialog.text(res::kValueBox), L"2.5");
+        EXPECT_EQ(dialog.text(res::kResult), L"5.51156");
+        p.handOverQuery("firefox");
+        EXPECT_EQ(dialog.text(res::kResult), L"5.51156");
+        EXPECT_TRUE(note(dialog).starts_with(L"Cannot open \"firefox\": ")) << note(dialog).size();
+    });
+
+    // A dialog over the converter keeps the query until it closes; the latest one wins.
+    runSteps({
+        [](MemoryPlatform&, Dialog& converter) { converter.userCommand(res::kCmdDates); },
+        [](MemoryPlatform& p, Dialog& dates) {
+            p.handOverQuery("2.5 kg to lb");
+            p.handOverQuery("10 km to mi");
+            EXPECT_EQ(dates.templateId(), res::kDlgDates);
+            dates.userCommand(res::kCmdOk);
+        },
+        [](MemoryPlatform&, Dialog& converter) { expectTenKilometersInMiles(converter); },
+    });
 }
 
 TEST_F(AppTest, EachCategoryRemembersItsUnitsAndAChangeResetsTheValue) {

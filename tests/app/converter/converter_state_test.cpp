@@ -1,11 +1,16 @@
 #include "app/converter/converter_state.h"
+#include "app/converter/query_conversion.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
 
 #include "core/unit_catalogue.h"
 #include "currency/currency_reader.h"
 #include "custom/custom_reader.h"
 #include "storage/byte_source.h"
+#include "storage/text_codec.h"
 
 namespace tallimer::app {
 namespace {
@@ -118,6 +123,89 @@ TEST(ConverterStateTest, RefusesAConversionTheUserCouldNotPick) {
     EXPECT_EQ(state.valueText(), L"5");
     EXPECT_EQ(withoutCurrency.category(), kNoCategory);
     EXPECT_FALSE(withoutCurrency.convert());
+}
+
+// A typed query as the converter's conversion: what tallimer QUERY and the desktop's search
+// open the window at.
+TEST(QueryConversionTest, AQueryOpensAtItsCategoryUnitsAndValue) {
+    ConverterState state = converterWith(kCurrencyFile, kCustomFile);
+    struct Case {
+        const char* query;
+        CategoryId category;
+        const wchar_t* source;
+        const wchar_t* target;
+        const wchar_t* value;
+        const wchar_t* result;
+    };
+    const Case cases[] = {
+        {"10 km to mi", category::kLength, L"Kilometers", L"Miles", L"10", L"6.21371"},
+        {"1 mi km ft", category::kLength, L"Miles", L"Kilometers", L"1", L"1.60934"},
+        {"5 ft 3 in cm", category::kLength, L"Feet", L"Centimeters", L"5.25", L"160.02000"},
+        {"-40 C to F", category::kTemperature, L"Degrees Celcius", L"Degrees Fahrenheit", L"-40",
+         L"-40.00000"},
+        {"1.5e3 m = ft", category::kLength, L"Meters", L"Feet", L"1500", L"4921.25984"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        const QueryConversion conversion = conversionForQuery(state, c.query);
+        ASSERT_TRUE(conversion.choice) << encodeText(conversion.refusal);
+        EXPECT_EQ(conversion.choice->category, c.category);
+        EXPECT_EQ(conversion.choice->sourceIndex, unitIndex(c.category, c.source));
+        EXPECT_EQ(conversion.choice->targetIndex, unitIndex(c.category, c.target));
+        EXPECT_EQ(conversion.choice->valueText, c.value);
+        ASSERT_TRUE(state.setConversion(*conversion.choice));
+        EXPECT_EQ(state.convert()->result, c.result);
+    }
+
+    // Currency by code, from the loaded rates; a custom conversion is its one entry.
+    const QueryConversion euro = conversionForQuery(state, "100 EUR to USD");
+    ASSERT_TRUE(euro.choice);
+    EXPECT_EQ(euro.choice->category, category::kCurrency);
+    ASSERT_TRUE(state.setConversion(*euro.choice));
+    EXPECT_EQ(state.convert()->result, L"125.00000");
+    const QueryConversion custom = conversionForQuery(state, "3 Centimeter to Meter");
+    ASSERT_TRUE(custom.choice) << encodeText(custom.refusal);
+    EXPECT_EQ(custom.choice->category, category::kCustom);
+    EXPECT_EQ(custom.choice->sourceIndex, custom.choice->targetIndex);
+    ASSERT_TRUE(state.setConversion(*custom.choice));
+    EXPECT_EQ(state.convert()->result, L"300.00000");
+}
+
+TEST(QueryConversionTest, WithoutATargetTheCategorysLastTargetStays) {
+    ConverterState state = converterWith(kCurrencyFile, kCustomFile);
+    const int feet = unitIndex(category::kLength, L"Feet");
+    ASSERT_TRUE(state.setConversion({category::kLength, 0, feet, L"1"}));
+    ASSERT_TRUE(state.changeCategory(state.positionOf(category::kWeight)));
+    const QueryConversion conversion = conversionForQuery(state, "10 km");
+    ASSERT_TRUE(conversion.choice);
+    EXPECT_EQ(conversion.choice->sourceIndex, unitIndex(category::kLength, L"Kilometers"));
+    EXPECT_EQ(conversion.choice->targetIndex, feet);
+}
+
+TEST(QueryConversionTest, AQueryThatReadsAsNoConversionSaysWhy) {
+    ConverterState state = converterWith(kCurrencyFile, kCustomFile);
+    ConverterState withoutCurrency = converterWith("", "");
+    // A conversion that reads, but past the longest query that is read at all.
+    const std::string long10KmToMi = "10" + std::string(kMaxOpenedQueryBytes, ' ') + "km to mi";
+    const struct {
+        ConverterState& converter;
+        std::string_view query;
+        const wchar_t* refusal;
+    } cases[] = {
+        {state, "10 kilometrs to mi",
+         L"Cannot open \"10 kilometrs to mi\": unknown unit \"kilometrs\"; did you mean "
+         L"\"Kilometers\" (Length)?"},
+        {state, "hello", L"Cannot open \"hello\": "},
+        {withoutCurrency, "100 EUR to USD", L"Cannot open \"100 EUR to USD\": "},
+        {state, "10\x1B[2J km to mi\x07", L"Cannot open \"10\\x1b[2J km to mi\\x07\": "},
+        {state, "\xFF\xFE km to mi", L"Cannot open \"\\xff\\xfe km to mi\": "},
+        {state, long10KmToMi, L"Cannot open the query: it is longer than 512 bytes."},
+    };
+    for (const auto& c : cases) {
+        const QueryConversion conversion = conversionForQuery(c.converter, c.query);
+        EXPECT_FALSE(conversion.choice) << c.query;
+        EXPECT_TRUE(conversion.refusal.starts_with(c.refusal)) << encodeText(conversion.refusal);
+    }
 }
 
 }  // namespace

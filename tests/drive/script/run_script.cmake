@@ -1,6 +1,10 @@
 # Runs tallimer-drive twice on the same script, each time with a new data folder (made from the
 # factory files) and a fresh copy of the registry file; both runs must answer exactly as
-# expected.txt says.
+# expected.txt says. With QUERY set, the program starts at that query (after "--").
+set(query_args)
+if(DEFINED QUERY)
+    set(query_args -- "${QUERY}")
+endif()
 foreach(run 1 2)
     set(dir ${WORK}/run${run})
     file(REMOVE_RECURSE ${dir})
@@ -8,7 +12,7 @@ foreach(run 1 2)
     file(COPY_FILE ${REGISTRY} ${dir}/registry.reg)
     execute_process(
         COMMAND ${DRIVE} --data ${dir}/data --registry ${dir}/registry.reg --factory ${FACTORY}
-                --os 4.2
+                --os 4.2 ${query_args}
         INPUT_FILE ${SCRIPT}
         OUTPUT_FILE ${dir}/answers.txt
         RESULT_VARIABLE status)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,15 +42,51 @@ TEST(GuiOptionsTest, TakesTheSharedOptionsAndItsOwn) {
     EXPECT_FALSE(defaults.options.focusControl.has_value());
 }
 
+TEST(GuiOptionsTest, WordsThatAreNoOptionAreTheQuery) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string query;
+    };
+    const Case cases[] = {
+        {{"10 km to mi"}, "10 km to mi"},
+        {{"--data", "/d", "10", "km", "--screen", "240x320", "to", "mi"}, "10 km to mi"},
+        {{"-40", "C", "to", "F"}, "-40 C to F"},
+        {{"10", "km", "->", "mi"}, "10 km -> mi"},
+        {{"--", "-", "--data=/etc", "x"}, "- --data=/etc x"},
+        {{"--", "--os", "5.1"}, "--os 5.1"},  // after "--" nothing is an option
+        {{"--os", "5.1"}, ""},
+    };
+    for (const Case& c : cases) {
+        const GuiOptionsResult result = parse(c.args);
+        EXPECT_EQ(result.error, "") << c.query;
+        EXPECT_EQ(result.options.app.query, c.query);
+    }
+}
+
 TEST(GuiOptionsTest, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string_view>> wrong = {
-        {"--os"},         {"--os", "5"},     {"--os", "5.x"},
-        {"--os", "0.1"},  {"--os", "5.-1"},  {"--os", "5.1.2"},
-        {"--screenshot"}, {"--screenshot="}, {"--screen", "0x5"},
-        {"--frobnicate"}, {"extra"},         {"--depth"},
-        {"--depth", "0"}, {"--depth", "33"}, {"--depth", "8bit"},
-        {"--open"},       {"--open", "0"},   {"--open", "tips"},
-        {"--focus"},      {"--focus", "x"},
+        {"--os"},
+        {"--os", "5"},
+        {"--os", "5.x"},
+        {"--os", "0.1"},
+        {"--os", "5.-1"},
+        {"--os", "5.1.2"},
+        {"--screenshot"},
+        {"--screenshot="},
+        {"--screen", "0x5"},
+        {"--frobnicate"},
+        {"-x"},
+        {"-"},
+        {"10 km to mi", "--data"},
+        {"--depth"},
+        {"--depth", "0"},
+        {"--depth", "33"},
+        {"--depth", "8bit"},
+        {"--open"},
+        {"--open", "0"},
+        {"--open", "tips"},
+        {"--focus"},
+        {"--focus", "x"},
     };
     for (const auto& args : wrong) {
         EXPECT_NE(parse(args).error, "") << args.front() << " " << args.back();

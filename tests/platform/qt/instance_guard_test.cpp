@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,7 +36,7 @@ TEST_F(InstanceGuardTest, ASecondStartFindsTheFirstAndAsksItToRaiseItsWindow) {
     // Nobody runs yet.
     EXPECT_FALSE(first.askRunningInstanceToRaise(200));
     int raises = 0;
-    ASSERT_TRUE(first.listen([&raises] { ++raises; }));
+    ASSERT_TRUE(first.listen([&raises](const QByteArray&) { ++raises; }));
 
     // The second start runs apart, as another process would; the first keeps its loop going.
     std::atomic<int> found{-1};
@@ -48,6 +49,37 @@ TEST_F(InstanceGuardTest, ASecondStartFindsTheFirstAndAsksItToRaiseItsWindow) {
     second.join();
     EXPECT_EQ(found, 1);
     EXPECT_EQ(raises, 1);
+}
+
+TEST_F(InstanceGuardTest, ASecondStartHandsItsQueryToTheFirstOnOneLine) {
+    InstanceGuard first(name);
+    std::vector<QByteArray> handed;
+    ASSERT_TRUE(first.listen([&handed](const QByteArray& query) { handed.push_back(query); }));
+    const QByteArray queries[] = {
+        QByteArrayLiteral("10 km to mi"),
+        QByteArrayLiteral("5'3\"\ncm"),  // a line break in it cannot end the request early
+        QByteArray(InstanceGuard::kMaxQueryBytes + 100, '9'),
+        QByteArray(),
+    };
+    for (const QByteArray& query : queries) {
+        std::atomic<int> found{-1};
+        std::thread second([this, &found, &query] {
+            found = InstanceGuard(name).askRunningInstanceToRaise(1000, query);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        while ((found < 0 || handed.size() < static_cast<std::size_t>(&query - queries + 1)) &&
+               clock.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        second.join();
+        EXPECT_EQ(found, 1);
+    }
+    ASSERT_EQ(handed.size(), 4u);
+    EXPECT_EQ(handed[0], "10 km to mi");
+    EXPECT_EQ(handed[1], "5'3\" cm");
+    EXPECT_EQ(handed[2], QByteArray(InstanceGuard::kMaxQueryBytes, '9'));
+    EXPECT_EQ(handed[3], "");
 }
 
 TEST_F(InstanceGuardTest, ASocketLeftByAProgramThatDiedIsTakenOver) {
@@ -64,7 +96,7 @@ TEST_F(InstanceGuardTest, ASocketLeftByAProgramThatDiedIsTakenOver) {
 // another process would, while this thread's loop lets the instance answer.
 bool secondStartHandsOver(const QString& name) {
     std::atomic<int> found{-1};
-    std::thread second([&name, &found] { found = InstanceGuard(name).handOverOrListen({}); });
+    std::thread second([&name, &found] { found = InstanceGuard(name).handOverOrListen({}, {}); });
     QElapsedTimer clock;
     clock.start();
     while (found < 0 && clock.elapsed() < 15000) {
@@ -77,7 +109,7 @@ bool secondStartHandsOver(const QString& name) {
 TEST_F(InstanceGuardTest, ALosingStartNeverTakesTheWinnersSocket) {
     InstanceGuard winner(name);
     int raises = 0;
-    ASSERT_TRUE(winner.listen([&raises] { ++raises; }));
+    ASSERT_TRUE(winner.listen([&raises](const QByteArray&) { ++raises; }));
     // A start that finds nobody answering in time (the winner is busy) must not take over.
     std::atomic<int> loserListened{-1};
     std::thread loser([&] { loserListened = InstanceGuard(name).listen({}); });
@@ -92,10 +124,10 @@ TEST_F(InstanceGuardTest, ALosingStartNeverTakesTheWinnersSocket) {
 TEST_F(InstanceGuardTest, AFinishedInstanceLeavesItsPlaceToTheNextStart) {
     {
         InstanceGuard first(name);
-        EXPECT_FALSE(first.handOverOrListen({}));
+        EXPECT_FALSE(first.handOverOrListen({}, {}));
     }
     InstanceGuard next(name);
-    EXPECT_FALSE(next.handOverOrListen({}));  // the lock went with the first: this one runs
+    EXPECT_FALSE(next.handOverOrListen({}, {}));  // the lock went with the first: this one runs
     EXPECT_TRUE(secondStartHandsOver(name));
 }
 
@@ -126,7 +158,7 @@ void sendRaw(const QString& name, const QByteArray& bytes) {
 TEST_F(InstanceGuardTest, OnlyTheRaiseRequestRaisesAndOddCallersAreDropped) {
     InstanceGuard instance(name);
     int raises = 0;
-    ASSERT_TRUE(instance.listen([&raises] { ++raises; }));
+    ASSERT_TRUE(instance.listen([&raises](const QByteArray&) { ++raises; }));
     // The socket is the user's alone.
     struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &status), 0);
@@ -134,11 +166,12 @@ TEST_F(InstanceGuardTest, OnlyTheRaiseRequestRaisesAndOddCallersAreDropped) {
     EXPECT_EQ(status.st_mode & 0077, 0u);
 
     const QByteArray odd[] = {
-        QByteArray(),                      // connects and goes without a word
-        QByteArrayLiteral("rais"),         // goes half-way through the request
-        QByteArrayLiteral("lower\n"),      // a request nobody knows
-        QByteArray(4096, 'x'),             // a flood without a line end
-        QByteArrayLiteral("raise now\n"),  // the request with more on its line
+        QByteArray(),                                         // connects and goes without a word
+        QByteArrayLiteral("rais"),                            // goes half-way through the request
+        QByteArrayLiteral("lower\n"),                         // a request nobody knows
+        QByteArray(4096, 'x'),                                // a flood without a line end
+        QByteArrayLiteral("raisenow\n"),                      // the request run into more
+        QByteArray("raise ") + QByteArray(2000, '1') + '\n',  // a query past any real one
     };
     for (const QByteArray& bytes : odd) {
         SCOPED_TRACE(bytes.left(16).toStdString());

@@ -1,5 +1,9 @@
-// Modal loops, the quit message, message boxes, timers, the clipboard, the screen and the
-// command bar of the Qt platform.
+// Modal loops, the quit message, message boxes, timers, the clipboard, the screen, the
+// command bar and a later start's query of the Qt platform.
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -7,11 +11,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
 
 #include "platform/qt/command_bar.h"
+#include "platform/qt/instance_guard.h"
 #include "platform/qt/main_window.h"
 #include "tests/platform/qt/qt_fixture.h"
 
@@ -419,6 +425,59 @@ TEST_F(QtPlatformTest, FullScreenDialogsAboveTheMainScreenGetADoneButton) {
     });
     EXPECT_EQ(childResult, kResultOk);
     EXPECT_THAT(child.log, Contains("command 1 0"));
+}
+
+// A later start, run apart as another process would, hands its query to the running one;
+// this thread's loop runs until it has been answered.
+bool laterStartHandsOver(const QString& instanceName, const QByteArray& query) {
+    std::atomic<int> found{-1};
+    std::thread second([&] {
+        found = InstanceGuard(instanceName).askRunningInstanceToRaise(1000, query) ? 1 : 0;
+    });
+    waitFor([&found] { return found >= 0; });
+    second.join();
+    return found == 1;
+}
+
+TEST_F(QtPlatformTest, ALaterStartsQueryReachesTheFirstDialogOnceNothingIsOverIt) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QtPlatformOptions options = testOptions();
+    options.singleInstance = true;
+    options.instanceName = folder.filePath(QStringLiteral("instance"));
+    platform.reset();
+    platform = std::make_unique<QtPlatform>(options);
+    ASSERT_FALSE(platform->raiseRunningInstance({}));  // the first start: it listens
+
+    const auto heard = [](const RecordingHandler& handler, const std::string& query) {
+        return std::find(handler.log.begin(), handler.log.end(), "query " + query) !=
+               handler.log.end();
+    };
+    RecordingHandler handler;
+    RecordingHandler child;
+    // While a dialog is over the first one, queries wait; the latest wins.
+    child.command = [](Dialog& dialog, int id, int) {
+        if (id == kChildButton) {
+            dialog.end(kResultOk);
+        }
+    };
+    child.init = [&](Dialog& dialog) {
+        QTimer::singleShot(0, [&, shown = &dialog] {
+            EXPECT_TRUE(laterStartHandsOver(options.instanceName, "2.5 kg to lb"));
+            EXPECT_TRUE(laterStartHandsOver(options.instanceName, "10 km to mi"));
+            settle();
+            QTest::mouseClick(platform->widgetOf(*shown, kChildButton), Qt::LeftButton);
+        });
+    };
+    run(handler, [&](Dialog& dialog) {
+        EXPECT_TRUE(laterStartHandsOver(options.instanceName, "1 mi to km"));
+        EXPECT_TRUE(waitFor([&] { return heard(handler, "1 mi to km"); }));
+        platform->runModal(childDialog(), child, &dialog);
+        EXPECT_TRUE(waitFor([&] { return heard(handler, "10 km to mi"); }));
+    });
+    EXPECT_THAT(handler.log,
+                ElementsAre("init", "query 1 mi to km", "query 10 km to mi", "destroy"));
+    EXPECT_THAT(child.log, ElementsAre("init", "command 200 0", "destroy"));
 }
 
 }  // namespace

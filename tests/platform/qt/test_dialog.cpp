@@ -100,6 +100,10 @@ void RecordingHandler::onScreenChange(Dialog&) {
     log.push_back("screen");
 }
 
+void RecordingHandler::onQueryHandedOver(Dialog&, std::string_view query) {
+    log.push_back("query " + std::string(query));
+}
+
 void RecordingHandler::onDestroy(Dialog&) {
     log.push_back("destroy");
 }

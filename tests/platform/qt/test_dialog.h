@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dialog.h"
@@ -55,6 +56,7 @@ class RecordingHandler : public DialogHandler {
     bool onSpin(Dialog& dialog, int id, int delta) override;
     void onTimer(Dialog& dialog, int timerId) override;
     void onScreenChange(Dialog& dialog) override;
+    void onQueryHandedOver(Dialog& dialog, std::string_view query) override;
     void onDestroy(Dialog& dialog) override;
 };
 
