@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QComboBox>
@@ -75,7 +76,10 @@ class TextFitTest : public ConverterWindowTest,
                     public ::testing::WithParamInterface<std::tuple<bool, Shape, double>> {};
 
 TEST_P(TextFitTest, NoTextIsCutMidLetter) {
-    const auto [newLook, shape, scale] = GetParam();
+    // Named copies, not a structured binding: the lambdas below capture them.
+    const bool newLook = std::get<0>(GetParam());
+    const Shape shape = std::get<1>(GetParam());
+    const double scale = std::get<2>(GetParam());
     runProgram(newLook, 24, [&](QtPlatform& platform, Dialog& dialog) {
         MainWindow& window = *platform.window();
         window.resize(MainWindow::sizeForScale(shape.screen, scale));
