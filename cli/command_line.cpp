@@ -156,41 +156,17 @@ class Parser {
             return true;
         }
         if (name == "-p" || name == "--precision") {
-            const std::optional<std::string_view> value = optionValue(name, attached);
-            if (!value) {
-                return false;
-            }
-            options.precision = readPrecision(*value);
-            if (!options.precision) {
-                error_ = "precision must be a whole number from 2 to 5, not " + quotedName(*value);
-                return false;
-            }
-            return true;
+            return takeNumber(name, attached, readPrecision, options.precision,
+                              "precision must be a whole number from 2 to 5");
         }
         if (name == "--sig") {
-            const std::optional<std::string_view> value = optionValue(name, attached);
-            if (!value) {
-                return false;
-            }
-            options.significantDigits = readSignificantDigits(*value);
-            if (!options.significantDigits) {
-                error_ = "--sig takes a whole number from 1 to 17, not " + quotedName(*value);
-                return false;
-            }
-            return true;
+            return takeNumber(name, attached, readSignificantDigits, options.significantDigits,
+                              "--sig takes a whole number from 1 to 17");
         }
         if (name == "--timeout") {
-            const std::optional<std::string_view> value = optionValue(name, attached);
-            if (!value) {
-                return false;
-            }
-            options.updateTimeout = readTimeout(*value);
-            if (!options.updateTimeout) {
-                error_ = "timeout must be a whole number of seconds from 1 to " +
-                         std::to_string(kMaxTimeoutSeconds) + ", not " + quotedName(*value);
-                return false;
-            }
-            return true;
+            return takeNumber(name, attached, readTimeout, options.updateTimeout,
+                              "timeout must be a whole number of seconds from 1 to " +
+                                  std::to_string(kMaxTimeoutSeconds));
         }
         if (name == "--query") {
             const std::optional<std::string_view> value = optionValue(name, attached);
@@ -262,6 +238,23 @@ class Parser {
             options.exact = true;
         } else {
             error_ = "unknown option " + quotedName(arg);
+            return false;
+        }
+        return true;
+    }
+
+    // The value of number option `name` read by `read` into `target`; a refused value is
+    // answered with `rule` and the value.
+    bool takeNumber(std::string_view name, std::optional<std::string_view> attached,
+                    std::optional<int> (*read)(std::string_view), std::optional<int>& target,
+                    const std::string& rule) {
+        const std::optional<std::string_view> value = optionValue(name, attached);
+        if (!value) {
+            return false;
+        }
+        target = read(*value);
+        if (!target) {
+            error_ = rule + ", not " + quotedName(*value);
             return false;
         }
         return true;
