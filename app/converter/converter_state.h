@@ -87,6 +87,9 @@ class ConverterState {
     // Per category, the units last chosen (kept for the whole run and saved).
     const CategoryList& sourcePicks() const { return sourcePicks_; }
     const CategoryList& targetPicks() const { return targetPicks_; }
+    // The source or target the category shows when chosen: the units in hand for the
+    // category in hand, else the one remembered for it.
+    int rememberedPick(CategoryId category, bool source) const;
     const std::wstring& valueText() const { return valueText_; }
     int vatChoice() const { return settings_.preferences.lastVat; }
     double vatRate() const { return vatRate_; }
@@ -156,7 +159,6 @@ class ConverterState {
   private:
     void chooseUnits(int source, int target);
     int listed(int index) const;
-    int rememberedPick(CategoryId category, bool source) const;
 
     ScreenSettings settings_;
     CustomTable customTable_;

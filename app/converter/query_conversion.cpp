@@ -12,9 +12,7 @@ namespace {
 
 // The category's target as the screen last had it, where the query names none.
 int lastTarget(const ConverterState& state, CategoryId category) {
-    const int target = state.category() == category
-                           ? state.target()
-                           : state.targetPicks()[static_cast<std::size_t>(category)];
+    const int target = state.rememberedPick(category, false);
     return target >= 0 && target < state.unitCount(category) ? target : 0;
 }
 
