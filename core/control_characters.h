@@ -10,6 +10,12 @@ constexpr bool isControlCharacter(wchar_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
+// A byte of UTF-8 text that is a control character on its own (below 0x20, or 0x7F); the
+// others, U+0080 to U+009F, take two bytes, and their bytes are no characters alone.
+constexpr bool isControlByte(unsigned char byte) {
+    return byte < 0x80 && isControlCharacter(static_cast<wchar_t>(byte));
+}
+
 constexpr bool holdsControlCharacter(std::wstring_view text) {
     for (const wchar_t c : text) {
         if (isControlCharacter(c)) {

@@ -1,18 +1,16 @@
 #include "search/search_terms.h"
 
+#include "core/control_characters.h"
+
 namespace tallimer {
 namespace {
-
-bool isControl(unsigned char byte) {
-    return byte < 0x20 || byte == 0x7F;
-}
 
 // Appends text with runs of blanks and control characters as one blank, keeping the whole
 // within kMaxSearchQueryBytes.
 void appendWords(std::string& query, std::string_view text) {
     for (const char c : text) {
         const unsigned char byte = static_cast<unsigned char>(c);
-        if (isControl(byte) || byte == ' ') {
+        if (isControlByte(byte) || byte == ' ') {
             if (!query.empty() && query.back() != ' ') {
                 query += ' ';
             }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/control_characters.h"
 #include "storage/text_codec.h"
 
 namespace tallimer {
@@ -21,8 +22,9 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
                       [](char p, char t) { return p == lowerAscii(t); });
 }
 
+// Tabs and line ends belong in a rates file; any other control character does not.
 bool isControl(wchar_t c) {
-    return (c < 0x20 && c != L'\t' && c != L'\n' && c != L'\r') || (c >= 0x7F && c <= 0x9F);
+    return isControlCharacter(c) && c != L'\t' && c != L'\n' && c != L'\r';
 }
 
 }  // namespace
