@@ -12,10 +12,7 @@ void ConverterScreen::buildTabs(bool selectFirst) {
     dialog_->resetContent(res::kCategoryPicker);
     state_.offerCategories();
     for (int position = 0; position < state_.offeredCount(); ++position) {
-        const CategoryId category = state_.categoryAt(position);
-        const std::wstring_view label = state_.settings().preferences.shortLabels
-                                            ? UnitCatalogue::categoryShortLabel(category)
-                                            : UnitCatalogue::categoryName(category);
+        const std::wstring_view label = state_.categoryLabel(position);
         dialog_->insertItem(res::kTabs, position, label);
         dialog_->addItem(res::kCategoryPicker, label);
     }

@@ -6,42 +6,13 @@ namespace tallimer::app {
 
 namespace res = resources;
 
-namespace {
-
-// Unit names are shown with at most their first 49 characters.
-constexpr std::size_t kMaxUnitNameChars = 49;
-
-std::wstring_view cut(std::wstring_view text, std::size_t maxChars) {
-    return text.substr(0, std::min(text.size(), maxChars));
-}
-
-}  // namespace
-
 void ConverterScreen::fillUnitPickers() {
-    dialog_->resetContent(res::kSourcePicker);
-    dialog_->resetContent(res::kTargetPicker);
-    const CategoryId category = state_.category();
-    if (category == category::kCustom) {
-        const CustomTable& custom = state_.customTable();
-        for (int entry = 0; entry < custom.count(); ++entry) {
-            dialog_->addItem(res::kSourcePicker, custom.sourceUnitOf(entry).str(kMaxUnitNameChars));
-            dialog_->addItem(res::kTargetPicker,
-                             custom.destinationUnitOf(entry).str(kMaxUnitNameChars));
+    for (const bool source : {true, false}) {
+        const int picker = source ? res::kSourcePicker : res::kTargetPicker;
+        dialog_->resetContent(picker);
+        for (const std::wstring& name : state_.listedUnitNames(source)) {
+            dialog_->addItem(picker, name);
         }
-        return;
-    }
-    if (category == category::kCurrency) {
-        if (state_.currencyLoaded()) {
-            for (const CurrencyRow& row : state_.currencyTable().rows()) {
-                dialog_->addItem(res::kSourcePicker, cut(row.name, kMaxUnitNameChars));
-                dialog_->addItem(res::kTargetPicker, cut(row.name, kMaxUnitNameChars));
-            }
-        }
-        return;
-    }
-    for (const UnitEntry& unit : UnitCatalogue::units(category)) {
-        dialog_->addItem(res::kSourcePicker, cut(unit.name, kMaxUnitNameChars));
-        dialog_->addItem(res::kTargetPicker, cut(unit.name, kMaxUnitNameChars));
     }
 }
 

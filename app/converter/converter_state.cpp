@@ -79,6 +79,36 @@ int ConverterState::unitCount(CategoryId category) const {
     return UnitCatalogue::unitCount(category);
 }
 
+std::vector<std::wstring> ConverterState::listedUnitNames(bool source) const {
+    const auto shown = [](std::wstring_view name) {
+        return std::wstring(name.substr(0, std::min(name.size(), kMaxUnitNameChars)));
+    };
+    std::vector<std::wstring> names;
+    if (category_ == category::kCustom) {
+        for (int entry = 0; entry < customTable_.count(); ++entry) {
+            names.push_back(source ? customTable_.sourceUnitOf(entry).str(kMaxUnitNameChars)
+                                   : customTable_.destinationUnitOf(entry).str(kMaxUnitNameChars));
+        }
+    } else if (category_ == category::kCurrency) {
+        if (currencyLoaded_) {
+            for (const CurrencyRow& row : currencyTable_.rows()) {
+                names.push_back(shown(row.name));
+            }
+        }
+    } else {
+        for (const UnitEntry& unit : UnitCatalogue::units(category_)) {
+            names.push_back(shown(unit.name));
+        }
+    }
+    return names;
+}
+
+std::wstring_view ConverterState::categoryLabel(int position) const {
+    const CategoryId category = categoryAt(position);
+    return settings_.preferences.shortLabels ? UnitCatalogue::categoryShortLabel(category)
+                                             : UnitCatalogue::categoryName(category);
+}
+
 int ConverterState::listed(int index) const {
     return index >= 0 && index < listedUnits_ ? index : -1;
 }

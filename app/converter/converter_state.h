@@ -15,6 +15,9 @@
 
 namespace tallimer::app {
 
+// Unit names are shown with at most their first 49 characters.
+inline constexpr std::size_t kMaxUnitNameChars = 49;
+
 // The settings-backed state of the converter, which the settings dialogs edit by reference:
 // the stored preferences and the tab order in force. The screen applies the follow-ups after a
 // dialog ends with OK.
@@ -75,10 +78,16 @@ class ConverterState {
     int offeredCount() const { return offeredCount_; }
     // The category at tab position `position`; kNoCategory outside the offered ones.
     CategoryId categoryAt(int position) const;
+    // The tab's and the category list's label at `position`: the short label or the name, as
+    // the settings choose.
+    std::wstring_view categoryLabel(int position) const;
     // The tab position of `category`; -1 when it is not offered.
     int positionOf(CategoryId category) const;
     // The rows of a category: its catalogue units, custom entries or loaded currencies.
     int unitCount(CategoryId category) const;
+    // The names the source or the target list shows for the category in hand, each at most
+    // kMaxUnitNameChars long (a custom entry's source and destination units differ).
+    std::vector<std::wstring> listedUnitNames(bool source) const;
 
     // --- The conversion in hand ---
     CategoryId category() const { return category_; }

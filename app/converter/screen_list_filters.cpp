@@ -12,27 +12,32 @@ namespace {
 
 namespace res = resources;
 
-std::vector<std::string> itemNames(const platform::Dialog& dialog, int id) {
-    std::vector<std::string> names;
-    const int count = dialog.itemCount(id);
-    names.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        names.push_back(encodeText(dialog.itemText(id, i)));
+std::vector<std::string> utf8Names(const std::vector<std::wstring>& names) {
+    std::vector<std::string> encoded;
+    encoded.reserve(names.size());
+    for (const std::wstring& name : names) {
+        encoded.push_back(encodeText(name));
     }
-    return names;
+    return encoded;
 }
 
 }  // namespace
 
 void setScreenListFilters(platform::Dialog& dialog, const ConverterState& state) {
-    for (const int picker : {res::kSourcePicker, res::kTargetPicker}) {
-        dialog.setItemFilter(picker, [&dialog, &state, picker](std::wstring_view typed) {
-            return unitsMatchingFilter(state.category(), itemNames(dialog, picker),
-                                       encodeText(typed));
-        });
+    for (const bool source : {true, false}) {
+        dialog.setItemFilter(source ? res::kSourcePicker : res::kTargetPicker,
+                             [&state, source](std::wstring_view typed) {
+                                 return unitsMatchingFilter(
+                                     state.category(), utf8Names(state.listedUnitNames(source)),
+                                     encodeText(typed));
+                             });
     }
-    dialog.setItemFilter(res::kCategoryPicker, [&dialog](std::wstring_view typed) {
-        return namesMatchingFilter(itemNames(dialog, res::kCategoryPicker), encodeText(typed));
+    dialog.setItemFilter(res::kCategoryPicker, [&state](std::wstring_view typed) {
+        std::vector<std::wstring> labels;
+        for (int position = 0; position < state.offeredCount(); ++position) {
+            labels.emplace_back(state.categoryLabel(position));
+        }
+        return namesMatchingFilter(utf8Names(labels), encodeText(typed));
     });
 }
 
